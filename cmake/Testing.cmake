@@ -1,0 +1,17 @@
+# qv_add_test(<name> LABEL <label> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest program, its cases discovered into CTest under one subsystem label.
+set(QV_TEST_LABELS project generator dialogs fontgen devicewindow kernel basic scan menus e2e)
+
+function(qv_add_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT T_LABEL IN_LIST QV_TEST_LABELS)
+    message(FATAL_ERROR "qv_add_test(${name}): unknown label '${T_LABEL}'")
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENV}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
