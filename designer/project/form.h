@@ -1,0 +1,108 @@
+// CForm: one screen of the terminal program (Action form, Menu, Transmission form, Data
+// Manager form or Option Menu); one class holds the settings of every kind.
+#pragma once
+
+#include "designer/project/form_action.h"
+#include "platform/archive/archive.h"
+#include "platform/types/types.h"
+
+#include <array>
+#include <vector>
+
+class CDravikDoc;
+class CBuildOutputDlg;
+
+enum FormKind : DWORD {
+    ActionForm = 0,
+    MenuForm = 1,
+    TransForm = 2,
+    DMForm = 3,
+    OptionMenuForm = 4,
+};
+inline constexpr DWORD kLastFormKind = OptionMenuForm;
+inline constexpr int kMenuItems = 10;
+inline constexpr int kMaxDMFiles = 5;
+inline constexpr int kCellPixels = 130;  // canvas grid cell
+
+class CForm {
+public:
+    // Takes the line pitch from the document's start-up settings.
+    explicit CForm(CDravikDoc& doc);
+    CForm(const CForm&) = delete;
+    CForm& operator=(const CForm&) = delete;
+    virtual ~CForm() = default;
+
+    // The form record, both directions; loading follows g_FileVersion.
+    virtual void Serialize(CArchive& ar);
+    // Copies the settings that name no other project object (template recording).
+    void CopyTemplateSettings(const CForm& source);
+    // Clears what names objects of the project a template came from (template import).
+    void ClearProjectReferences();
+    // 1 when (x, y) lies strictly inside the form's grid cell.
+    int HitTest(LONG x, LONG y) const;
+
+    DWORD m_nLinePitch = 32;
+    CBuildOutputDlg* m_pLog = nullptr;  // valid only during a build
+    CDravikDoc* m_pDoc = nullptr;
+    DWORD m_nAltColumn = 0;
+    DWORD m_nAltRow = 0;
+    BOOL m_bUseAltPosition = FALSE;
+    BOOL m_bAltCompanion = FALSE;
+    DWORD m_nId = 0;
+    DWORD m_nKind = ActionForm;
+    DWORD m_nColumn = 0;
+    DWORD m_nRow = 0;
+    CString m_strName;
+    CString m_strTitle;
+    DWORD m_nEscForm = 0;
+    DWORD m_nMenuFormat = 0;
+    std::array<CString, kMenuItems> m_astrItemPrompt{};
+    std::array<DWORD, kMenuItems> m_anItemAction{};   // 0 None, 1 Goto, 2 Setting
+    std::array<DWORD, kMenuItems> m_anItemTarget{};   // element 0: next form of Action forms and Option Menus
+    std::array<DWORD, kMenuItems> m_anItemSetting{};  // system function index 0 to 8
+    BOOL m_bPassword = FALSE;
+    CString m_strPassword;
+    DWORD m_nPassCorrectAction = 0;
+    DWORD m_nPassWrongAction = 1;
+    DWORD m_nPassCorrectForm = 0;
+    DWORD m_nPassWrongForm = 0;
+    DWORD m_nOptionSelect = 0;
+    DWORD m_nOptionCount = 0;
+    DWORD m_nOptionTextSource = 0;
+    DWORD m_nOptionInputSource = 2;
+    DWORD m_nOptionRefFile = 0;
+    DWORD m_nOptionInputField = 0;
+    DWORD m_nOptionPromptField = 0;
+    std::array<DWORD, kMenuItems> m_anOptionKey{};
+    DWORD m_nOptionVariable = 0;
+    BOOL m_bOptionRefer = FALSE;
+    DWORD m_nOptionReferField = 0;
+    std::vector<CString> m_OptionInputList = std::vector<CString>(kMenuItems);
+    std::vector<CString> m_OptionPromptList = std::vector<CString>(kMenuItems);
+    std::vector<CString> m_OptionReferList = std::vector<CString>(kMenuItems);
+    DWORD m_nTransPort = 0;
+    DWORD m_nTransBaud = 0;
+    std::vector<DWORD> m_DMFileList;
+    DWORD m_nDMFunctions = 0;  // bit 0 Browse, bit 1 Edit, bit 2 Delete
+    BOOL m_bBrowseFromHead = FALSE;
+    BOOL m_bBrowseAssigned = FALSE;
+    BOOL m_bBrowseSearch = FALSE;
+    CString m_strBrowseFromHeadPrompt = "From Head";
+    CString m_strBrowseAssignedPrompt = "Assigned";
+    CString m_strBrowseSearchPrompt = "Search";
+    BOOL m_bDeleteAssigned = FALSE;
+    BOOL m_bDeleteSearch = FALSE;
+    BOOL m_bDeleteAll = FALSE;
+    CString m_strDeleteAssignedPrompt = "Assigned";
+    CString m_strDeleteSearchPrompt = "Search";
+    CString m_strDeleteAllPrompt = "Delete All";
+    BOOL m_bEditAssigned = FALSE;
+    BOOL m_bEditSearch = FALSE;
+    CString m_strEditAssignedPrompt = "Assigned";
+    CString m_strEditSearchPrompt = "Search";
+    DWORD m_nEndMode = 0;
+    std::array<CFormAction, kActionsPerForm> m_Actions{};
+
+private:
+    void checkLoadedRanges(const CArchive& ar) const;
+};
