@@ -41,7 +41,7 @@ void FontGenerator::Message(int textNumber, const std::string& text) const
 
 GlyphDevice* FontGenerator::Device() const
 {
-    return dc;
+    return dc != nullptr ? dc : &SystemGlyphDevice();
 }
 
 int FontGenerator::GetData()

@@ -57,4 +57,7 @@ public:
     virtual std::unique_ptr<DeviceFont> CreateFontIndirect(const LOGFONT& logFont) = 0;
 };
 
+// The system's device (installed faces through FreeType), used when a caller passes none.
+GlyphDevice& SystemGlyphDevice();
+
 }  // namespace fontgen

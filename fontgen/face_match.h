@@ -1,0 +1,21 @@
+// Finding the installed face for a logical font description, through fontconfig.
+#pragma once
+
+#include "platform/types/logfont.h"
+
+#include <string>
+
+namespace fontgen {
+
+struct FaceMatch {
+    std::string file;            // empty when nothing matched
+    int index = 0;      // face within a collection file
+};
+
+// The face fontconfig offers for the face name, weight and italic of logFont. With a
+// language, faces that cover it are preferred when the name itself is not installed.
+FaceMatch MatchFace(const LOGFONT& logFont, const char* language);
+// A face that covers the language, for characters the named face lacks.
+FaceMatch MatchFallbackFace(const LOGFONT& logFont, const char* language);
+
+}  // namespace fontgen
