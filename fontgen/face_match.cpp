@@ -6,7 +6,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace fontgen {
@@ -18,11 +17,19 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
-FaceMatch Match(const std::string& family, const LOGFONT& logFont, const char* language)
-{
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { FcInit(); });
+}  // namespace
 
+FaceMatcher::FaceMatcher() : config(FcInitLoadConfigAndFonts()) {}
+
+FaceMatcher::~FaceMatcher()
+{
+    if (config != nullptr) FcConfigDestroy(static_cast<FcConfig*>(config));
+}
+
+FaceMatch FaceMatcher::Match(const std::string& family, const LOGFONT& logFont, const char* language) const
+{
+    if (config == nullptr) return {};
+    auto* fc = static_cast<FcConfig*>(config);
     PatternPtr pattern(FcPatternCreate());
     if (!pattern) return {};
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -33,11 +40,11 @@ FaceMatch Match(const std::string& family, const LOGFONT& logFont, const char* l
     if (language != nullptr && *language != '\0') {
         FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language));
     }
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(fc, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
     FcResult result = FcResultNoMatch;
-    PatternPtr found(FcFontMatch(nullptr, pattern.get(), &result));
+    PatternPtr found(FcFontMatch(fc, pattern.get(), &result));
     if (!found) return {};
     FaceMatch match;
     FcChar8* file = nullptr;
@@ -47,16 +54,14 @@ FaceMatch Match(const std::string& family, const LOGFONT& logFont, const char* l
     return match;
 }
 
-}  // namespace
-
-FaceMatch MatchFace(const LOGFONT& logFont, const char* language)
+FaceMatch FaceMatcher::MatchFace(const LOGFONT& logFont, const char* language) const
 {
     std::string family(FaceNameOf(logFont.lfFaceName));
     if (family.empty()) family = "sans-serif";
     return Match(family, logFont, language);
 }
 
-FaceMatch MatchFallbackFace(const LOGFONT& logFont, const char* language)
+FaceMatch FaceMatcher::MatchFallbackFace(const LOGFONT& logFont, const char* language) const
 {
     return Match("sans-serif", logFont, language);
 }

@@ -277,7 +277,7 @@ const FaceMatch& FreeTypeDevice::Match(const LOGFONT& logFont, const char* langu
     const auto key = std::make_tuple(std::string(FaceNameOf(logFont.lfFaceName)), int(logFont.lfWeight),
                                      int(logFont.lfItalic != 0), std::string(language), fallback);
     if (const auto known = matches.find(key); known != matches.end()) return known->second;
-    FaceMatch match = fallback ? MatchFallbackFace(logFont, language) : MatchFace(logFont, language);
+    FaceMatch match = fallback ? matcher.MatchFallbackFace(logFont, language) : matcher.MatchFace(logFont, language);
     return matches.emplace(key, std::move(match)).first->second;
 }
 

@@ -32,6 +32,7 @@ public:
     const FaceMatch& Match(const LOGFONT& logFont, const char* language, bool fallback);
 
 private:
+    FaceMatcher matcher;
     FT_LibraryRec_* library = nullptr;
     std::map<std::pair<std::string, int>, FT_FaceRec_*> faces;
     std::map<std::tuple<std::string, int, int, std::string, bool>, FaceMatch> matches;
