@@ -78,6 +78,7 @@ TEST_F(TaskSetTest, BluetoothAndWifiPollTasksComeAndGo)
 
 TEST_F(TaskSetTest, SuspendAllAndResumeAllRestoreOnlyWhatRan)
 {
+    for (int prio : {4, 41, 42, 45}) ASSERT_TRUE(WaitFor([&] { return Parked(prio); })) << prio;
     Task_CreateScanner();
     Task_SuspendWord(kWordHousekeeping);  // already suspended before: stays so
     Task_SuspendAll();
