@@ -1,0 +1,224 @@
+// The task threads: a table of every task, parking on a condition variable, delays and joins.
+#include "devicewindow/device/task_emulation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+#include "devicewindow/device/device_state.h"
+#include "devicewindow/device/device_texts.h"
+
+namespace mimbrel {
+namespace {
+
+thread_local TaskThread* tlsSelf = nullptr;
+
+}  // namespace
+
+TaskEmulation& TheTasks()
+{
+    // Never destroyed: task threads may still run while the process exits.
+    static TaskEmulation* tasks = new TaskEmulation;
+    return *tasks;
+}
+
+void TaskEmulation::InitTaskTable()
+{
+    std::lock_guard lock(mutex_);
+    slots_.clear();
+}
+
+TaskSlot* TaskEmulation::FindLocked(int prio)
+{
+    for (TaskSlot& slot : slots_) {
+        if (slot.priority == prio && slot.thread) return &slot;
+    }
+    return nullptr;
+}
+
+void TaskEmulation::Create(TaskEntry task, void* pdata, int prio)
+{
+    ReapFinished();
+    std::unique_lock lock(mutex_);
+    if (stopping_ || task == nullptr) return;
+    auto record = std::make_shared<TaskThread>();
+    record->priority = prio;
+    record->threadId = nextThreadId_++;
+    try {
+        // The lock is held until the task is recorded, so its first call already finds it.
+        record->thread = std::thread([this, raw = record.get(), task, pdata] {
+            tlsSelf = raw;
+            try {
+                task(pdata);
+            } catch (...) {
+                std::fprintf(stderr, "task %d ended by an exception\n", raw->priority);
+            }
+            std::lock_guard done(mutex_);
+            raw->finished.store(true);
+            changed_.notify_all();
+        });
+    } catch (const std::system_error&) {
+        lock.unlock();
+        TheDevice().MessageBox(texts::kCreateThreadCaption, texts::kCreateThreadFailed);
+        return;
+    }
+    threads_.push_back(record);
+    auto freeSlot = std::find_if(slots_.begin(), slots_.end(),
+                                 [](const TaskSlot& slot) { return slot.priority == -1; });
+    TaskSlot entry{prio, record->threadId, record};
+    if (freeSlot != slots_.end()) *freeSlot = entry;
+    else slots_.push_back(entry);
+}
+
+void TaskEmulation::ParkLocked(std::unique_lock<std::mutex>& lock, TaskThread& self)
+{
+    auto mayRun = [&] { return self.ending.load() || self.suspendCount.load() <= 0 || self.holds > 0; };
+    if (mayRun()) return;
+    parked_.push_back(&self);
+    changed_.notify_all();
+    changed_.wait(lock, mayRun);
+    std::erase(parked_, &self);
+}
+
+int TaskEmulation::Suspend(int prio)
+{
+    std::unique_lock lock(mutex_);
+    TaskSlot* slot = FindLocked(prio);
+    if (!slot) return 0;
+    std::shared_ptr<TaskThread> target = slot->thread;
+    if (target->finished.load()) return -1;
+    const int previous = target->suspendCount.fetch_add(1);
+    // A task that suspends itself stops right here.
+    if (target.get() == tlsSelf) ParkLocked(lock, *target);
+    return previous;
+}
+
+int TaskEmulation::Resume(int prio)
+{
+    std::lock_guard lock(mutex_);
+    TaskSlot* slot = FindLocked(prio);
+    if (!slot) return 0;
+    TaskThread& target = *slot->thread;
+    if (target.finished.load()) return -1;
+    const int previous = target.suspendCount.load();
+    if (previous > 0) target.suspendCount.store(previous - 1);
+    changed_.notify_all();
+    return previous;
+}
+
+int TaskEmulation::Delete(int prio)
+{
+    {
+        std::lock_guard lock(mutex_);
+        TaskSlot* slot = FindLocked(prio);
+        if (!slot) return 0;
+        slot->thread->ending.store(true);
+        *slot = TaskSlot{};
+        changed_.notify_all();
+    }
+    ReapFinished();
+    return 0;
+}
+
+void TaskEmulation::Delay(std::int64_t ms)
+{
+    if (ms < 0) ms = 0;
+    TaskThread* self = tlsSelf;
+    if (!self) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    ParkLocked(lock, *self);
+    changed_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return self->ending.load(); });
+    ParkLocked(lock, *self);
+}
+
+void TaskEmulation::Checkpoint()
+{
+    TaskThread* self = tlsSelf;
+    if (!self || self->suspendCount.load(std::memory_order_relaxed) <= 0) return;
+    std::unique_lock lock(mutex_);
+    ParkLocked(lock, *self);
+}
+
+bool TaskEmulation::Ending() const
+{
+    const TaskThread* self = tlsSelf;
+    return self && self->holds == 0 && self->ending.load();
+}
+
+void TaskEmulation::HoldParking(bool take)
+{
+    TaskThread* self = tlsSelf;
+    if (!self) return;
+    std::lock_guard lock(mutex_);
+    if (take) ++self->holds;
+    else if (self->holds > 0) --self->holds;
+    changed_.notify_all();
+}
+
+void TaskEmulation::ReapFinished()
+{
+    std::vector<std::shared_ptr<TaskThread>> done;
+    {
+        std::lock_guard lock(mutex_);
+        auto finished = [](const std::shared_ptr<TaskThread>& t) { return t->finished.load(); };
+        std::copy_if(threads_.begin(), threads_.end(), std::back_inserter(done), finished);
+        std::erase_if(threads_, finished);
+    }
+    for (auto& t : done) {
+        if (t->thread.joinable() && t->thread.get_id() != std::this_thread::get_id()) t->thread.join();
+        else if (t->thread.joinable()) t->thread.detach();
+    }
+}
+
+bool TaskEmulation::StopAll()
+{
+    if (tlsSelf) return false;
+    for (;;) {
+        std::vector<std::shared_ptr<TaskThread>> running;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            running.swap(threads_);
+            for (auto& t : running) t->ending.store(true);
+            changed_.notify_all();
+        }
+        if (running.empty()) break;
+        for (auto& t : running) {
+            if (t->thread.joinable()) t->thread.join();
+        }
+    }
+    std::lock_guard lock(mutex_);
+    slots_.clear();
+    parked_.clear();
+    stopping_ = false;
+    return true;
+}
+
+std::vector<TaskSlotView> TaskEmulation::Table() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<TaskSlotView> view;
+    for (const TaskSlot& slot : slots_) {
+        TaskSlotView entry{slot.priority, slot.threadId, 0, false, false};
+        if (slot.thread) {
+            entry.suspendCount = slot.thread->suspendCount.load();
+            entry.parked = std::find(parked_.begin(), parked_.end(), slot.thread.get()) != parked_.end();
+            entry.finished = slot.thread->finished.load();
+        }
+        view.push_back(entry);
+    }
+    return view;
+}
+
+int TaskEmulation::LiveThreads() const
+{
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(threads_.begin(), threads_.end(),
+                                          [](const auto& t) { return !t->finished.load(); }));
+}
+
+}  // namespace mimbrel

@@ -1,0 +1,129 @@
+// The headless terminal over the device state and the runtime linked in directly.
+#include "terminal/harness/headless_terminal.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "devicewindow/device/device_state.h"
+#include "devicewindow/device/task_emulation.h"
+#include "terminal/harness/screen_text.h"
+#include "terminal/kernel/boot/kernel_reset.h"
+#include "tervane.h"
+
+namespace {
+
+constexpr auto kKeyTakenTimeout = std::chrono::seconds(2);
+// Two polls of the device poll task, so it sees the key released before the next one.
+constexpr auto kKeyReleaseTime = std::chrono::milliseconds(25);
+
+}  // namespace
+
+HeadlessTerminal::HeadlessTerminal()
+{
+    mimbrel::TheDevice().AddObserver(this);
+}
+
+HeadlessTerminal::~HeadlessTerminal()
+{
+    Shutdown();
+    mimbrel::TheDevice().RemoveObserver(this);
+}
+
+void HeadlessTerminal::Boot(const std::string& programPath)
+{
+    mimbrel::Device& device = mimbrel::TheDevice();
+    device.Construct(1, programPath);
+    mimbrel::TheTasks().InitTaskTable();
+    device.BindRuntime({fnTervane, fnScan_IsOpen, fnScan_SetBarcodeData});
+    booted_ = true;
+    device.PressPower();
+}
+
+void HeadlessTerminal::Shutdown()
+{
+    if (!booted_) return;
+    booted_ = false;
+    Terminal_StopAndReset();
+}
+
+bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
+{
+    mimbrel::Device& device = mimbrel::TheDevice();
+    if (!device.PressKey(key)) {
+        if (error) *error = "the key ring is full";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kKeyTakenTimeout;
+    while (!device.Keys().IsEmpty()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            if (error) *error = "the terminal did not take the key";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(kKeyReleaseTime);
+    return true;
+}
+
+bool HeadlessTerminal::Scan(const std::string& text)
+{
+    const mimbrel::RuntimeEntries& runtime = mimbrel::TheDevice().Runtime();
+    if (!runtime.fnScan_IsOpen || runtime.fnScan_IsOpen() == 0) return false;
+    {
+        std::lock_guard lock(mutex_);
+        pendingScan_ = text;
+    }
+    mimbrel::TheDevice().Scan();
+    std::lock_guard lock(mutex_);
+    pendingScan_.reset();
+    return true;
+}
+
+std::string HeadlessTerminal::ScreenPbm() const
+{
+    const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
+    std::string image = "P1\n" + std::to_string(mimbrel::kLcdWidth) + " " + std::to_string(mimbrel::kLcdHeight) + "\n";
+    for (int y = 0; y < mimbrel::kLcdHeight; ++y) {
+        for (int x = 0; x < mimbrel::kLcdWidth; ++x) image.push_back(lcd.Get(x, y) != mimbrel::kLcdPaper ? '1' : '0');
+        image.push_back('\n');
+    }
+    return image;
+}
+
+std::vector<std::string> HeadlessTerminal::ScreenText() const
+{
+    const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
+    return RecogniseScreen([&lcd](int x, int y) { return lcd.Get(x, y); }, Screen_CurrentFont());
+}
+
+bool HeadlessTerminal::ScreenShows(std::string_view text) const
+{
+    for (const std::string& row : ScreenText()) {
+        if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> HeadlessTerminal::Messages() const
+{
+    std::lock_guard lock(mutex_);
+    return messages_;
+}
+
+void HeadlessTerminal::OnMessageBox(std::string_view caption, std::string_view text)
+{
+    std::string line = std::string(caption) + ": " + std::string(text);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::lock_guard lock(mutex_);
+    messages_.push_back(std::move(line));
+}
+
+bool HeadlessTerminal::RunScanDialog(int& typeIndex, std::string& text)
+{
+    std::lock_guard lock(mutex_);
+    if (!pendingScan_) return false;
+    typeIndex = 0;
+    text = *pendingScan_;
+    return true;
+}

@@ -1,0 +1,49 @@
+// The terminal without a window: boot as the Power key does, press keys, scan, wait, read the screen.
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devicewindow/device/device_observer.h"
+#include "devicewindow/device/key_table.h"
+
+class HeadlessTerminal : private mimbrel::DeviceObserver {
+public:
+    HeadlessTerminal();
+    ~HeadlessTerminal() override;
+    HeadlessTerminal(const HeadlessTerminal&) = delete;
+    HeadlessTerminal& operator=(const HeadlessTerminal&) = delete;
+
+    // Constructs the device with the program path, binds the runtime and presses Power.
+    void Boot(const std::string& programPath);
+    // Ends every task and returns runtime and device to their start values.
+    void Shutdown();
+
+    // Presses a key and waits until the device poll task has taken it and seen the key released,
+    // so that two equal keys in a row count twice. False (with a reason) when it was not taken.
+    bool PressKey(mimbrel::DeviceKey key, std::string* error = nullptr);
+    // Hands a barcode over through the Scan key; false when the scanner is not open.
+    bool Scan(const std::string& text);
+
+    // The LCD as a plain PBM image (1 = ink).
+    std::string ScreenPbm() const;
+    // The LCD as rows of text; empty when the display's font is not known.
+    std::vector<std::string> ScreenText() const;
+    bool ScreenShows(std::string_view text) const;
+
+    // Message boxes shown so far, as "caption: text".
+    std::vector<std::string> Messages() const;
+
+private:
+    void OnMessageBox(std::string_view caption, std::string_view text) override;
+    bool RunScanDialog(int& typeIndex, std::string& text) override;
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> messages_;
+    std::optional<std::string> pendingScan_;
+    bool booted_ = false;
+};

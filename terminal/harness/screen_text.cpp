@@ -1,0 +1,45 @@
+// Cell-by-cell recognition of the LCD against a font's glyphs, plain and inverted.
+#include "terminal/harness/screen_text.h"
+
+#include "devicewindow/device/lcd_pixels.h"
+
+namespace {
+
+bool CellMatches(const PixelReader& pixel, int left, int top, const ScreenFont& font,
+                 const ScreenGlyph& glyph, bool inverted)
+{
+    if (glyph.ink.size() != static_cast<size_t>(font.cellWidth * font.cellHeight)) return false;
+    for (int y = 0; y < font.cellHeight; ++y) {
+        for (int x = 0; x < font.cellWidth; ++x) {
+            const bool ink = pixel(left + x, top + y) != mimbrel::kLcdPaper;
+            if (ink != (glyph.ink[static_cast<size_t>(y * font.cellWidth + x)] != inverted)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenFont& font)
+{
+    std::vector<std::string> rows;
+    if (font.Empty()) return rows;
+    for (int top = 0; top + font.cellHeight <= mimbrel::kLcdHeight; top += font.cellHeight) {
+        std::string row;
+        for (int left = 0; left + font.cellWidth <= mimbrel::kLcdWidth; left += font.cellWidth) {
+            char found = '?';
+            for (bool inverted : {false, true}) {
+                for (const ScreenGlyph& glyph : font.glyphs) {
+                    if (CellMatches(pixel, left, top, font, glyph, inverted)) {
+                        found = glyph.character;
+                        break;
+                    }
+                }
+                if (found != '?') break;
+            }
+            row.push_back(found);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}

@@ -1,0 +1,29 @@
+// Reading the LCD as rows of text by exact match against the glyphs of the font in use.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/types/types.h"
+
+struct ScreenGlyph {
+    char character = ' ';
+    std::vector<bool> ink;  // cellWidth x cellHeight, row after row; true where the glyph is ink
+};
+
+// The cell grid of the font in use and its glyphs; empty when no font is known.
+struct ScreenFont {
+    int cellWidth = 0;
+    int cellHeight = 0;
+    std::vector<ScreenGlyph> glyphs;
+    bool Empty() const { return cellWidth <= 0 || cellHeight <= 0 || glyphs.empty(); }
+};
+
+using PixelReader = std::function<COLORREF(int x, int y)>;
+
+// One string per cell row; each cell is the glyph it equals, plain or inverted, or '?'.
+std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenFont& font);
+
+// The font the display uses now, for the text screen (the display module provides it).
+ScreenFont Screen_CurrentFont();

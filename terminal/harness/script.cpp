@@ -1,0 +1,88 @@
+// Running a script line by line against the headless terminal, within a deadline.
+#include "terminal/harness/script.h"
+
+#include <charconv>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Command {
+    std::string verb;
+    std::string argument;
+};
+
+Command Split(const std::string& line)
+{
+    const size_t space = line.find(' ');
+    if (space == std::string::npos) return {line, {}};
+    return {line.substr(0, space), line.substr(space + 1)};
+}
+
+std::string Trimmed(std::string text)
+{
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    return text.substr(start);
+}
+
+}  // namespace
+
+ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::time_point deadline)
+{
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& what, bool timedOut = false) {
+        return ScriptResult{false, timedOut, "line " + std::to_string(number) + ": " + what};
+    };
+    while (std::getline(script, line)) {
+        ++number;
+        line = Trimmed(line);
+        if (line.empty() || line[0] == '#') continue;
+        if (Clock::now() > deadline) return fail("timed out", true);
+        const Command command = Split(line);
+        if (command.verb == "key" || command.verb == "type") {
+            std::vector<std::string> names;
+            if (command.verb == "key") names.push_back(command.argument);
+            else
+                for (char c : command.argument) names.emplace_back(1, c);
+            if (names.empty() || names[0].empty()) return fail(command.verb + ": nothing to press");
+            for (const std::string& name : names) {
+                const auto key = mimbrel::KeyFromName(name);
+                if (!key || *key == mimbrel::DeviceKey::Alpha)
+                    return fail(command.verb + ": no key named '" + name + "'");
+                std::string error;
+                if (!terminal.PressKey(*key, &error)) return fail(command.verb + " " + name + ": " + error);
+            }
+        } else if (command.verb == "scan") {
+            if (command.argument.empty()) return fail("scan: no text");
+            if (!terminal.Scan(command.argument))
+                std::fprintf(stderr, "line %d: scan: the scanner is not open; nothing handed over\n", number);
+        } else if (command.verb == "wait") {
+            int ms = 0;
+            const auto& text = command.argument;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+            if (error != std::errc() || end != text.data() + text.size() || ms < 0)
+                return fail("wait: not a number of milliseconds: '" + text + "'");
+            const auto until = Clock::now() + std::chrono::milliseconds(ms);
+            if (until > deadline) {
+                std::this_thread::sleep_until(deadline);
+                return fail("timed out", true);
+            }
+            std::this_thread::sleep_until(until);
+        } else if (command.verb == "until") {
+            if (command.argument.empty()) return fail("until: no text");
+            if (terminal.ScreenText().empty()) return fail("until: the screen cannot be read as text yet");
+            while (!terminal.ScreenShows(command.argument)) {
+                if (Clock::now() > deadline) return fail("until: the screen never showed '" + command.argument + "'", true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        } else {
+            return fail("unknown command '" + command.verb + "'");
+        }
+    }
+    return {};
+}

@@ -1,0 +1,19 @@
+// Scripts for the headless terminal: one command a line.
+#pragma once
+
+#include <chrono>
+#include <istream>
+#include <string>
+
+#include "terminal/harness/headless_terminal.h"
+
+// Commands: key NAME (ENT ESC BS UP DOWN LEFT RIGHT FN P1 P2 P3 0-9 .), type TEXT (digits and
+// '.'), scan TEXT, wait MS, until TEXT. Empty lines and lines starting with '#' are skipped.
+struct ScriptResult {
+    bool ok = true;
+    bool timedOut = false;
+    std::string error;  // "line N: ..." when not ok
+};
+
+ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script,
+                       std::chrono::steady_clock::time_point deadline);

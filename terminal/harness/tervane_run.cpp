@@ -1,0 +1,136 @@
+// tervane-run: boots the terminal without a window, plays a script and prints the screen.
+#include <unistd.h>
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/script.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: tervane-run [--program FILE.bas] [--script FILE] [--pc-dir DIR] [--timeout-ms N] "
+    "[--screen text|pbm]\n";
+constexpr int kExitFailure = 1;
+constexpr int kExitTimeout = 2;
+
+struct Options {
+    std::string program;
+    std::string script;
+    std::string pcDir;
+    int timeoutMs = 10000;
+    std::string screen = "pbm";
+};
+
+bool Parse(int argc, char** argv, Options& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i + 1 >= argc) {
+            error = "missing value for " + std::string(arg);
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--program") options.program = value;
+        else if (arg == "--script") options.script = value;
+        else if (arg == "--pc-dir") options.pcDir = value;
+        else if (arg == "--screen") options.screen = value;
+        else if (arg == "--timeout-ms") {
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.timeoutMs);
+            if (ec != std::errc() || end != value.data() + value.size() || options.timeoutMs <= 0) {
+                error = "--timeout-ms needs a positive number";
+                return false;
+            }
+        } else {
+            error = "unknown option " + std::string(arg);
+            return false;
+        }
+    }
+    if (options.screen != "text" && options.screen != "pbm") {
+        error = "--screen is text or pbm";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "tervane-run: %s\n%s", error.c_str(), kUsage);
+        return kExitFailure;
+    }
+    std::stringstream script;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script);
+        if (!file) {
+            std::fprintf(stderr, "tervane-run: cannot read the script %s\n", options.script.c_str());
+            return kExitFailure;
+        }
+        script << file.rdbuf();
+    }
+    std::error_code ec;
+    // The program path is taken from where tervane-run was started, PC paths from the PC folder.
+    if (!options.program.empty()) options.program = std::filesystem::absolute(options.program, ec).string();
+    if (!options.pcDir.empty() && ::chdir(options.pcDir.c_str()) != 0) {
+        std::fprintf(stderr, "tervane-run: cannot use the PC folder %s\n", options.pcDir.c_str());
+        return kExitFailure;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
+    // A terminal that hangs must not hang the caller: past the deadline (and a grace for
+    // printing and shutting down) the process ends with the time-out code.
+    std::thread([deadline] {
+        std::this_thread::sleep_until(deadline + std::chrono::seconds(2));
+        std::fprintf(stderr, "tervane-run: timed out\n");
+        std::_Exit(kExitTimeout);
+    }).detach();
+
+    // The terminal's console (start-up messages) goes to stderr, so stdout holds only the screen.
+    std::fflush(stdout);
+    const int screenOut = ::dup(STDOUT_FILENO);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+
+    int status = 0;
+    std::string screen;
+    {
+        HeadlessTerminal terminal;
+        terminal.Boot(options.program);
+        const ScriptResult result = RunScript(terminal, script, deadline);
+        if (!result.ok) {
+            std::fprintf(stderr, "tervane-run: %s\n", result.error.c_str());
+            status = result.timedOut ? kExitTimeout : kExitFailure;
+        }
+        if (options.screen == "pbm") {
+            screen = terminal.ScreenPbm();
+        } else {
+            const auto rows = terminal.ScreenText();
+            if (rows.empty()) {
+                std::fprintf(stderr, "tervane-run: the screen cannot be read as text yet\n");
+                if (status == 0) status = kExitFailure;
+            }
+            for (const std::string& row : rows) screen += row + "\n";
+        }
+        terminal.Shutdown();
+    }
+    std::fflush(stdout);
+    ::dup2(screenOut, STDOUT_FILENO);
+    ::close(screenOut);
+    std::fwrite(screen.data(), 1, screen.size(), stdout);
+    std::fflush(stdout);
+    return status;
+}

@@ -1,0 +1,64 @@
+// The headless terminal: boot as the Power key does, keys taken by the device poll task, shutdown.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "devicewindow/device/task_emulation.h"
+#include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/script.h"
+#include "terminal/kernel/boot/kernel_start.h"
+
+namespace {
+
+TEST(HeadlessTerminalTest, BootsTakesKeysAndShutsDown)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("/pc/start.bas");
+    EXPECT_EQ(Boot_OsStarted(), 1);
+    EXPECT_STREQ(Boot_GetStartPath(), "/pc/start.bas");
+    std::string error;
+    EXPECT_TRUE(terminal.PressKey(mimbrel::DeviceKey::Ent, &error)) << error;
+    EXPECT_TRUE(terminal.PressKey(mimbrel::DeviceKey::Ent, &error)) << error;
+    EXPECT_FALSE(terminal.Scan("123")) << "the scanner is closed";
+    terminal.Shutdown();
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0);
+    EXPECT_EQ(Boot_OsStarted(), 0);
+}
+
+TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"key ENT\nkey XYZ\n", "line 2: key: no key named 'XYZ'"},
+        {"\n# note\ntype 1a\n", "line 3: type: no key named 'a'"},
+        {"wait soon\n", "line 1: wait: not a number of milliseconds: 'soon'"},
+        {"jump 3\n", "line 1: unknown command 'jump'"},
+        {"until READY\n", "line 1: until: the screen cannot be read as text yet"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream script(c.script);
+        const ScriptResult result = RunScript(terminal, script, deadline);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, c.error);
+    }
+    std::istringstream good("key 1\ntype 0.5\nwait 5\n");
+    EXPECT_TRUE(RunScript(terminal, good, deadline).ok);
+}
+
+TEST(HeadlessTerminalTest, TheScriptStopsAtItsDeadline)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    std::istringstream script("wait 100000\n");
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::milliseconds(30));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.timedOut);
+}
+
+}  // namespace

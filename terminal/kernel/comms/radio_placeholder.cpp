@@ -1,0 +1,10 @@
+// Placeholder until the radio drivers land.
+#include "terminal/kernel/comms/radio.h"
+
+void Bt_Tick() {}
+void Bt_ConnectStep() {}
+void Wifi_Tick() {}
+void Wifi_ReconnectTick() {}
+void Wifi_ReconnectCheck() {}
+void Wifi_TaskStep() {}
+void RFHost_Tick() {}

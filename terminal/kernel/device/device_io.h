@@ -1,0 +1,20 @@
+// The device layer's wrappers of the device interface, and the LED operations over them.
+#pragma once
+
+#include "platform/types/types.h"
+
+// Each wrapper is a point where a suspended task parks and a deleted task ends.
+void Dev_Led(int which, int frame);
+void Dev_SetPixel(int x, int y, COLORREF colour);
+void Dev_Refresh();
+DWORD Dev_RawKeyScan();
+void Dev_ShakeOn(int t);
+void Dev_ShakeOff();
+
+void Led_StatusOff();
+void Led_StatusGreen();
+void Led_StatusRed();
+void Led_StatusOrange();
+// The middle LED shows a Bluetooth or WIFI link that is up.
+void Led_RadioOn();
+void Led_RadioOff();

@@ -1,0 +1,47 @@
+// A test fixture that boots the terminal through fnTervane and stops and resets it afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "devicewindow/device/device_state.h"
+#include "devicewindow/device/task_emulation.h"
+#include "terminal/kernel/boot/kernel_reset.h"
+#include "tervane.h"
+
+class BootedTerminal : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Terminal_StopAndReset();
+        EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0);
+    }
+
+    static void Boot(const std::string& path = "/pc/prog.bas")
+    {
+        mimbrel::TheDevice().Construct(1, path);
+        mimbrel::TheDevice().BindRuntime({fnTervane, fnScan_IsOpen, fnScan_SetBarcodeData});
+        mimbrel::TheDevice().PressPower();
+    }
+
+    template <typename Pred>
+    static bool WaitFor(Pred pred, int ms = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    static bool Parked(int prio)
+    {
+        for (const auto& slot : mimbrel::TheTasks().Table())
+            if (slot.priority == prio) return slot.parked;
+        return false;
+    }
+};
