@@ -51,9 +51,9 @@ void CheckWithTools(const ImageFile& image)
     unsigned seed = 10;
     for (const Content& c : kFiles) {
         const unsigned s = seed++;
-        if (c.path.find('\xE5') != std::string::npos)
-            continue;  // a raw 0xE5 byte does not survive the shell; checked through mdir below
-        EXPECT_EQ(image.ReadWithMtools(c.path), Pattern(c.size, c.path == "/Data/ODD.DAT" ? 13 : s)) << c.path;
+        // mtools converts names through its code page: the 0xE5 name is found by a wildcard.
+        const std::string mpath = c.path.find('\xE5') != std::string::npos ? "/Data/*ANJI.TXT" : c.path;
+        EXPECT_EQ(image.ReadWithMtools(mpath), Pattern(c.size, c.path == "/Data/ODD.DAT" ? 13 : s)) << c.path;
     }
     EXPECT_EQ(image.ReadWithMtools("/Data/NEWNAME.TXT"), Pattern(5000, 2));
 }
