@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <unistd.h>
@@ -21,6 +22,11 @@ public:
     DiskResult Write(DWORD sector, UINT count, std::span<const BYTE> buffer) override
     {
         log.push_back("W" + std::to_string(sector) + "+" + std::to_string(count));
+        return MemoryBlockDevice::Write(sector, count, buffer);
+    }
+    DiskResult WriteFolderCluster(DWORD sector, UINT count, std::span<const BYTE> buffer) override
+    {
+        log.push_back("F" + std::to_string(sector) + "+" + std::to_string(count));
         return MemoryBlockDevice::Write(sector, count, buffer);
     }
     DiskResult Control(ControlCode code, DWORD& value) override
@@ -114,6 +120,21 @@ TEST(FatFormat, HookTellsTheMediumHowFarItsCacheReaches)
     EXPECT_EQ(device.log, expected);
 }
 
+TEST(FatFormat, NewFolderClusterGoesThroughTheFolderHookInOnePiece)
+{
+    RecordingDevice device(32768, 512, 128);
+    Volume volume;
+    Mount(volume, device);
+    ASSERT_EQ(Format(volume), Result::Ok);
+    device.log.clear();
+    ASSERT_EQ(MkDir(volume, "/Program"), Result::Ok);
+    // The first data cluster (sectors 128-143) once through the hook; then FAT, root entry, sync.
+    const std::vector<std::string> expected = {"F128+16", "W1+1", "W96+1", "C0"};
+    EXPECT_EQ(device.log, expected);
+    EXPECT_EQ(device.Image()[128 * 512], '.');
+    EXPECT_EQ(device.Image()[128 * 512 + 33], '.');
+}
+
 TEST(FatFormat, RefusedWhileAFileIsOpenAndChangesNothing)
 {
     MemoryBlockDevice device(32768, 512, 128);
@@ -167,6 +188,54 @@ TEST(FatFormat, TinyOrUnreadyMediaAreRefused)
 
     Volume none;
     EXPECT_EQ(Format(none), Result::NotEnabled);
+}
+
+TEST(FatFormat, LargerSectorsWork)
+{
+    MemoryBlockDevice device(8192, 2048, 1);  // 16 MB of 2048-byte sectors
+    Volume volume;
+    Mount(volume, device);
+    ASSERT_EQ(Format(volume), Result::Ok);
+    Geometry g;
+    ASSERT_EQ(GetGeometry(volume, g), Result::Ok);
+    EXPECT_EQ(g.sectorSize, 2048u);
+    ASSERT_EQ(MkDir(volume, "/Data"), Result::Ok);
+    ASSERT_EQ(WriteAll(volume, "/Data/A.BIN", Pattern(50001, 8)), Result::Ok);
+    std::vector<BYTE> back;
+    ASSERT_EQ(ReadAll(volume, "/Data/A.BIN", back), Result::Ok);
+    EXPECT_EQ(back, Pattern(50001, 8));
+    if (!HaveTools())
+        GTEST_SKIP() << "fsck.fat or mtools missing";
+    ImageFile image("ss2048");
+    image.Save(device.Image());
+    const Command fsck = image.Fsck();
+    EXPECT_EQ(fsck.status, 0) << fsck.output;
+}
+
+TEST(FatFormat, PartitionedMediumMountsItsFirstPartition)
+{
+    MemoryBlockDevice inner(8192, 512, 1);
+    Volume volume;
+    Mount(volume, inner);
+    ASSERT_EQ(Format(volume), Result::Ok);
+    ASSERT_EQ(WriteAll(volume, "/A.TXT", Pattern(3000, 9)), Result::Ok);
+
+    constexpr DWORD kStart = 63;
+    std::vector<BYTE> image((kStart + 8192) * 512, 0);
+    std::copy(inner.Image().begin(), inner.Image().end(), image.begin() + kStart * 512);
+    BYTE* entry = image.data() + 446;
+    entry[4] = 0x01;  // FAT12
+    StoreDword(entry + 8, kStart);
+    StoreDword(entry + 12, 8192);
+    StoreWord(image.data() + 510, 0xAA55);
+    MemoryBlockDevice outer(image);
+    Mount(volume, outer);
+    std::vector<BYTE> back;
+    ASSERT_EQ(ReadAll(volume, "/A.TXT", back), Result::Ok);
+    EXPECT_EQ(back, Pattern(3000, 9));
+    ASSERT_EQ(WriteAll(volume, "/B.TXT", Pattern(100, 1)), Result::Ok);
+    EXPECT_TRUE(std::all_of(outer.Image().begin() + 512, outer.Image().begin() + kStart * 512,
+                            [](BYTE b) { return b == 0; }));  // nothing written before the partition
 }
 
 // A sparse medium, large enough for the cluster table to choose FAT32.
