@@ -3,6 +3,8 @@
 
 #include "designer/project/document_prompts.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -36,11 +38,13 @@ public:
     std::optional<DWORD> readerPane;
 };
 
-// A fresh folder under the build tree, removed with the object; also the documents folder.
+// A fresh folder under the build tree for the running test, removed with the object.
 class TempFolder {
 public:
     explicit TempFolder(const std::string& name)
-        : m_path(std::filesystem::path(QV_BINARY_DIR) / "test-tmp" / name)
+        : m_path(std::filesystem::path(QV_BINARY_DIR) / "test-tmp" /
+                 (name + "." + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
