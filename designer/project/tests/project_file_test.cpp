@@ -175,6 +175,25 @@ TEST_F(ProjectFile, Version1001IsUpgraded)
     EXPECT_EQ(doc.m_strFontFace, "Arial");
 }
 
+TEST_F(ProjectFile, Version1000And1002FilesWithFormsAreUpgraded)
+{
+    for (DWORD revision : {0u, 2u}) {
+        Bytes file = ProjectHeadBytes({1, 0, 0, revision});
+        file.u32(1).raw(FormHeadBytes(false, ActionForm, 0).v);
+        for (int i = 0; i < kActionsPerForm; ++i)
+            file.raw(revision == 0 ? legacy::action1000(ActionDisplay, 0, 0).v
+                                   : legacy::action100x(2, ActionDisplay, 0).v);
+        file.words(2, 0);  // data files, variables
+        CDravikDoc old;
+        openBytes(old, folder / "OLD100X.dvp", file);
+        ASSERT_EQ(old.m_FormList.size(), 1u) << revision;
+        EXPECT_EQ(old.m_FormList[0]->m_nOptionInputSource, 2u);
+        EXPECT_EQ(old.m_FormList[0]->m_Actions[5].m_nDisplayMode, revision == 0 ? 1u : 2u) << revision;  // stored 1 and 0
+        EXPECT_EQ(old.m_nReaderType, 1u);
+        EXPECT_EQ(old.m_IndicationList.size(), 1u);
+    }
+}
+
 TEST_F(ProjectFile, Version101HasNoPortsButAReaderType)
 {
     Bytes file = ProjectHeadBytes({1, 0, 1, 4});

@@ -342,3 +342,31 @@ TEST(DataObjects, OutOfRangeDataFileAndVariableAreDamaged)
 }
 
 }  // namespace
+
+#include "designer/project/personal_path.h"
+
+namespace {
+
+TEST(PersonalPath, OnlyPathsInsideTheDocumentsFolderAreMadeRelative)
+{
+    struct Case {
+        const char* path;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"/home/ann/Documents/data/a.txt", "[PERSONAL]/data/a.txt"},
+        {"/home/ann/Documents", "[PERSONAL]"},
+        {"/home/ann/Documents2/a.txt", "/home/ann/Documents2/a.txt"},
+        {"/mnt/home/ann/Documents/a.txt", "/mnt/home/ann/Documents/a.txt"},
+        {"C:\\Data\\a.txt", "C:\\Data\\a.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToStoredPath(c.path, "/home/ann/Documents"), c.stored) << c.path;
+        EXPECT_EQ(FromStoredPath(c.stored, "/home/ann/Documents"), c.path) << c.path;
+    }
+    // Written on Windows: backslashes after the marker; a marker further in is no marker.
+    EXPECT_EQ(FromStoredPath("[PERSONAL]\\Bramblex\\a.txt", "/home/bob/Docs"), "/home/bob/Docs/Bramblex/a.txt");
+    EXPECT_EQ(FromStoredPath("x[PERSONAL]/a", "/home/bob/Docs"), "x[PERSONAL]/a");
+}
+
+}  // namespace
