@@ -55,6 +55,8 @@ int GenerateProgram(CDravikDoc& doc, const CString& outputPath, BuildHost& host,
     doc.m_PackageFiles.clear();
     doc.m_nErrorCount = 0;
     doc.m_nWarningCount = 0;
+    // Flags of an earlier build must not outlive it, even when this one stops early.
+    resetRoutineFlags(doc);
     output.Clear();
 
     if (doc.m_FormList.empty()) {
@@ -67,7 +69,6 @@ int GenerateProgram(CDravikDoc& doc, const CString& outputPath, BuildHost& host,
     output.AddLine(genmsg::kBuildJob);
     output.AddLine("");
     output.Show();
-    resetRoutineFlags(doc);
 
     BuildContext ctx{doc, output, doc.m_nFontSize};
     if (ctx.bigFont != 0) {

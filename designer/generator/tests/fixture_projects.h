@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,8 @@ struct FixtureProject {
 };
 
 const std::vector<FixtureProject>& FixtureProjects();
+
+// Test names and failures show the fixture's name.
+inline void PrintTo(const FixtureProject& fixture, std::ostream* os) { *os << fixture.name; }
 
 }  // namespace gentest

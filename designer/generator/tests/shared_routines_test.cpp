@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 using namespace gentest;
 
@@ -29,6 +29,22 @@ std::vector<std::string> routineNames(const std::string& program)
     for (const std::string& line : SplitLines(program))
         if (line.rfind("SUB ", 0) == 0) names.push_back(line.substr(4));
     return names;
+}
+
+// The line with every run of digits and every run of asterisks replaced by one '#'.
+std::string withoutNumbersAndFrames(const std::string& line)
+{
+    std::string shape;
+    for (size_t i = 0; i < line.size();) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(line[i]));
+        if (!digit && line[i] != '*') {
+            shape += line[i++];
+            continue;
+        }
+        shape += '#';
+        while (i < line.size() && (digit ? std::isdigit(static_cast<unsigned char>(line[i])) != 0 : line[i] == '*')) ++i;
+    }
+    return shape;
 }
 
 std::string inputRoutine(InputRoutine routine, DWORD bigFont = 0, bool vibration = false)
@@ -70,12 +86,11 @@ TEST(CommonSubs, BigFontChangesOnlyNumbersAndFrameTexts)
     const auto small = SplitLines(commonSubs(doc, 0));
     const auto big = SplitLines(commonSubs(doc, 1));
     ASSERT_EQ(small.size(), big.size());
-    const std::regex digitsAndFrames("[0-9]+|\\*+");
     int differing = 0;
     for (size_t i = 0; i < small.size(); ++i) {
         if (small[i] == big[i]) continue;
         ++differing;
-        EXPECT_EQ(std::regex_replace(small[i], digitsAndFrames, "#"), std::regex_replace(big[i], digitsAndFrames, "#"))
+        EXPECT_EQ(withoutNumbersAndFrames(small[i]), withoutNumbersAndFrames(big[i]))
             << small[i] << " / " << big[i];
     }
     EXPECT_GT(differing, 0);
