@@ -11,6 +11,12 @@ namespace {
 
 class BeeperTest : public KernelGlobals {
 protected:
+    void SetUp() override
+    {
+        KernelGlobals::SetUp();
+        Bios_SetBasicDefaults();  // as device start-up leaves the settings
+    }
+
     // Ticks until the playing flag clears (at most `limit`).
     static int TicksUntilSilent(int limit = 1000)
     {

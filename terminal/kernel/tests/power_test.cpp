@@ -7,6 +7,12 @@ namespace {
 
 class PowerTest : public KernelGlobals {
 protected:
+    void SetUp() override
+    {
+        KernelGlobals::SetUp();
+        Bios_SetBasicDefaults();  // as device start-up leaves the settings
+    }
+
     static void Seconds(int n)
     {
         for (int i = 0; i < n * 100; ++i) PowerTimer_Tick();
