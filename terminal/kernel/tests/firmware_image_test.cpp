@@ -163,10 +163,11 @@ TEST_F(FirmwareImageTest, LengthsThatPointPastTheImageAreRefused)
 
 TEST_F(FirmwareImageTest, MarkerSearchIgnoresAMarkerWhoseVersionDataWouldNotFit)
 {
-    Bytes part = Part("KNL", 6);
-    part.resize(part.size() - 3);  // the 16-bit word behind the marker is cut off
+    const Bytes whole = Part("KNL", 6);
+    // The 16-bit word behind the marker is cut off.
+    const std::span<const BYTE> cut = std::span<const BYTE>(whole).first(whole.size() - 3);
     FW_PART_VERSION version;
-    EXPECT_EQ(FwImage_FindPart(part, version), kFwPartNone);
+    EXPECT_EQ(FwImage_FindPart(cut, version), kFwPartNone);
     EXPECT_EQ(FwImage_FindPart(Part("KNL", 6), version), kFwPartKnl);
     EXPECT_EQ(FwImage_FindPart(std::span<const BYTE>{}, version), kFwPartNone);
     // The search steps by two from the end: a marker at an odd distance from the end is not seen.
