@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kBatteryCharging = 4;
 constexpr int kNoFnCombination = 255;
 
 std::array<DWORD, 2> powerRequests{};

@@ -8,3 +8,12 @@ void Wifi_ReconnectTick();
 void Wifi_ReconnectCheck();
 void Wifi_TaskStep();
 void RFHost_Tick();
+
+// Starting and stopping the Bluetooth module.
+void Bt_Start();
+void Bt_Stop();
+// Whether the terminal has the Bluetooth and the WIFI module (both 1 at start).
+int Bt_IsPresent();
+void Bt_SetPresent(int present);
+int Wifi_IsPresent();
+void Wifi_SetPresent(int present);

@@ -14,3 +14,5 @@ void RemoteLink_SendStep();
 // Host message display (task 41) and message viewer (task 42).
 void RemoteMsg_ShowNew();
 void RemoteMsg_Viewer();
+// Empties the 72-byte arrival list of host messages (factory defaults).
+void RemoteMsg_ClearArrivalList();

@@ -17,3 +17,4 @@ void RemoteLink_ReceiveFrame() {}
 void RemoteLink_SendStep() {}
 void RemoteMsg_ShowNew() {}
 void RemoteMsg_Viewer() {}
+void RemoteMsg_ClearArrivalList() {}

@@ -10,3 +10,4 @@ void Backlight_LcdTick();
 void Backlight_KeypadTick();
 // One 100 ms pass of the status bar.
 void StatusBar_Task();
+void Lcd_ClearScreen();

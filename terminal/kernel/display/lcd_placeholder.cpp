@@ -7,3 +7,4 @@ void Led_Tick() {}
 void Backlight_LcdTick() {}
 void Backlight_KeypadTick() {}
 void StatusBar_Task() {}
+void Lcd_ClearScreen() {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devicewindow/device/device_state.h"
+#include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/device/board_stubs.h"
 #include "terminal/kernel/device/device_io.h"
@@ -148,6 +149,7 @@ TEST_F(DeviceLayerTest, UsbModelNamesAndDescriptors)
     EXPECT_EQ(Usb_ModelName('0', '3'), "");
 
     EXPECT_EQ(Usb_Read(nullptr, 4), 0);
+    Ident_SetDefaults();  // as device start-up writes it
     Usb_Open();
     EXPECT_TRUE(Usb_IsOpen());
     // Default identity: engine '0', radio '2', serial "12345678".

@@ -1,0 +1,85 @@
+// The device identity record: its defaults, setters and the characters that select engine and radio.
+#include "terminal/kernel/boot/identity.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "terminal/kernel/boot/kernel_reset.h"
+
+namespace {
+
+constexpr const char kFamilyName[] = "QV-4X";
+constexpr size_t kFamilyFieldSize = 8;
+constexpr const char kModelNumber[] = "1234";
+constexpr const char kDefaultHwVersion[] = "10000000020";
+constexpr const char kSerialNumberText[] = "12345678";
+constexpr size_t kEngineCharIndex = 8;
+constexpr size_t kRadioCharIndex = 9;
+constexpr int kTextFieldSize = 32;
+
+DeviceIdentity identity;
+
+void ResetIdentity()
+{
+    identity = DeviceIdentity{};
+}
+
+const KernelResetRegistrar resetIdentity{&ResetIdentity};
+
+void SetField(char (&field)[kTextFieldSize], const char* text, int length)
+{
+    if (length < 0 || length > kTextFieldSize || (!text && length > 0)) return;
+    std::memset(field, 0, sizeof field);
+    if (length > 0) std::memcpy(field, text, static_cast<size_t>(length));
+}
+
+}  // namespace
+
+void Ident_SetDefaults()
+{
+    std::memset(identity.modelBlock, 0, sizeof identity.modelBlock);
+    std::memcpy(identity.modelBlock, kFamilyName, sizeof kFamilyName - 1);
+    std::memcpy(identity.modelBlock + kFamilyFieldSize, kModelNumber, sizeof kModelNumber - 1);
+    std::memset(identity.hwVersion, 0, sizeof identity.hwVersion);
+    std::memcpy(identity.hwVersion, kDefaultHwVersion, sizeof kDefaultHwVersion);
+}
+
+void Ident_SetSerialNumber(const char* text, int length) { SetField(identity.serialNumber, text, length); }
+void Ident_SetPcbaVersion(const char* text, int length) { SetField(identity.pcbaVersion, text, length); }
+void Ident_SetHwVersion(const char* text, int length) { SetField(identity.hwVersion, text, length); }
+
+const char* Ident_GetSerialNumber() { return kSerialNumberText; }
+const char* Ident_GetModelBlock() { return identity.modelBlock; }
+const char* Ident_GetPcbaVersion() { return identity.pcbaVersion; }
+const char* Ident_GetHwVersion() { return identity.hwVersion; }
+
+DWORD Ident_GetDefaultLanguage()
+{
+    const DWORD stored = identity.defaultLanguage;
+    if (stored == kLangEnglish || stored == kLangTraditionalChinese || stored == kLangSimplifiedChinese)
+        return stored;
+    identity.defaultLanguage = kLangEnglish;
+    return kLangEnglish;
+}
+
+void Ident_SetDefaultLanguage(DWORD lcid)
+{
+    identity.defaultLanguage = lcid;
+}
+
+char Ident_GetScannerEngine()
+{
+    const char c = identity.hwVersion[kEngineCharIndex];
+    return (c >= '0' && c <= '2') ? c : '0';
+}
+
+char Ident_GetRadioOption()
+{
+    const char c = identity.hwVersion[kRadioCharIndex];
+    return (c >= '0' && c <= '4') ? c : '0';
+}
+
+const DeviceIdentity& Ident_Record()
+{
+    return identity;
+}

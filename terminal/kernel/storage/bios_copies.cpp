@@ -1,0 +1,204 @@
+// The settings record's live, edit and flash copies: selecting, copying, loading and saving them.
+#include <atomic>
+#include <bit>
+#include <cstring>
+
+#include "terminal/kernel/boot/identity.h"
+#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/comms/radio.h"
+#include "terminal/kernel/display/lcd.h"
+#include "terminal/kernel/display/text_blocks.h"
+#include "terminal/kernel/storage/bios_internal.h"
+#include "terminal/kernel/storage/flash.h"
+#include "terminal/menus/menu_texts.h"
+#include "terminal/scan/scan_engine.h"
+
+static_assert(std::endian::native == std::endian::little, "the record is stored as it lies in memory");
+
+namespace {
+
+constexpr int kNoticeBlock = 19;
+
+struct BiosCopies {
+    BIOS_SETTING live{};
+    BIOS_SETTING edit{};
+    BIOS_SETTING image{};
+};
+
+BiosCopies copies;
+std::atomic<BIOS_SETTING*> current{&copies.live};
+std::atomic<int> editMode{0};
+std::atomic<int> loadInProgress{0};
+
+void ResetCopies()
+{
+    copies = BiosCopies{};
+    current = &copies.live;
+    editMode = 0;
+    loadInProgress = 0;
+}
+
+const KernelResetRegistrar resetCopies{&ResetCopies};
+
+BYTE* Bytes(BIOS_SETTING& record)
+{
+    return reinterpret_cast<BYTE*>(&record);
+}
+
+}  // namespace
+
+BIOS_SETTING& Bios_LiveCopy() { return copies.live; }
+BIOS_SETTING& Bios_EditCopy() { return copies.edit; }
+BIOS_SETTING& Bios_FlashImage() { return copies.image; }
+BIOS_SETTING& Bios_CurrentRecord() { return *current.load(); }
+
+void Bios_SetLoadInProgress(int on) { loadInProgress = on; }
+int Bios_LoadInProgress() { return loadInProgress; }
+
+void Bios_PointCcdRecords()
+{
+    Ccd_SetRecordPointers(Bios_CcdSettingA(), Bios_CcdSettingB(), Bios_CcdSettingAImage(), Bios_CcdSettingBImage());
+}
+
+void Bios_SelectCopy(int mode)
+{
+    editMode = mode;
+    if (mode == 1) {
+        current = &copies.edit;
+        Bios_CopyLiveToEdit();
+    } else {
+        current = &copies.live;
+    }
+    Bios_PointCcdRecords();
+}
+
+int Bios_IsEditMode()
+{
+    return editMode == 1 ? 1 : 0;
+}
+
+void Bios_CopyLiveToEdit()
+{
+    std::memcpy(Bytes(copies.edit), Bytes(copies.live), kBiosEditableBytes);
+}
+
+void Bios_CommitEditCopy()
+{
+    // The message store stays as the link task keeps it in the live copy.
+    std::memcpy(Bytes(copies.live), Bytes(copies.edit), kBiosEditableBytes);
+    Bios_SaveToFlash();
+}
+
+void Bios_LoadFromFlash()
+{
+    // A failed read leaves no valid record, so the loads rebuild it.
+    std::memset(Bytes(copies.image), 0, sizeof(BIOS_SETTING));
+    if (Flash_Read(kBiosFlashOffset, Bytes(copies.image), sizeof(BIOS_SETTING)) != kFlashOk)
+        std::memset(Bytes(copies.image), 0, sizeof(BIOS_SETTING));
+    copies.live = copies.image;
+}
+
+void Bios_SaveToFlash()
+{
+    copies.image = copies.live;
+    Flash_Write(kBiosFlashOffset, Bytes(copies.image), sizeof(BIOS_SETTING));
+}
+
+int Bios_CompareWithFlash()
+{
+    std::memset(Bytes(copies.image), 0, sizeof(BIOS_SETTING));
+    Flash_Read(kBiosFlashOffset, Bytes(copies.image), sizeof(BIOS_SETTING));
+    return std::memcmp(Bytes(copies.live), Bytes(copies.image), sizeof(BIOS_SETTING)) == 0 ? 1 : 0;
+}
+
+void Bios_MarkForDefaults()
+{
+    if (copies.live.magic == kBiosMagicMarkedForDefaults) return;
+    copies.live.magic = kBiosMagicMarkedForDefaults;
+    Bios_SaveToFlash();
+}
+
+void Bios_Load(int force)
+{
+    const bool wasEditMode = Bios_IsEditMode() == 1;
+    loadInProgress = 1;
+    if (wasEditMode) Bios_SelectCopy(0);
+    std::memset(Bytes(copies.live), 0xFF, sizeof(BIOS_SETTING));
+    Bios_LoadFromFlash();
+    const DWORD magic = copies.live.magic;
+    if (force == 1) {
+        Bios_SetFactoryDefaults();
+    } else if (magic == kBiosMagic) {
+        // kept as stored
+    } else if (magic == kBiosMagicOld1 || magic == kBiosMagicOld2) {
+        Bios_UpgradeDefaults();
+    } else {
+        Bios_SetFactoryDefaults();
+    }
+    if (wasEditMode) Bios_SelectCopy(1);
+    loadInProgress = 0;
+}
+
+void Bios_LoadAtBoot()
+{
+    Bios_LoadFromFlash();
+    if (copies.live.magic != kBiosMagic) Bios_SetBasicDefaults();
+}
+
+void Bios_LoadForApp()
+{
+    Bios_LoadFromFlash();
+    Lcd_ClearScreen();
+    const DWORD magic = copies.live.magic;
+    if (magic != kBiosMagic) Bios_Load(magic == kBiosMagicOld1 || magic == kBiosMagicOld2 ? 0 : 1);
+    Bios_ApplyRadioFlags();
+}
+
+void Bios_ApplyRadioFlags()
+{
+    switch (Ident_GetRadioOption()) {
+    case '1':
+    case '4':
+        Bt_SetPresent(1);
+        Wifi_SetPresent(0);
+        break;
+    case '2':
+        Bt_SetPresent(1);
+        Wifi_SetPresent(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Bios_ShowNotice(BiosNotice notice)
+{
+    // Menu text slots: "BIOS Initial" 3 with 1 and 2; "Modify BIOS Settings" 4 with 5 and 6.
+    static constexpr int kFactorySlots[3] = {3, 1, 2};
+    static constexpr int kUpgradeSlots[3] = {4, 5, 6};
+    const int* slots = notice == BiosNotice::kUpgrade ? kUpgradeSlots : kFactorySlots;
+    Lcd_ResetDisplay();
+    TextBlock_SysDefine(kNoticeBlock, 0, 4, 0, 20, 3, 0, 48);
+    TextBlock_SysSet(kNoticeBlock, 1);
+    TextBlock_Clear(kNoticeBlock);
+    for (int row = 0; row < 3; ++row) TextBlock_PrintCentred(kNoticeBlock, row, MenuText_Slot(slots[row]));
+}
+
+void Bios_HideNotice()
+{
+    TextBlock_SysReset(kNoticeBlock);
+}
+
+CCD_SETTING_A* Bios_CcdSettingA() { return &Bios_CurrentRecord().ccdA; }
+CCD_SETTING_B* Bios_CcdSettingB() { return &Bios_CurrentRecord().ccdB; }
+CCD_SETTING_A* Bios_CcdSettingAImage() { return &copies.image.ccdA; }
+CCD_SETTING_B* Bios_CcdSettingBImage() { return &copies.image.ccdB; }
+
+void Bios_BindImagerSetting()
+{
+    Imager_SetRecordPointers(&copies.live.imager, &copies.edit.imager);
+}
+
+MSG_HISTORY* Bios_RemoteMsgHistory() { return &copies.live.msgHistory; }
+MSG_QUEUE* Bios_RemoteMsgQueue() { return &copies.live.msgQueue; }
+CURRENT_MESSAGE* Bios_RemoteHostMsg() { return &copies.live.hostMessage; }

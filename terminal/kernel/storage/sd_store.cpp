@@ -1,0 +1,67 @@
+// The E: card's sector store: 4 MB of memory in 512-byte sectors, cleared at start-up.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/storage/flash.h"
+
+namespace {
+
+constexpr DWORD kSectorSize = 512;
+constexpr DWORD kSectorCount = 8192;
+constexpr size_t kStoreBytes = size_t{kSectorSize} * kSectorCount;
+
+std::unique_ptr<BYTE[]> store;
+
+BYTE* Store()
+{
+    if (!store) store = std::make_unique<BYTE[]>(kStoreBytes);
+    return store.get();
+}
+
+void ResetStore()
+{
+    store.reset();
+}
+
+const KernelResetRegistrar resetStore{&ResetStore};
+
+// One sector's place in the store.
+BYTE* Sector(DWORD sector)
+{
+    return Store() + size_t{sector} * kSectorSize;
+}
+
+// A range that passes the end of the store is refused whole rather than cut short.
+bool InStore(DWORD firstSector, DWORD count)
+{
+    return uint64_t{firstSector} + count <= kSectorCount;
+}
+
+}  // namespace
+
+int SdStoreClear()
+{
+    std::memset(Store(), 0, kStoreBytes);
+    return 0;
+}
+
+int SdStoreReadSectors(DWORD firstSector, BYTE* buffer, DWORD count)
+{
+    if (count == 0) return 1;
+    if (!buffer || !InStore(firstSector, count)) return 0;
+    for (DWORD i = 0; i < count; ++i) std::memcpy(buffer + size_t{i} * kSectorSize, Sector(firstSector + i), kSectorSize);
+    return 1;
+}
+
+int SdStoreWriteSectors(DWORD firstSector, const BYTE* buffer, DWORD count)
+{
+    if (count == 0) return 1;
+    if (!buffer || !InStore(firstSector, count)) return 0;
+    for (DWORD i = 0; i < count; ++i) std::memcpy(Sector(firstSector + i), buffer + size_t{i} * kSectorSize, kSectorSize);
+    return 1;
+}
+
+DWORD SdStoreSectorSize() { return kSectorSize; }
+DWORD SdStoreSectorCount() { return kSectorCount; }
