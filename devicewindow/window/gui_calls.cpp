@@ -7,6 +7,8 @@
 
 namespace mimbrel {
 
+GuiCalls::GuiCalls(QObject* context) : context_(context), state_(std::make_shared<State>()) {}
+
 bool GuiCalls::Run(std::function<void()> call)
 {
     if (QThread::currentThread() == context_->thread()) {
@@ -14,42 +16,46 @@ bool GuiCalls::Run(std::function<void()> call)
         call();
         return true;
     }
-    auto pending = std::make_shared<Pending>();
-    {
-        std::lock_guard lock(mutex_);
-        if (cancelled_) return false;
-    }
-    QMetaObject::invokeMethod(context_, [this, pending, call = std::move(call)] {
-        if (Cancelled()) return;
+    if (Cancelled()) return false;
+    auto done = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(context_, [state = state_, done, call = std::move(call)] {
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->cancelled) return;
+        }
         call();
-        std::lock_guard lock(mutex_);
-        pending->done = true;
-        changed_.notify_all();
+        std::lock_guard lock(state->mutex);
+        *done = true;
+        state->changed.notify_all();
     }, Qt::QueuedConnection);
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return pending->done || cancelled_; });
-    return pending->done;
+    std::unique_lock lock(state_->mutex);
+    state_->changed.wait(lock, [&] { return *done || state_->cancelled; });
+    return *done;
 }
 
 void GuiCalls::Post(std::function<void()> call)
 {
     if (Cancelled()) return;
-    QMetaObject::invokeMethod(context_, [this, call = std::move(call)] {
-        if (!Cancelled()) call();
+    QMetaObject::invokeMethod(context_, [state = state_, call = std::move(call)] {
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->cancelled) return;
+        }
+        call();
     }, Qt::QueuedConnection);
 }
 
 void GuiCalls::Cancel()
 {
-    std::lock_guard lock(mutex_);
-    cancelled_ = true;
-    changed_.notify_all();
+    std::lock_guard lock(state_->mutex);
+    state_->cancelled = true;
+    state_->changed.notify_all();
 }
 
 bool GuiCalls::Cancelled() const
 {
-    std::lock_guard lock(mutex_);
-    return cancelled_;
+    std::lock_guard lock(state_->mutex);
+    return state_->cancelled;
 }
 
 }  // namespace mimbrel

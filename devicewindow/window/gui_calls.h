@@ -12,28 +12,28 @@ namespace mimbrel {
 
 class GuiCalls {
 public:
-    explicit GuiCalls(QObject* context) : context_(context) {}
+    explicit GuiCalls(QObject* context);
 
     // Runs call on the context's thread and waits for it. On that thread it runs at once.
     // False when the calls were cancelled before call finished; call may then still be running,
     // so it must keep its results in shared state, never on the waiting caller's stack.
     bool Run(std::function<void()> call);
+    // Posts call to the context's thread without waiting (dropped once cancelled).
+    void Post(std::function<void()> call);
     // Wakes every waiting caller and refuses later calls: the window is closing.
     void Cancel();
     bool Cancelled() const;
 
-    // Posts call to the context's thread without waiting (dropped once cancelled).
-    void Post(std::function<void()> call);
-
 private:
-    struct Pending {
-        bool done = false;
+    // Shared with the queued calls, which may run after this object has gone.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool cancelled = false;
     };
 
     QObject* context_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    bool cancelled_ = false;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace mimbrel

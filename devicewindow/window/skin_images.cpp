@@ -87,7 +87,7 @@ QImage DrawKeyStrip(unsigned id)
 QImage DrawLedStrip()
 {
     QImage strip(20, 10, QImage::Format_RGB32);
-    const QRgb colours[kStripFrames] = {0xFF404448, 0xFF30D040, 0xFFE8E030, 0xFFE03030, 0xFFF09020};
+    const QRgb colours[kStripFrames] = {0xFF70787F, 0xFF30D040, 0xFFE8E030, 0xFFE03030, 0xFFF09020};
     for (int frame = 0; frame < kStripFrames; ++frame) {
         for (int y = 0; y < 10; ++y) {
             for (int x = 0; x < 4; ++x) strip.setPixel(frame * 4 + x, y, colours[frame]);
