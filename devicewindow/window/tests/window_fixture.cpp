@@ -100,3 +100,9 @@ void AnswerNextModalWidget(std::function<bool(QWidget&)> answer)
 }
 
 }  // namespace mimbrel::testing
+
+// Qt's font database keeps fontconfig's patterns for the life of the process; they are not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
