@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/project/data_objects.h"
+#include "designer/project/document_prompts.h"
 #include "designer/project/form.h"
 #include "designer/project/reader_settings.h"
 #include "platform/archive/archive.h"
@@ -90,9 +91,75 @@ public:
     CDravikDoc& operator=(const CDravikDoc&) = delete;
     virtual ~CDravikDoc() = default;
 
+    // The user interface the document asks (messages, file dialogs, views). Not owned;
+    // without one, messages are dropped and file dialogs cancelled.
+    void SetPrompts(DocumentPrompts* prompts) { m_pPrompts = prompts; }
+
     // Every member at its default (the project name stays), the lists empty but for the
     // default indication, and g_FileVersion back at the version this program writes.
     void ResetProject();
     // Readable file versions: 1.0.0.0 to 1.0.0.2 and 1.0.1.x to 1.0.3.x.
     static int CheckFileVersion(DWORD major, DWORD minor, DWORD build, DWORD revision);
+
+    // The project file, both directions. Loading resets the document first; a wrong tag,
+    // an unreadable version or a damaged file shows its message and throws
+    // CArchiveException, leaving the document reset.
+    virtual void Serialize(CArchive& ar);
+
+    // File > New.
+    int OnNewDocument();
+    // Loads a project; 1 on success. A file that cannot be read, is refused or damaged
+    // leaves the document (its project, path and modified flag) as it was, and gives 0.
+    int OnOpenDocument(const CString& path);
+    // File > Open, File > Save, File > Save As.
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    // Saves with the name rules; an empty path asks for one. 1 saved, 0 not saved.
+    int SaveWithNameCheck(CString path);
+    // Before a build: 1 go on with the build, 0 stop.
+    int SaveBeforeBuild();
+
+    // Template import (Tools > Template > Insert); the document's modified flag stays.
+    void ImportTemplate(const CString& path);
+    void ReadTemplate(CArchive& ar);
+
+    // Deleting an object clears every reference to its number in the project.
+    // DeleteForm gives the form's position among the forms of its kind and name
+    // (1-based, for the tree), or 0 when no form has that id.
+    int DeleteForm(DWORD formId);
+    void DeleteDataFile(DWORD fileId);
+    void DeleteDataMagic(DWORD dataMagicId);
+    void DeleteVariable(DWORD variableId);
+
+    // Framework state: the file the project lives in, its title and the modified flag.
+    const CString& GetPathName() const { return m_strPathName; }
+    void SetPathName(const CString& path, bool addToRecentFiles = true);
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+private:
+    DocumentPrompts& prompts();
+    void showMessage(const CString& text);
+    // Moves the project of a freshly loaded document into this one.
+    void takeProjectFrom(CDravikDoc& loaded);
+    // Writes the project to path through a temporary file; false when it failed.
+    bool saveDocument(const CString& path);
+    void serializeProject(CArchive& ar);
+    void upgradeRecordKeys();
+    void checkLoadedProject(const CArchive& ar) const;
+
+    DocumentPrompts* m_pPrompts = nullptr;
+    CString m_strPathName;
+    CString m_strTitle = "Untitled";
+    bool m_bModified = false;
 };
+
+// The text between the path's last separator ("\\" or "/") and its last dot.
+CString ProjectNameFromPath(const CString& path);
+// The text after the path's last separator.
+CString FileNameFromPath(const CString& path);
+// nullptr when the path's file name is a good 8.3 project name, else the message to show.
+const char* CheckProjectFileName(const CString& path);

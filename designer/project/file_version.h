@@ -27,3 +27,7 @@ extern FileVersion g_FileVersion;
 
 // Readable: 1.0.0.0 to 1.0.0.2 and 1.0.1.x to 1.0.3.x.
 bool CheckFileVersion(DWORD major, DWORD minor, DWORD build, DWORD revision);
+
+class CString;
+// "The file version is ... newer than this version can read!" for a refused version.
+CString NewerVersionMessage(const FileVersion& version);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 #define QV_FIELD(name) ActionField{#name, &CFormAction::name}
 
@@ -55,9 +56,14 @@ constexpr bool isArray = std::is_same_v<T, CFormAction::Numbers> || std::is_same
 
 size_t fieldIndex(std::string_view name)
 {
-    for (size_t i = 0; i < kFields.size(); ++i)
-        if (kFields[i].name == name) return i;
-    throw std::logic_error("no action member " + std::string(name));
+    static const auto indexByName = [] {
+        std::unordered_map<std::string_view, size_t> index;
+        for (size_t i = 0; i < kFields.size(); ++i) index.emplace(kFields[i].name, i);
+        return index;
+    }();
+    auto found = indexByName.find(name);
+    if (found == indexByName.end()) throw std::logic_error("no action member " + std::string(name));
+    return found->second;
 }
 
 void exchangeField(CArchive& ar, CFormAction& action, const ActionField& field)

@@ -14,6 +14,7 @@ inline constexpr const char* kFileNameNotEnglish =
     "Invalid file name!\nIt will run error int terminal.\nMake file name in English.";
 inline constexpr const char* kSaveChangesFormat = "Save changes to %s?";
 inline constexpr const char* kSaveFailedFormat = "Failed to save document %s.";
+inline constexpr const char* kOpenFailedFormat = "Cannot open the file %s.";
 
 inline constexpr const char* kProjectFilter = "Bramblex Files(*.dvp) | *.dvp||";
 inline constexpr const char* kProjectExtension = ".dvp";

@@ -48,4 +48,24 @@ inline Bytes CurrentActionBytes(const ActionBytesOptions& o = {})
 }
 
 // The form head of a hand-made record, up to and including the end mode.
-Bytes FormHeadBytes(bool withOptionItems, std::uint32_t kind, std::uint32_t optionInputSource);
+inline Bytes FormHeadBytes(bool withOptionItems, std::uint32_t kind, std::uint32_t optionInputSource)
+{
+    Bytes b;
+    b.u32(5).u32(kind).u32(1).u32(2).str("Main").str("Title").u32(0).u32(1);
+    for (int i = 0; i < 10; ++i) b.str(i == 0 ? "First" : "");
+    b.u32(1).words(9, 0).u32(3).words(9, 0).words(10, 0);  // item actions, targets, settings
+    b.u32(1).str("pw").u32(0).u32(1).u32(0).u32(0);
+    if (withOptionItems) {
+        b.u32(0).u32(2).u32(0).u32(optionInputSource).words(5, 0);  // option select .. refer field
+        b.words(10, 0).u32(0);                                       // option keys, variable
+        b.u32(2).str("x").str("y").u32(0).u32(0);                    // three option lists
+    }
+    b.u32(1).u32(2);                                   // transmission port and baud
+    b.u32(1).u32(4);                                   // Data Manager files
+    b.u32(1).u32(1).u32(0).u32(0).str("From Head").str("Assigned").str("Search");
+    b.words(3, 0).str("Assigned").str("Search").str("Delete All");
+    b.words(2, 0).str("Assigned").str("Search");
+    b.u32(0);  // end mode
+    return b;
+}
+

@@ -215,31 +215,6 @@ TEST_F(FormRecord, EveryMemberRoundTrips)
     ExpectSameMembers(back.m_Actions[19], form.m_Actions[19]);
 }
 
-}  // namespace
-
-// The form head of a hand-made record, up to and including the end mode.
-Bytes FormHeadBytes(bool withOptionItems, std::uint32_t kind, std::uint32_t optionInputSource)
-{
-    Bytes b;
-    b.u32(5).u32(kind).u32(1).u32(2).str("Main").str("Title").u32(0).u32(1);
-    for (int i = 0; i < 10; ++i) b.str(i == 0 ? "First" : "");
-    b.u32(1).words(9, 0).u32(3).words(9, 0).words(10, 0);  // item actions, targets, settings
-    b.u32(1).str("pw").u32(0).u32(1).u32(0).u32(0);
-    if (withOptionItems) {
-        b.u32(0).u32(2).u32(0).u32(optionInputSource).words(5, 0);  // option select .. refer field
-        b.words(10, 0).u32(0);                                       // option keys, variable
-        b.u32(2).str("x").str("y").u32(0).u32(0);                    // three option lists
-    }
-    b.u32(1).u32(2);                                   // transmission port and baud
-    b.u32(1).u32(4);                                   // Data Manager files
-    b.u32(1).u32(1).u32(0).u32(0).str("From Head").str("Assigned").str("Search");
-    b.words(3, 0).str("Assigned").str("Search").str("Delete All");
-    b.words(2, 0).str("Assigned").str("Search");
-    b.u32(0);  // end mode
-    return b;
-}
-
-namespace {
 
 TEST_F(FormRecord, ReadsHandMadeRecord)
 {
@@ -364,6 +339,34 @@ TEST(DataObjects, OutOfRangeDataFileAndVariableAreDamaged)
         [] { return std::make_unique<CDataFile>(); });
     ExpectDamagedRecordsRefused<CVariableItem>({{"type", [](CVariableItem& v) { v.m_nType = 3; }}},
                                                [] { return std::make_unique<CVariableItem>(); });
+}
+
+}  // namespace
+
+#include "designer/project/personal_path.h"
+
+namespace {
+
+TEST(PersonalPath, OnlyPathsInsideTheDocumentsFolderAreMadeRelative)
+{
+    struct Case {
+        const char* path;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"/home/ann/Documents/data/a.txt", "[PERSONAL]/data/a.txt"},
+        {"/home/ann/Documents", "[PERSONAL]"},
+        {"/home/ann/Documents2/a.txt", "/home/ann/Documents2/a.txt"},
+        {"/mnt/home/ann/Documents/a.txt", "/mnt/home/ann/Documents/a.txt"},
+        {"C:\\Data\\a.txt", "C:\\Data\\a.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToStoredPath(c.path, "/home/ann/Documents"), c.stored) << c.path;
+        EXPECT_EQ(FromStoredPath(c.stored, "/home/ann/Documents"), c.path) << c.path;
+    }
+    // Written on Windows: backslashes after the marker; a marker further in is no marker.
+    EXPECT_EQ(FromStoredPath("[PERSONAL]\\Bramblex\\a.txt", "/home/bob/Docs"), "/home/bob/Docs/Bramblex/a.txt");
+    EXPECT_EQ(FromStoredPath("x[PERSONAL]/a", "/home/bob/Docs"), "x[PERSONAL]/a");
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// Which writers the designer's builds use. Each writer joins here as it is written; until
+// then its place in the program stays empty.
+#include "designer/generator/generator_parts.h"
+
+GeneratorParts DefaultGeneratorParts()
+{
+    GeneratorParts parts;
+    // Not yet written: the project font build, the 1D and 2D reader blocks, the form
+    // routines and the system function routines.
+    return parts;
+}

@@ -1,0 +1,38 @@
+// The texts the program generator shows in the Build output window and in message boxes,
+// used by the code and the tests alike. Texts quoted from the generated program live with
+// the writers that emit them.
+#pragma once
+
+namespace genmsg {
+
+inline constexpr const char* kBuildJob = "Build job....";
+inline constexpr const char* kSummaryFormat = "%d error(s), %d warning(s)";
+inline constexpr const char* kNoObjectDefined = "Warning: No object define....";
+
+inline constexpr const char* kDataFileInvalidFormat = "Data File - %s is invalid";
+inline constexpr const char* kDataMagicInvalidFormat = "Rodu Duvor File - %s is invalid";
+inline constexpr const char* kStartFormNotSet =
+    "Error -- The start form is not set in Startup, program will not start!!!";
+
+// Checks of ours: what the terminal or the interpreter would refuse at run time.
+inline constexpr const char* kStartFormMissingFormat =
+    "Error -- The start form (id %u) does not exist, program will not start!!!";
+inline constexpr const char* kPathNotLiteralFormat =
+    "Error -- File - %s can not be copied to the terminal: its path holds a quote or a line break!";
+inline constexpr const char* kNotShortNameFormat =
+    "Error -- File - %s can not be copied to the terminal: \"%s\" is not an 8.3 file name!";
+inline constexpr const char* kProjectNameFormat =
+    "Error -- The project name \"%s\" can not name a folder on the terminal (8.3 name)!";
+inline constexpr const char* kVariableNameFormat =
+    "Error -- Variable - %s is not a valid BASIC name (letters, digits and _ only)!";
+inline constexpr const char* kVariableCollisionFormat =
+    "Error -- Variable - %s names the same program variable as another name!";
+inline constexpr const char* kRecordTooLongFormat =
+    "Error -- Data File - %s has records of %u characters, the terminal accepts at most %d!";
+inline constexpr const char* kBigFontWarning =
+    "Warning -- The big font does not fit the terminal's text blocks, the project is built with the small font!";
+
+// Message box of a program file that could not be created or written.
+inline constexpr const char* kWriteFailedFormat = "The program file %s could not be written.";
+
+}  // namespace genmsg

@@ -1,0 +1,241 @@
+// The fixture projects: one per group of head options and shared routines.
+#include "fixture_projects.h"
+
+#include "designer/generator/generator_messages.h"
+#include "program_checks.h"
+
+#include <fstream>
+
+namespace gentest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBuildJob = genmsg::kBuildJob;
+
+std::string summary(int errors, int warnings)
+{
+    CString line;
+    line.Format(genmsg::kSummaryFormat, errors, warnings);
+    return line.str();
+}
+
+std::string format(const char* pattern, const std::string& text)
+{
+    CString line;
+    line.Format(pattern, text.c_str());
+    return line.str();
+}
+
+// Writes a PC file under documents/Data and returns its path.
+std::string pcFile(const fs::path& documents, const std::string& name, const std::string& content)
+{
+    fs::create_directories(documents / "Data");
+    const fs::path path = documents / "Data" / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+}
+
+CFormAction& action(CForm& form, int number, DWORD kind)
+{
+    CFormAction& slot = form.m_Actions[number - 1];
+    slot.m_nKind = kind;
+    return slot;
+}
+
+// One Action form, id 1, start form: the smallest project that runs.
+CForm& startForm(CDravikDoc& doc)
+{
+    CForm& form = AddForm(doc, 1);
+    form.m_strName = "Start";
+    doc.m_nStartForm = 1;
+    return form;
+}
+
+std::vector<FixtureProject> makeFixtures()
+{
+    std::vector<FixtureProject> fixtures;
+
+    // Defaults of a new project, one Action form of None actions.
+    fixtures.push_back({"minimal", [](CDravikDoc& doc, const fs::path&) { startForm(doc); },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // No start form; two forms make the dispatch chain.
+    fixtures.push_back({"nostart",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            AddForm(doc, 3).m_strName = "First";
+                            AddForm(doc, 5, TransForm).m_strName = "Send";
+                        },
+                        {kBuildJob, "", genmsg::kStartFormNotSet, "", summary(1, 0)},
+                        1});
+
+    // The start form was deleted after it was chosen.
+    fixtures.push_back({"lostart",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            startForm(doc);
+                            doc.m_nStartForm = 9;
+                        },
+                        {kBuildJob, "", "Error -- The start form (id 9) does not exist, program will not start!!!", "",
+                         summary(1, 0)},
+                        1});
+
+    // 1D CCD reader with a vibration time; input from keypad and reader.
+    fixtures.push_back({"ccd1d",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            doc.m_nReaderType = 1;
+                            doc.m_Reader1D.SetWord(ccd::kSetupVibrator, 7);
+                            action(startForm(doc), 3, ActionInput).m_nInputSource = 0;
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // 2D reader; input from the reader only.
+    fixtures.push_back({"imager2d",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            doc.m_nReaderType = 2;
+                            action(startForm(doc), 20, ActionInput).m_nInputSource = 2;
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // Keypad input (keypad, date and time), a password menu and an Option Menu "With Data"
+    // from the keypad: FN_INPUT_K, and no reader.
+    fixtures.push_back({"keypad",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            doc.m_nReaderType = 1;  // a reader that no form uses
+                            CForm& form = startForm(doc);
+                            action(form, 1, ActionInput).m_nInputSource = 1;
+                            action(form, 2, ActionInput).m_nInputSource = 3;
+                            CForm& menu = AddForm(doc, 2, MenuForm);
+                            menu.m_bPassword = TRUE;
+                            menu.m_strPassword = "1234";
+                            CForm& options = AddForm(doc, 4, OptionMenuForm);
+                            options.m_nOptionSelect = 1;
+                            options.m_nOptionInputSource = 0;
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // An Option Menu "With Data" from reader and keypad uses the reader.
+    fixtures.push_back({"optread",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            startForm(doc);
+                            CForm& options = AddForm(doc, 2, OptionMenuForm);
+                            options.m_nOptionSelect = 1;
+                            options.m_nOptionInputSource = 2;
+                            options.m_bPassword = TRUE;
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // Linking ports: 1 and 4 open at program start, 3 on each transmission, 2 unused;
+    // the default indication beeps, vibrates and lights the LED.
+    fixtures.push_back({"ports",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            CForm& form = startForm(doc);
+                            action(form, 1, ActionOutput).m_nLinkPort = 0;
+                            action(form, 2, ActionImport).m_nLinkPort = 2;
+                            action(form, 5, ActionImport).m_nLinkPort = 3;
+                            action(form, 6, ActionOutput).m_nLinkPort = 3;
+                            doc.m_anPortConnect = {0, 0, 1, 0};
+                            CIndication& indication = *doc.m_IndicationList.front();
+                            indication.m_bVibrator = TRUE;
+                            indication.m_nFrequency = 2700;
+                            indication.m_nDuration = 15;
+                            doc.m_nReaderType = 2;
+                            action(form, 3, ActionInput).m_nInputSource = 0;
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // Data files on C:, D: and E: (two on C:, one without fields) and a Rodu Duvor file.
+    fixtures.push_back({"datafile",
+                        [](CDravikDoc& doc, const fs::path& documents) {
+                            startForm(doc);
+                            AddDataFile(doc, 1, pcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
+                            AddDataFile(doc, 2, pcFile(documents, "stock.dat", "12\r\n"), 2, {2});
+                            AddDataFile(doc, 3, pcFile(documents, "log.txt", ""), 0, {});
+                            AddDataFile(doc, 4, pcFile(documents, "prices.txt", "0099\r\n"), 1, {4});
+                            auto magic = std::make_unique<CDataMagic>();
+                            magic->m_nId = 1;
+                            magic->m_strCaption = "Rules";
+                            magic->m_strPath = pcFile(documents, "rules.dmf", "DMF");
+                            doc.m_DataMagicList.push_back(std::move(magic));
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // PC files the terminal cannot take: missing files, a name that is not 8.3, a path
+    // with a quote, and records longer than the record database takes.
+    fixtures.push_back(
+        {"badfiles",
+         [](CDravikDoc& doc, const fs::path& documents) {
+             startForm(doc);
+             AddDataFile(doc, 1, (documents / "Data" / "missing.txt").string(), 0, {4});
+             AddDataFile(doc, 2, pcFile(documents, "customers.txt", ""), 1, {4});
+             AddDataFile(doc, 3, pcFile(documents, "say\"hi.txt", ""), 1, {4});
+             AddDataFile(doc, 4, pcFile(documents, "wide.txt", ""), 2, {200, 40, 16}).m_strCaption = "Wide";
+             auto magic = std::make_unique<CDataMagic>();
+             magic->m_nId = 1;
+             magic->m_strPath = (documents / "Data" / "gone.dmf").string();
+             doc.m_DataMagicList.push_back(std::move(magic));
+         },
+         {kBuildJob, "", format(genmsg::kDataFileInvalidFormat, "<DOCUMENTS>/Data/missing.txt"),
+          "Error -- File - <DOCUMENTS>/Data/customers.txt can not be copied to the terminal: \"customers.txt\" is "
+          "not an 8.3 file name!",
+          format(genmsg::kPathNotLiteralFormat, "<DOCUMENTS>/Data/say\"hi.txt"),
+          format(genmsg::kDataMagicInvalidFormat, "<DOCUMENTS>/Data/gone.dmf"),
+          "Error -- Data File - Wide has records of 256 characters, the terminal accepts at most 255!", "",
+          summary(5, 0)},
+         1});
+
+    // Variables of every type, a name the interpreter cannot read, and two names that
+    // meet in one program variable.
+    fixtures.push_back({"vars",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            startForm(doc);
+                            AddVariable(doc, 1, "Name", 0);
+                            AddVariable(doc, 2, "Count", 1);
+                            AddVariable(doc, 3, "Price", 2);
+                            AddVariable(doc, 5, "Total sum", 1);
+                            AddVariable(doc, 6, "Count", 1);
+                        },
+                        {kBuildJob, "", format(genmsg::kVariableNameFormat, "Total sum"),
+                         format(genmsg::kVariableCollisionFormat, "Count"), "", summary(2, 0)},
+                        1});
+
+    // Start-up settings: P2 only, auto off, backlight of 0 seconds, key click, no status bar.
+    fixtures.push_back({"startup",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            startForm(doc);
+                            doc.m_bKeyP2 = TRUE;
+                            doc.m_nKeyP2Code = 40;
+                            doc.m_nKeyP3Code = 41;  // P3 off: its code is not written
+                            doc.m_bAutoOff = TRUE;
+                            doc.m_nAutoOffSeconds = 300;
+                            doc.m_bBacklight = TRUE;
+                            doc.m_nBacklightSeconds = 0;
+                            doc.m_bKeyClick = TRUE;
+                            doc.m_nKeyClickMode = 1;
+                            doc.m_bStatusBar = FALSE;
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
+    // The big font: built as a small-font project, with a warning.
+    fixtures.push_back({"bigfont",
+                        [](CDravikDoc& doc, const fs::path&) {
+                            doc.m_nFontSize = 1;
+                            action(startForm(doc), 1, ActionInput).m_nInputSource = 0;
+                        },
+                        {kBuildJob, "", genmsg::kBigFontWarning, "", summary(0, 1)}});
+
+    // No form at all: the warning box (on stderr), and no program.
+    fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", summary(0, 0)}, 1, false,
+                        {genmsg::kNoObjectDefined}});
+
+    return fixtures;
+}
+
+}  // namespace
+
+const std::vector<FixtureProject>& FixtureProjects()
+{
+    static const std::vector<FixtureProject> fixtures = makeFixtures();
+    return fixtures;
+}
+
+}  // namespace gentest

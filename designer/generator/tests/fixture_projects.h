@@ -1,0 +1,34 @@
+// The fixture projects of the golden tests, built in code: each says what its project
+// holds. The checked-in tests/fixtures/<name>.dvp is this project saved, and <name>.bas
+// the program it compiles to.
+#pragma once
+
+#include "designer/project/document.h"
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gentest {
+
+struct FixtureProject {
+    std::string name;  // file name without extension: an 8.3 project name
+    // Fills a new document; PC files it names are created under documents.
+    std::function<void(CDravikDoc& doc, const std::filesystem::path& documents)> build;
+    // What bramblex-compile prints and its exit code; "<DOCUMENTS>" stands for the
+    // documents folder the project's PC files live in.
+    std::vector<std::string> output;
+    int exitCode = 0;
+    bool writesProgram = true;
+    // Message boxes, which bramblex-compile prints to stderr.
+    std::vector<std::string> messages = {};
+};
+
+const std::vector<FixtureProject>& FixtureProjects();
+
+// Test names and failures show the fixture's name.
+inline void PrintTo(const FixtureProject& fixture, std::ostream* os) { *os << fixture.name; }
+
+}  // namespace gentest
