@@ -1,11 +1,13 @@
 // Which writers the designer's builds use. Each writer joins here as it is written; until
 // then its place in the program stays empty.
 #include "designer/generator/generator_parts.h"
+#include "designer/generator/project_font.h"
 
 GeneratorParts DefaultGeneratorParts()
 {
     GeneratorParts parts;
-    // Not yet written: the project font build, the 1D and 2D reader blocks, the form
-    // routines and the system function routines.
+    parts.buildProjectFont = BuildProjectFont;
+    // Not yet written: the 1D and 2D reader blocks, the form routines and the system
+    // function routines.
     return parts;
 }

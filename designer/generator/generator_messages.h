@@ -32,6 +32,11 @@ inline constexpr const char* kRecordTooLongFormat =
 inline constexpr const char* kBigFontWarning =
     "Warning -- The big font does not fit the terminal's text blocks, the project is built with the small font!";
 
+// The project font: a font the generator could not build, or the texts it needs not written.
+inline constexpr const char* kFontFailedFormat = "Error -- The project font %s could not be built!";
+inline constexpr const char* kFontTextsFailedFormat =
+    "Error -- The work file %s could not be written, the project font can not be built!";
+
 // Message box of a program file that could not be created or written.
 inline constexpr const char* kWriteFailedFormat = "The program file %s could not be written.";
 

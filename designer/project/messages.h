@@ -19,4 +19,11 @@ inline constexpr const char* kOpenFailedFormat = "Cannot open the file %s.";
 inline constexpr const char* kProjectFilter = "Bramblex Files(*.dvp) | *.dvp||";
 inline constexpr const char* kProjectExtension = ".dvp";
 
+// Build > Compile and Build > Simulator.
+inline constexpr const char* kCompileFail = "Compile Fail!";
+inline constexpr const char* kBuildProjectFail = "Build project fail!\r\n";
+inline constexpr const char* kSimulatorCloseFailed = "Simulator execute error!";
+inline constexpr const char* kSimulatorStartFailed = "Can't run simulator.\nContact the programer.";
+inline constexpr const char* kSimulatorNoWindow = "Simulator execute error. Retry again!";
+
 }  // namespace msg

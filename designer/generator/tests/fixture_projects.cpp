@@ -223,6 +223,57 @@ std::vector<FixtureProject> makeFixtures()
                         },
                         {kBuildJob, "", genmsg::kBigFontWarning, "", summary(0, 1)}});
 
+    // A "2 Bytes" project font of Big5 texts in every kind of form and in a data file, with
+    // texts the font leaves out (a None menu item, a disabled suffix, Data Delete prompts
+    // of a form without Data Delete), and one file that two Output actions both send.
+    fixtures.push_back({kTwoByteFixture,
+                        [](CDravikDoc& doc, const fs::path& documents) {
+                            doc.m_nCharWidth = 1;
+                            doc.m_strFontFace = "AR PL UMing TW";
+                            doc.m_nFontCharSet = 136;
+                            AddDataFile(doc, 1, pcFile(documents, "items.txt", "A001\xBB\xF9\xAE\xE6\r\n"), 0, {4, 4});
+                            CForm& form = startForm(doc);
+                            CFormAction& input = action(form, 1, ActionInput);
+                            input.m_strCaption = "\xBC\xC6\xB6\x71";  // quantity
+                            input.m_bBound = TRUE;
+                            input.m_strInvalidLenMessage = "\xBF\xF9\xBB\x7E";  // error
+                            input.m_bPrefix = TRUE;
+                            input.m_strPrefix = "\xAB\x65";
+                            input.m_strSuffix = "\xA6\x57";  // suffix off: left out
+                            input.m_nInitialType = 1;
+                            input.m_strInitialText = "\xBD\x54\xA9\x77";
+                            CFormAction& lookup = action(form, 2, ActionLookup);
+                            lookup.m_nLookupFile = 1;
+                            lookup.m_strThenMessage = "\xB8\xEA\xAE\xC6";
+                            lookup.m_strElseMessage = "\xAC\x64\xA7\xE4";
+                            const std::string sent = pcFile(documents, "send.txt", "sent\r\n");
+                            for (int number : {3, 4}) {
+                                CFormAction& output = action(form, number, ActionOutput);
+                                output.m_nOutputSource = 1;
+                                output.m_strOutputFile = sent;
+                            }
+                            CForm& menu = AddForm(doc, 2, MenuForm);
+                            menu.m_strTitle = "\xBF\xEF\xB3\xE6";
+                            menu.m_anItemAction[0] = 1;
+                            menu.m_anItemTarget[0] = 1;
+                            menu.m_astrItemPrompt[0] = "\xBF\xE9\xA4\x4A";
+                            menu.m_astrItemPrompt[1] = "\xBA\xD9";  // item action None: left out
+                            CForm& manager = AddForm(doc, 3, DMForm);
+                            manager.m_strTitle = "\xBC\xD0\xC3\x44";
+                            manager.m_DMFileList.push_back(1);
+                            manager.m_nDMFunctions = 2;
+                            manager.m_bEditAssigned = TRUE;
+                            manager.m_strEditAssignedPrompt = "\xBD\x73\xBF\xE8";
+                            manager.m_bDeleteAll = TRUE;
+                            manager.m_strDeleteAllPrompt = "\xA7\x52\xB0\xA3";  // no Data Delete: left out
+                            CForm& options = AddForm(doc, 4, OptionMenuForm);
+                            options.m_strTitle = "\xA4\xA4\xA4\xE5";
+                            options.m_nOptionCount = 1;
+                            options.m_OptionInputList[0] = "1";
+                            options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
+                        },
+                        {kBuildJob, "", "", summary(0, 0)}});
+
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", summary(0, 0)}, 1, false,
                         {genmsg::kNoObjectDefined}});

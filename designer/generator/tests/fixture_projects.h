@@ -26,6 +26,8 @@ struct FixtureProject {
     std::vector<std::string> messages = {};
 };
 
+// The fixture with a two-byte project font.
+inline constexpr const char* kTwoByteFixture = "twobyte";
 const std::vector<FixtureProject>& FixtureProjects();
 
 // Test names and failures show the fixture's name.
