@@ -1,11 +1,14 @@
 // Which writers the designer's builds use. Each writer joins here as it is written; until
 // then its place in the program stays empty.
 #include "designer/generator/generator_parts.h"
+#include "designer/generator/form_routine.h"
+#include "designer/generator/system_routines.h"
 
 GeneratorParts DefaultGeneratorParts()
 {
     GeneratorParts parts;
-    // Not yet written: the project font build, the 1D and 2D reader blocks, the form
-    // routines and the system function routines.
+    // Not yet written: the project font build, the 1D and 2D reader blocks.
+    parts.formRoutine = GenerateFormRoutine;
+    parts.systemRoutine = WriteSystemRoutine;
     return parts;
 }
