@@ -229,6 +229,7 @@ std::vector<FixtureProject> makeFixtures()
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", summary(0, 0)}, 1, false,
                         {genmsg::kNoObjectDefined}});
 
+    AddFormFixtures(fixtures);
     return fixtures;
 }
 

@@ -27,6 +27,8 @@ struct FixtureProject {
 };
 
 const std::vector<FixtureProject>& FixtureProjects();
+// The fixtures of the form routines, appended to the list.
+void AddFormFixtures(std::vector<FixtureProject>& fixtures);
 
 // Test names and failures show the fixture's name.
 inline void PrintTo(const FixtureProject& fixture, std::ostream* os) { *os << fixture.name; }
