@@ -384,6 +384,10 @@ TEST(Idioms, DataFileOpenLine)
     CForm& form = AddForm(writer.doc, 1);
     EXPECT_EQ(writer.Write(form, [&](FormContext& fc) { WriteDataFileOpen(fc, file); }),
               "Temp1% = DBMS_INIT_SEARCH(\"E:\\SHOP\\stock.txt\",1,\"5,10,3\",0,18,3)\r\n");
+    EXPECT_STREQ(FieldTrimFunction(file), "TRIM_RIGHT$");  // left aligned: blanks after the text
+    CDataFile right = file;
+    right.m_nFieldAlign = 1;
+    EXPECT_STREQ(FieldTrimFunction(right), "TRIM_LEFT$");
 }
 
 TEST(Idioms, AProjectTextWithALineBreakIsAnErrorAndStaysOnOneLine)
