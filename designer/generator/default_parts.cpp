@@ -1,13 +1,16 @@
 // Which writers the designer's builds use. Each writer joins here as it is written; until
 // then its place in the program stays empty.
 #include "designer/generator/generator_parts.h"
+#include "designer/generator/form_routine.h"
 #include "designer/generator/project_font.h"
+#include "designer/generator/system_routines.h"
 
 GeneratorParts DefaultGeneratorParts()
 {
     GeneratorParts parts;
     parts.buildProjectFont = BuildProjectFont;
-    // Not yet written: the 1D and 2D reader blocks, the form routines and the system
-    // function routines.
+    parts.formRoutine = GenerateFormRoutine;
+    parts.systemRoutine = WriteSystemRoutine;
+    // Not yet written: the 1D and 2D reader blocks.
     return parts;
 }

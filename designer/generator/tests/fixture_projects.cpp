@@ -1,6 +1,7 @@
 // The fixture projects: one per group of head options and shared routines.
 #include "fixture_projects.h"
 
+#include "designer/generator/form_messages.h"
 #include "designer/generator/generator_messages.h"
 #include "program_checks.h"
 
@@ -66,7 +67,8 @@ std::vector<FixtureProject> makeFixtures()
                             AddForm(doc, 3).m_strName = "First";
                             AddForm(doc, 5, TransForm).m_strName = "Send";
                         },
-                        {kBuildJob, "", genmsg::kStartFormNotSet, "", summary(1, 0)},
+                        {kBuildJob, "", genmsg::kStartFormNotSet, format(genmsg::kEscToExitFormat, "Send"), "",
+                         summary(1, 1)},
                         1});
 
     // The start form was deleted after it was chosen.
@@ -111,7 +113,7 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionSelect = 1;
                             options.m_nOptionInputSource = 0;
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", format(genmsg::kEscToExitFormat, "Form2"), "", summary(0, 1)}});
 
     // An Option Menu "With Data" from reader and keypad uses the reader.
     fixtures.push_back({"optread",
@@ -272,12 +274,13 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionInputList[0] = "1";
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", format(genmsg::kEscToExitFormat, "Form2"), "", summary(0, 1)}});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", summary(0, 0)}, 1, false,
                         {genmsg::kNoObjectDefined}});
 
+    AddFormFixtures(fixtures);
     return fixtures;
 }
 

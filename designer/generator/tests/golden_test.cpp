@@ -121,7 +121,7 @@ TEST_P(GoldenProgram, CompilesToTheCheckedInProgram)
         return;
     }
     const std::string program = replaceAll(readFile(written), documents.string(), kDocumentsToken);
-    EXPECT_EQ(CheckBlocks(program), "");
+    EXPECT_EQ(CheckProgram(program), "");
     if (regenerating()) writeFile(golden, program);
     EXPECT_EQ(program, readFile(golden)) << "the program differs from " << golden;
 }

@@ -94,42 +94,6 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-std::string CheckBlocks(const std::string& program)
-{
-    if (!program.empty() && program.substr(program.size() - 2) != "\r\n") return "last line without CR LF";
-    std::vector<std::string> open;
-    int number = 0;
-    for (const std::string& line : SplitLines(program)) {
-        ++number;
-        const std::string where = " at line " + std::to_string(number) + ": " + line;
-        if (line.find('\r') != std::string::npos || line.find('\n') != std::string::npos)
-            return "lone CR or LF" + where;
-        auto closes = [&](const std::string& opener) {
-            if (open.empty() || open.back() != opener) return false;
-            open.pop_back();
-            return true;
-        };
-        if (line.rfind("IF ", 0) == 0 && line.size() > 5 && line.substr(line.size() - 5) == " THEN") {
-            open.push_back("IF");
-        } else if (line.rfind("ELSE IF ", 0) == 0 || line == "ELSE") {
-            if (open.empty() || open.back() != "IF") return "ELSE outside IF" + where;
-        } else if (line == "END IF") {
-            if (!closes("IF")) return "END IF without IF" + where;
-        } else if (line.rfind("WHILE ", 0) == 0) {
-            open.push_back("WHILE");
-        } else if (line == "WEND") {
-            if (!closes("WHILE")) return "WEND without WHILE" + where;
-        } else if (line.rfind("SUB ", 0) == 0) {
-            if (!open.empty()) return "SUB inside a block" + where;
-            open.push_back("SUB");
-        } else if (line == "END SUB") {
-            if (!closes("SUB")) return "END SUB without SUB" + where;
-        }
-    }
-    if (!open.empty()) return "unclosed " + open.back();
-    return {};
-}
-
 std::string Routine(const std::string& program, const std::string& name)
 {
     const std::string head = "SUB " + name + "\r\n";

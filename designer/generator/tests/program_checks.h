@@ -5,6 +5,7 @@
 #include "designer/generator/build_output.h"
 #include "designer/generator/generate_program.h"
 #include "designer/project/document.h"
+#include "structure_check.h"
 
 #include <filesystem>
 #include <string>
@@ -51,9 +52,6 @@ struct BuildRun {
 BuildRun Build(CDravikDoc& doc, const GeneratorParts& parts = {}, BuildHost* host = nullptr);
 
 std::vector<std::string> SplitLines(const std::string& text);  // at CR LF
-// Empty when IF/END IF, WHILE/WEND and SUB/END SUB nest properly and every line ends with
-// CR LF; else the first problem found.
-std::string CheckBlocks(const std::string& program);
 // The text of one routine "SUB <name>" to its "END SUB", both included; empty when absent.
 std::string Routine(const std::string& program, const std::string& name);
 // How often a line occurs exactly.

@@ -1,0 +1,71 @@
+// The pieces of program text that the writers of Action form actions share: reports aside,
+// signals, messages, branches and their jumps, printing and the data file open.
+#pragma once
+
+#include "designer/generator/form_context.h"
+
+// The action writers' result: whether the action was written to its end, so that its tail
+// follows, or an error report ended it.
+enum class ActionResult { Written, Stopped };
+
+// --- Action tails -------------------------------------------------------------------
+// The screen after action n is what it shows now.
+void WriteShownTail(FormContext& fc, int n);
+// The screen after action n is the one after action n - 1.
+void WriteCarriedTail(FormContext& fc, int n);
+
+// --- Signals ------------------------------------------------------------------------
+// A system error: the project's first indication, beeper, vibrator, LED.
+void WriteAlertBlock(FormContext& fc);
+// A branch's indication by number (the last of that number; the first indication when
+// none has it): LED, vibrator, beeper.
+void WriteIndicationBlock(FormContext& fc, DWORD indicationId);
+
+// --- Messages -----------------------------------------------------------------------
+// The message over the screen text, which survives it.
+void WriteMessageBlock(FormContext& fc, const CString& message);
+// As the message block, for a fixed text of the generator (written as it stands).
+void WriteSystemMessageBlock(FormContext& fc, const char* fixedText);
+// Bad data: the alert, "Invalid search data!", and the program ends.
+void WriteExitMessageBlock(FormContext& fc);
+
+// --- Branches -----------------------------------------------------------------------
+// One branch of an action: the THEN branch holds when the action's condition holds.
+struct Branch {
+    DWORD mode = 0;  // 0 Continue, 1 Goto, 2 Re-Action
+    DWORD form = 0;
+    DWORD action = 1;
+    BOOL indication = FALSE;
+    DWORD indicationId = 0;
+    BOOL message = FALSE;
+    CString messageText;
+    BOOL reserveDisplay = TRUE;
+};
+enum BranchMode : DWORD { BranchContinue = 0, BranchGoto = 1, BranchReAction = 2 };
+Branch ThenBranch(const CFormAction& action);
+Branch ElseBranch(const CFormAction& action);
+
+// Indication, message, then the jump by mode. gotoFailFormat is the action's error text
+// for a Goto target that names no form (form name, n). Stopped after an error report.
+ActionResult WriteBranch(FormContext& fc, int n, const Branch& branch, const char* gotoFailFormat);
+// Leaves the routine for the form.
+ActionResult WriteGotoForm(FormContext& fc, int n, DWORD target, const char* failFormat);
+// Re-prints the screen as action target found it and jumps to its label.
+ActionResult WriteGotoAction(FormContext& fc, int n, DWORD target, bool reserveDisplay);
+
+// --- Printing -----------------------------------------------------------------------
+// Y%, BlockID%, MaxLine% and MaxLineChar% for printing into text block 1.
+void WritePrintLinePreamble(FormContext& fc);
+// Qel_Print$ = Temp1$ (of length Temp1%) followed by a field, printed in parts of at most
+// 2048 characters.
+void WriteFieldJoin(FormContext& fc, DWORD file, DWORD field);
+// The same for the value in Temp2$; the caller closes the block with "END IF".
+void WriteValueJoin(FormContext& fc);
+// A screen printed to its last row starts again empty.
+void WriteScreenFullCheck(FormContext& fc);
+
+// --- Data files ---------------------------------------------------------------------
+// Opens the data file as database handle 1; Temp1% 1 opened, 5 not found.
+void WriteDataFileOpen(FormContext& fc, const CDataFile& file);
+// The trim that undoes the field fill of the file's alignment.
+const char* FieldTrimFunction(const CDataFile& file);

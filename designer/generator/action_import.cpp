@@ -1,0 +1,10 @@
+// Writes the Import action.
+#include "designer/generator/action_kinds.h"
+
+// Not written yet: the receive through the linking port. Until it is, the action writes
+// only the tail it owns, so that the next action finds the screen text.
+ActionResult WriteImportAction(FormContext& fc, int n)
+{
+    WriteCarriedTail(fc, n);
+    return ActionResult::Written;
+}

@@ -1,0 +1,45 @@
+// Literal texts, print calls and lookups of the form routine writers.
+#include "designer/generator/form_context.h"
+
+#include "designer/generator/form_messages.h"
+#include "designer/generator/program_text.h"
+
+namespace {
+
+template <typename List>
+auto findById(const List& list, DWORD id) -> decltype(list.front().get())
+{
+    for (const auto& item : list) {
+        if (item->m_nId == id) return item.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CString FormContext::Literal(const CString& text) const
+{
+    CString literal = LiteralText(text.view());
+    if (literal.FindOneOf("\r\n") >= 0) {
+        build.ErrorF(genmsg::kLineBreakFormat, Name().GetString(), PrintableText(text).GetString());
+        literal.Replace('\r', ' ');
+        literal.Replace('\n', ' ');
+    }
+    return literal;
+}
+
+void FormContext::CallPrintLine() const
+{
+    build.doc.m_bPrintLineUsed = TRUE;
+    out.Line("GOSUB FN_PrintLine");
+}
+
+void FormContext::CallMessage() const
+{
+    build.doc.m_bPrintLineUsed = TRUE;
+    out.Line("GOSUB FN_MESSAGE");
+}
+
+const CForm* FindForm(const CDravikDoc& doc, DWORD id) { return findById(doc.m_FormList, id); }
+const CVariableItem* FindVariable(const CDravikDoc& doc, DWORD id) { return findById(doc.m_VariableList, id); }
+const CDataFile* FindDataFile(const CDravikDoc& doc, DWORD id) { return findById(doc.m_DataFileList, id); }

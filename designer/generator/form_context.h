@@ -1,0 +1,34 @@
+// What the writers of one form routine share: the form, the program, the build, and the
+// screen geometry and project lookups they all need.
+#pragma once
+
+#include "designer/generator/build_context.h"
+#include "designer/generator/program_writer.h"
+#include "designer/project/document.h"
+
+struct FormContext {
+    CForm& form;
+    ProgramWriter& out;
+    BuildContext& build;
+
+    CDravikDoc& Doc() const { return build.doc; }
+    // Text block 1: the whole screen below the status bar.
+    int Columns() const { return build.ScreenColumns(); }
+    int StatusRows() const { return build.doc.m_bStatusBar ? 1 : 0; }
+    int Rows() const { return (build.bigFont ? 8 : 10) - StatusRows(); }
+    // The form's name as a Build output line shows it.
+    CString Name() const { return PrintableText(form.m_strName); }
+
+    // A project text for the inside of a string literal. A line break would end the
+    // program line inside the literal: it is reported and written as a blank.
+    CString Literal(const CString& text) const;
+
+    // The calls of the shared print routines; they mark FN_PrintLine as needed.
+    void CallPrintLine() const;
+    void CallMessage() const;
+};
+
+// The first object with the number in the document's list, or none.
+const CForm* FindForm(const CDravikDoc& doc, DWORD id);
+const CVariableItem* FindVariable(const CDravikDoc& doc, DWORD id);
+const CDataFile* FindDataFile(const CDravikDoc& doc, DWORD id);
