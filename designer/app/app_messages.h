@@ -43,3 +43,13 @@ inline constexpr const char* kRemoteLinkBig = "<Remote Link>";
 inline constexpr const char* kRemoteLinkSmall = "   <Remote Link>";
 
 }  // namespace app_msg
+
+// Template dialogs.
+namespace app_msg {
+inline constexpr const char* kNoFormToAdd = "No form is selected to add!";
+inline constexpr const char* kNoTemplateToAddIn = "Select a template to add in!";
+inline constexpr const char* kNoFormToRemove = "Select a Form to remove!";
+inline constexpr const char* kNoTemplateToInsert = "No template would be inserted!";
+inline constexpr const char* kBadTemplateName = "A template name cannot be empty or hold \"/\" or \"\\\".";
+inline constexpr const char* kTemplateNotWrittenFormat = "Failed to save template %s.";
+}  // namespace app_msg

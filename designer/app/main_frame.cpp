@@ -103,6 +103,8 @@ private:
 
 CMainFrame* CMainFrame::Instance() { return g_pMainFrame; }
 
+DocumentPrompts& CMainFrame::documentPrompts() { return *m_pPrompts; }
+
 CMainFrame::CMainFrame(CDravikDoc& doc, MainFrameOptions options, QWidget* parent)
     : QMainWindow(parent), m_doc(doc), m_options(std::move(options)), m_pPrompts(std::make_unique<Prompts>(*this)),
       m_settings(m_options.settingsPath)
@@ -296,8 +298,8 @@ void CMainFrame::OnCommand(int id)
     case cmd::kCommSetup: notAvailable("Communication Setup"); break;
     case cmd::kDownloadProject: notAvailable("Download project"); break;
     case cmd::kFileTransmission: notAvailable("File Transmission"); break;
-    case cmd::kTemplateRecord: notAvailable("Record Template"); break;
-    case cmd::kTemplateInsert: notAvailable("Insert Template"); break;
+    case cmd::kTemplateRecord: OnTemplateRecord(); break;
+    case cmd::kTemplateInsert: OnTemplateInsert(); break;
     case cmd::kConvertTable: notAvailable("Convert Table"); break;
     case cmd::kVariableTable: notAvailable("Variable Table"); break;
     case cmd::kViewToolbar: m_pToolBar->setVisible(!m_pToolBar->isVisible()); break;

@@ -71,6 +71,10 @@ public:
     // The tree's and canvas' New: a FormKind, 254 Rodu Duvor or 255 data file.
     void NewObjectOfKind(int code);
 
+    // Tools > Template > Record and Insert.
+    void OnTemplateRecord();
+    void OnTemplateInsert();
+
     void OnHelp();
     void OnAppAbout();
 
@@ -82,6 +86,7 @@ protected:
 
 private:
     class Prompts;
+    DocumentPrompts& documentPrompts();
     void createMenusAndToolbar();
     void createStatusBar();
     QAction* addCommand(QMenu* menu, int id);
