@@ -39,8 +39,6 @@ inline constexpr const char* kAboutVersionFormat = "Bramblex Version %d.%d.%d.%d
 // Default captions of new objects.
 inline constexpr const char* kNewDataFileCaption = "Data File";
 inline constexpr const char* kNewDataMagicCaption = "Rodu Duvor";
-inline constexpr const char* kRemoteLinkBig = "<Remote Link>";
-inline constexpr const char* kRemoteLinkSmall = "   <Remote Link>";
 
 }  // namespace app_msg
 
