@@ -1,0 +1,27 @@
+// The editors the tree and the New Object commands open, by object kind. The dialogs that
+// edit forms, data files, Rodu Duvor objects and the start-up settings install themselves
+// here; a kind without an editor tells the user so.
+#pragma once
+
+#include "designer/project/document.h"
+
+#include <array>
+#include <functional>
+
+struct ObjectEditors {
+    // Each returns IDOK when the object now holds the user's settings, else anything else
+    // and leaves the object as it was.
+    std::array<std::function<int(CForm&, CDravikDoc&)>, kLastFormKind + 1> form;
+    std::function<int(CDataFile&, CDravikDoc&)> dataFile;
+    std::function<int(CDataMagic&, CDravikDoc&)> dataMagic;
+    std::function<int(CDravikDoc&)> startup;
+};
+
+// The process-wide set.
+ObjectEditors& Editors();
+
+// The editor's name for the "not available" messages.
+const char* FormEditorName(DWORD kind);
+inline constexpr const char* kDataFileEditorName = "Data File Setup";
+inline constexpr const char* kDataMagicEditorName = "Rodu Duvor Setup";
+inline constexpr const char* kStartupEditorName = "Startup";

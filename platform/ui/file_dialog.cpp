@@ -1,0 +1,78 @@
+// The file-dialog service and its Qt presentation.
+#include "platform/ui/file_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+#include <filesystem>
+
+namespace platform::ui {
+namespace {
+
+FileDialogHandler& handler()
+{
+    static FileDialogHandler installed;
+    return installed;
+}
+
+std::string trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<std::string> showQtFileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    std::error_code ec;
+    if (!request.initialFolder.empty() && std::filesystem::is_directory(request.initialFolder, ec))
+        dialog.setDirectory(QString::fromStdString(request.initialFolder));
+    std::string suffix = request.defaultExtension;
+    if (!suffix.empty() && suffix.front() == '.') suffix.erase(0, 1);
+    dialog.setDefaultSuffix(QString::fromStdString(suffix));
+    dialog.setNameFilter(QString::fromStdString(ToQtNameFilter(request.filter)));
+    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+}  // namespace
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler next)
+{
+    FileDialogHandler previous = std::move(handler());
+    handler() = std::move(next);
+    return previous;
+}
+
+std::optional<std::string> GetFileName(const FileDialogRequest& request)
+{
+    return handler() ? handler()(request) : showQtFileDialog(request);
+}
+
+std::string ToQtNameFilter(const std::string& filter)
+{
+    std::string result;
+    size_t pos = 0;
+    while (pos < filter.size()) {
+        size_t bar = filter.find('|', pos);
+        if (bar == std::string::npos) break;
+        std::string description = trim(filter.substr(pos, bar - pos));
+        size_t end = filter.find('|', bar + 1);
+        if (end == std::string::npos) end = filter.size();
+        std::string pattern = trim(filter.substr(bar + 1, end - bar - 1));
+        pos = end + 1;
+        if (description.empty() && pattern.empty()) break;  // the closing "||"
+        for (char& ch : pattern)
+            if (ch == ';') ch = ' ';
+        if (!result.empty()) result += ";;";
+        result += description + " (" + pattern + ")";
+    }
+    return result.empty() ? std::string("All Files (*)") : result;
+}
+
+}  // namespace platform::ui
