@@ -292,6 +292,7 @@ std::vector<FixtureProject> makeFixtures()
                         {genmsg::kNoObjectDefined}});
 
     AddFormFixtures(fixtures);
+    AddInputFixtures(fixtures);
     return fixtures;
 }
 
