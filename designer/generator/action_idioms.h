@@ -52,6 +52,11 @@ ActionResult WriteBranch(FormContext& fc, int n, const Branch& branch, const cha
 ActionResult WriteGotoForm(FormContext& fc, int n, DWORD target, const char* failFormat);
 // Re-prints the screen as action target found it and jumps to its label.
 ActionResult WriteGotoAction(FormContext& fc, int n, DWORD target, bool reserveDisplay);
+// Whether target is an action 1 to 20, which alone carry labels; else an error report.
+bool CheckReActionTarget(FormContext& fc, int n, DWORD target);
+// WriteGotoAction after its CLS, for a checked target: the screen text the jump leaves
+// for action target, printed, and the jump.
+void WriteReActionJump(FormContext& fc, int n, int target, bool reserveDisplay);
 
 // --- Printing -----------------------------------------------------------------------
 // Y%, BlockID%, MaxLine% and MaxLineChar% for printing into text block 1.
@@ -67,5 +72,7 @@ void WriteScreenFullCheck(FormContext& fc);
 // --- Data files ---------------------------------------------------------------------
 // Opens the data file as database handle 1; Temp1% 1 opened, 5 not found.
 void WriteDataFileOpen(FormContext& fc, const CDataFile& file);
+// The drive letter of the file's terminal location: C, D or E.
+char DataFileDrive(const CDataFile& file);
 // The trim that undoes the field fill of the file's alignment.
 const char* FieldTrimFunction(const CDataFile& file);

@@ -39,15 +39,23 @@ ActionResult WriteGotoForm(FormContext& fc, int n, DWORD target, const char* fai
     return ActionResult::Written;
 }
 
+bool CheckReActionTarget(FormContext& fc, int n, DWORD target)
+{
+    if (target >= 1 && target <= static_cast<DWORD>(kActionsPerForm)) return true;
+    fc.build.ErrorF(genmsg::kReActionRangeFormat, fc.Name().GetString(), n, target);
+    return false;
+}
+
 ActionResult WriteGotoAction(FormContext& fc, int n, DWORD target, bool reserveDisplay)
 {
-    // Only actions 1 to 20 carry a label to jump to.
-    if (target < 1 || target > static_cast<DWORD>(kActionsPerForm)) {
-        fc.build.ErrorF(genmsg::kReActionRangeFormat, fc.Name().GetString(), n, target);
-        return ActionResult::Stopped;
-    }
-    const int t = static_cast<int>(target);
+    if (!CheckReActionTarget(fc, n, target)) return ActionResult::Stopped;
     fc.out.Line("CLS");
+    WriteReActionJump(fc, n, static_cast<int>(target), reserveDisplay);
+    return ActionResult::Written;
+}
+
+void WriteReActionJump(FormContext& fc, int n, int t, bool reserveDisplay)
+{
     if (reserveDisplay) {
         if (t > 1)
             fc.out.LineF("PreLine%d$ = Qel_Print$", t);
@@ -65,5 +73,4 @@ ActionResult WriteGotoAction(FormContext& fc, int n, DWORD target, bool reserveD
     fc.out.LineF("MaxLineChar%% = %d", fc.Columns());
     fc.CallPrintLine();
     fc.out.LineF("GOTO GOACTION%u_%d", fc.form.m_nId, t);
-    return ActionResult::Written;
 }

@@ -4,16 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
-char driveLetter(DWORD location)
+char DataFileDrive(const CDataFile& file)
 {
-    if (location == 0) return 'C';
-    if (location == 1) return 'D';
+    if (file.m_nLocation == 0) return 'C';
+    if (file.m_nLocation == 1) return 'D';
     return 'E';
 }
-
-}  // namespace
 
 void WriteDataFileOpen(FormContext& fc, const CDataFile& file)
 {
@@ -24,7 +20,7 @@ void WriteDataFileOpen(FormContext& fc, const CDataFile& file)
         widths.AppendFormat("%s%u", k ? "," : "", file.m_anFieldLength[k]);
         recordLength += file.m_anFieldLength[k];
     }
-    fc.out.LineF("Temp1%% = DBMS_INIT_SEARCH(\"%c:\\%s\\%s\",1,\"%s\",0,%u,%u)", driveLetter(file.m_nLocation),
+    fc.out.LineF("Temp1%% = DBMS_INIT_SEARCH(\"%c:\\%s\\%s\",1,\"%s\",0,%u,%u)", DataFileDrive(file),
                  LiteralText(fc.Doc().m_strProjectName.view()).GetString(),
                  LiteralText(PcFileName(file.m_strPath).view()).GetString(), widths.GetString(), recordLength,
                  fields);

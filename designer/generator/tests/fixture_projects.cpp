@@ -1,6 +1,7 @@
 // The fixture projects: one per group of head options and shared routines.
 #include "fixture_projects.h"
 
+#include "designer/generator/form_context.h"
 #include "designer/generator/form_messages.h"
 #include "designer/generator/generator_messages.h"
 #include "program_checks.h"
@@ -41,6 +42,16 @@ CFormAction& action(CForm& form, int number, DWORD kind)
 {
     CFormAction& slot = form.m_Actions[number - 1];
     slot.m_nKind = kind;
+    return slot;
+}
+
+// An Input action of the source into the string variable "Value" (id 1, added once).
+CFormAction& input(CDravikDoc& doc, CForm& form, int number, DWORD source)
+{
+    if (!FindVariable(doc, 1)) AddVariable(doc, 1, "Value", 0);
+    CFormAction& slot = action(form, number, ActionInput);
+    slot.m_nInputSource = source;
+    slot.m_nInputVariable = 1;
     return slot;
 }
 
@@ -86,7 +97,7 @@ std::vector<FixtureProject> makeFixtures()
                         [](CDravikDoc& doc, const fs::path&) {
                             doc.m_nReaderType = 1;
                             doc.m_Reader1D.SetWord(ccd::kSetupVibrator, 7);
-                            action(startForm(doc), 3, ActionInput).m_nInputSource = 0;
+                            input(doc, startForm(doc), 3, 0);
                         },
                         {kBuildJob, "", "", summary(0, 0)}});
 
@@ -94,7 +105,7 @@ std::vector<FixtureProject> makeFixtures()
     fixtures.push_back({"imager2d",
                         [](CDravikDoc& doc, const fs::path&) {
                             doc.m_nReaderType = 2;
-                            action(startForm(doc), 20, ActionInput).m_nInputSource = 2;
+                            input(doc, startForm(doc), 20, 2);
                         },
                         {kBuildJob, "", "", summary(0, 0)}});
 
@@ -104,8 +115,8 @@ std::vector<FixtureProject> makeFixtures()
                         [](CDravikDoc& doc, const fs::path&) {
                             doc.m_nReaderType = 1;  // a reader that no form uses
                             CForm& form = startForm(doc);
-                            action(form, 1, ActionInput).m_nInputSource = 1;
-                            action(form, 2, ActionInput).m_nInputSource = 3;
+                            input(doc, form, 1, 1);
+                            input(doc, form, 2, 3);
                             CForm& menu = AddForm(doc, 2, MenuForm);
                             menu.m_bPassword = TRUE;
                             menu.m_strPassword = "1234";
@@ -141,7 +152,7 @@ std::vector<FixtureProject> makeFixtures()
                             indication.m_nFrequency = 2700;
                             indication.m_nDuration = 15;
                             doc.m_nReaderType = 2;
-                            action(form, 3, ActionInput).m_nInputSource = 0;
+                            input(doc, form, 3, 0);
                         },
                         {kBuildJob, "", "", summary(0, 0)}});
 
@@ -221,7 +232,7 @@ std::vector<FixtureProject> makeFixtures()
     fixtures.push_back({"bigfont",
                         [](CDravikDoc& doc, const fs::path&) {
                             doc.m_nFontSize = 1;
-                            action(startForm(doc), 1, ActionInput).m_nInputSource = 0;
+                            input(doc, startForm(doc), 1, 0);
                         },
                         {kBuildJob, "", genmsg::kBigFontWarning, "", summary(0, 1)}});
 
@@ -235,7 +246,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nFontCharSet = 136;
                             AddDataFile(doc, 1, pcFile(documents, "items.txt", "A001\xBB\xF9\xAE\xE6\r\n"), 0, {4, 4});
                             CForm& form = startForm(doc);
-                            CFormAction& input = action(form, 1, ActionInput);
+                            CFormAction& input = gentest::input(doc, form, 1, 0);
                             input.m_strCaption = "\xBC\xC6\xB6\x71";  // quantity
                             input.m_bBound = TRUE;
                             input.m_strInvalidLenMessage = "\xBF\xF9\xBB\x7E";  // error
@@ -281,6 +292,7 @@ std::vector<FixtureProject> makeFixtures()
                         {genmsg::kNoObjectDefined}});
 
     AddFormFixtures(fixtures);
+    AddInputFixtures(fixtures);
     return fixtures;
 }
 

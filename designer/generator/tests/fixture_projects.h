@@ -31,6 +31,8 @@ inline constexpr const char* kTwoByteFixture = "twobyte";
 const std::vector<FixtureProject>& FixtureProjects();
 // The fixtures of the form routines, appended to the list.
 void AddFormFixtures(std::vector<FixtureProject>& fixtures);
+// The fixtures of the Input actions, appended to the list.
+void AddInputFixtures(std::vector<FixtureProject>& fixtures);
 
 // Test names and failures show the fixture's name.
 inline void PrintTo(const FixtureProject& fixture, std::ostream* os) { *os << fixture.name; }
