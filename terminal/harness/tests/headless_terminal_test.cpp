@@ -39,7 +39,7 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
         {"\n# note\ntype 1a\n", "line 3: type: no key named 'a'"},
         {"wait soon\n", "line 1: wait: not a number of milliseconds: 'soon'"},
         {"jump 3\n", "line 1: unknown command 'jump'"},
-        {"until READY\n", "line 1: until: the screen cannot be read as text yet"},
+        {"until\n", "line 1: until: no text"},
     };
     for (const Case& c : cases) {
         std::istringstream script(c.script);
