@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <thread>
 
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
 #include "terminal/kernel/boot/kernel_start.h"
+#include "terminal/kernel/display/text_output.h"
+#include "terminal/kernel/storage/settings.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
         {"\n# note\ntype 1a\n", "line 3: type: no key named 'a'"},
         {"wait soon\n", "line 1: wait: not a number of milliseconds: 'soon'"},
         {"jump 3\n", "line 1: unknown command 'jump'"},
-        {"until READY\n", "line 1: until: the screen cannot be read as text yet"},
+        {"until\n", "line 1: until: no text"},
     };
     for (const Case& c : cases) {
         std::istringstream script(c.script);
@@ -59,6 +62,31 @@ TEST(HeadlessTerminalTest, TheScriptStopsAtItsDeadline)
     const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::milliseconds(30));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.timedOut);
+}
+
+TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    // The application task loads the settings first and resets the display with them.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while ((Bios_LiveCopy().magic != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Lcd_ClearScreen();
+    Lcd_PutString("Hello,\r\nterminal!", 0, 1);
+    const std::vector<std::string> rows = terminal.ScreenText();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0], "Hello,              ");
+    EXPECT_EQ(rows[1], "terminal!           ");
+    EXPECT_EQ(rows[9][10], ':') << "the status bar's clock, light on the dark bar";
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    std::istringstream found("until terminal!\n");
+    EXPECT_TRUE(RunScript(terminal, found, deadline).ok);
+    std::istringstream missing("until goodbye\n");
+    const ScriptResult result = RunScript(terminal, missing, std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
+    EXPECT_EQ(result.error, "line 1: until: the screen never showed 'goodbye'");
 }
 
 }  // namespace

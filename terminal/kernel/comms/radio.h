@@ -17,3 +17,6 @@ int Bt_IsPresent();
 void Bt_SetPresent(int present);
 int Wifi_IsPresent();
 void Wifi_SetPresent(int present);
+// The status bar's radio icons: 0 off, 1 on, 2 linked (Bluetooth) or joined (WIFI).
+int Bt_IconState();
+int Wifi_IconState();

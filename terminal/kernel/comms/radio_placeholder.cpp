@@ -8,3 +8,5 @@ void Wifi_ReconnectTick() {}
 void Wifi_ReconnectCheck() {}
 void Wifi_TaskStep() {}
 void RFHost_Tick() {}
+int Bt_IconState() { return 0; }
+int Wifi_IconState() { return 0; }

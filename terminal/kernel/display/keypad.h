@@ -8,3 +8,6 @@ void Key_RunUserFn(int index);
 // The FN-task slot: the digit whose user function the FN task runs; 255 when idle.
 int Key_GetFnTaskSlot();
 void Key_SetFnTaskSlot(int digit);
+// The keypad's alpha mode (0 numeric, 1 lower case, 2 upper case) and FN state (0/1).
+int Key_GetAlphaMode();
+int Key_GetFnState();

@@ -13,3 +13,5 @@ void SysKey_Task()
 void Key_RunUserFn(int) {}
 int Key_GetFnTaskSlot() { return 255; }
 void Key_SetFnTaskSlot(int) {}
+int Key_GetAlphaMode() { return 0; }
+int Key_GetFnState() { return 0; }

@@ -178,10 +178,13 @@ void Bios_ShowNotice(BiosNotice notice)
     static constexpr int kUpgradeSlots[3] = {4, 5, 6};
     const int* slots = notice == BiosNotice::kUpgrade ? kUpgradeSlots : kFactorySlots;
     Lcd_ResetDisplay();
-    TextBlock_SysDefine(kNoticeBlock, 0, 4, 0, 20, 3, 0, 48);
+    TextBlock_SysDefine(kNoticeBlock, 0, 4, nullptr, 20, 3, 0, 48);
     TextBlock_SysSet(kNoticeBlock, 1);
-    TextBlock_Clear(kNoticeBlock);
-    for (int row = 0; row < 3; ++row) TextBlock_PrintCentred(kNoticeBlock, row, MenuText_Slot(slots[row]));
+    Lcd_ClearScreen();
+    for (int row = 0; row < 3; ++row) {
+        Lcd_GotoXY(0, row);
+        TextBlock_PrintCentred(MenuText_Slot(slots[row]));
+    }
 }
 
 void Bios_HideNotice()

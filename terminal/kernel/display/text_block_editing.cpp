@@ -1,0 +1,59 @@
+// The line editor's cell steps on the current text block: clearing cells and moving the cursor.
+#include "terminal/kernel/display/text_blocks.h"
+#include "terminal/kernel/display/text_output.h"
+
+namespace {
+
+void ClearCell(const TEXT_BLOCK& block, int column, int row)
+{
+    const int x = block.originX + column * block.cellWidth;
+    const int y = block.originY + row * block.cellHeight;
+    for (int dy = 0; dy < block.cellHeight; ++dy)
+        for (int dx = 0; dx < block.cellWidth; ++dx) TextBlock_PutPixel(x + dx, y + dy, kPaper);
+}
+
+void StepRight(const TEXT_BLOCK& block, int& column, int& row)
+{
+    if (++column < block.columns) return;
+    column = 0;
+    if (++row >= block.rows) row = 0;
+}
+
+}  // namespace
+
+void TextBlock_ClearCursorCell()
+{
+    const TEXT_BLOCK& block = TextBlock_Current();
+    ClearCell(block, block.cursorColumn, block.cursorRow);
+}
+
+void TextBlock_CursorRight(int refresh)
+{
+    TEXT_BLOCK& block = TextBlock_Current();
+    StepRight(block, block.cursorColumn, block.cursorRow);
+    if (refresh == 1) Lcd_Publish();
+}
+
+void TextBlock_CursorLeft(int refresh)
+{
+    TEXT_BLOCK& block = TextBlock_Current();
+    if (--block.cursorColumn < 0) {
+        block.cursorColumn = block.columns > 0 ? block.columns - 1 : 0;
+        if (--block.cursorRow < 0) block.cursorRow = block.rows > 0 ? block.rows - 1 : 0;
+    }
+    if (refresh == 1) Lcd_Publish();
+}
+
+void TextBlock_ClearCells(int column, int row, int count, int refresh)
+{
+    TEXT_BLOCK& block = TextBlock_Current();
+    int c = column;
+    int r = row;
+    for (int i = 0; i < count; ++i) {
+        ClearCell(block, c, r);
+        StepRight(block, c, r);
+    }
+    block.cursorColumn = column;
+    block.cursorRow = row;
+    if (refresh == 1) Lcd_Publish();
+}

@@ -1,0 +1,166 @@
+// The LCD store and its device mirror, the status LED's sequences, the backlights' countdowns.
+#include <vector>
+
+#include "devicewindow/device/device_state.h"
+#include "kernel_globals_fixture.h"
+#include "terminal/kernel/boot/power.h"
+#include "terminal/kernel/display/lcd.h"
+#include "terminal/kernel/storage/settings.h"
+
+namespace {
+
+class LcdLedBacklightTest : public KernelGlobals {
+protected:
+    void SetUp() override
+    {
+        KernelGlobals::SetUp();
+        Bios_SetBasicDefaults();
+    }
+
+    static int LedFrame() { return mimbrel::TheDevice().LedFrame(1); }
+
+    // The device LED frame after each of n ticks.
+    static std::vector<int> Ticks(int n)
+    {
+        std::vector<int> frames;
+        for (int i = 0; i < n; ++i) {
+            Led_Tick();
+            frames.push_back(LedFrame());
+        }
+        return frames;
+    }
+
+    static void EmptyBattery()
+    {
+        Battery_Reset();
+        for (int i = 0; i < 14; ++i) Battery_Sample(0);
+        for (int i = 0; i < 30; ++i) Battery_Poll();
+        ASSERT_EQ(Battery_GetLevel(), 0);
+    }
+};
+
+TEST_F(LcdLedBacklightTest, PixelsReachTheDeviceAsBlackOrWhite)
+{
+    Lcd_SetPixel(3, 4, 0xFF);
+    Lcd_SetPixel(5, 4, 0x01);
+    EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(3, 4), mimbrel::kLcdInk);
+    EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(5, 4), mimbrel::kLcdInk);
+    EXPECT_EQ(Lcd_GetPixel(5, 4), 0x01) << "the stored byte, not the device colour";
+    Lcd_SetPixel(3, 4, 0);
+    EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(3, 4), mimbrel::kLcdPaper);
+    Lcd_SetPixel(-1, 0, 0xFF);
+    Lcd_SetPixel(0, 160, 0xFF);
+    EXPECT_EQ(Lcd_GetPixel(-1, 0), 0);
+
+    Lcd_SetContrast(7);
+    Lcd_SetContrast(11);
+    EXPECT_EQ(Lcd_GetAppliedContrast(), 7);
+    Lcd_PowerOff();
+    EXPECT_EQ(Lcd_IsPowered(), 0);
+    Lcd_Init();
+    EXPECT_EQ(Lcd_IsPowered(), 1);
+    EXPECT_EQ(Lcd_GetAppliedContrast(), static_cast<int>(Bios_GetLcdContrast()));
+}
+
+TEST_F(LcdLedBacklightTest, LedSequencesByMode)
+{
+    Led_Request(kLedGreen, 1, 0);  // steady at once
+    EXPECT_EQ(Ticks(3), (std::vector<int>{1, 1, 1}));
+
+    Led_Request(kLedGreen, 2, 3);  // pulse
+    EXPECT_EQ(Ticks(5), (std::vector<int>{1, 1, 1, 0, 0}));
+
+    Led_Request(kLedOrange, 1, 2);  // steady after a delay
+    EXPECT_EQ(Ticks(4), (std::vector<int>{0, 0, 4, 4}));
+
+    Led_Request(kLedRed, 3, 10);  // blink: 11 ticks lit and 11 dark, until another request
+    const std::vector<int> period = Ticks(44);
+    for (int i = 0; i < 44; ++i) EXPECT_EQ(period[static_cast<size_t>(i)], (i % 22) < 11 ? 3 : 0) << "tick " << i;
+
+    Led_Request(kLedRed, 3, 10);
+    Ticks(4);
+    Led_Request(kLedGreen, 0, 0);  // mode 0 stops and leaves the LED as it is
+    EXPECT_EQ(Ticks(30), std::vector<int>(30, 3));
+
+    Led_Request(kLedRed, 3, 10);
+    Ticks(4);
+    Led_Request(kLedRed, 2, 0);  // ends dark at the next tick
+    EXPECT_EQ(Ticks(2), (std::vector<int>{0, 0}));
+}
+
+TEST_F(LcdLedBacklightTest, ShowRecordsTheColourAndRestoreShowsItAgain)
+{
+    Led_Show(kLedRed);
+    EXPECT_EQ(LedFrame(), 3);
+    Led_AllOff();
+    EXPECT_EQ(LedFrame(), 0);
+    EXPECT_EQ(Led_GetRun().shown, kLedRed);
+    Led_Restore();
+    EXPECT_EQ(LedFrame(), 3);
+    Led_Show(9);
+    EXPECT_EQ(LedFrame(), 3) << "above 3 nothing is sent";
+}
+
+TEST_F(LcdLedBacklightTest, TheLcdBacklightCountsDownItsTimerAndDarkens)
+{
+    ASSERT_EQ(Bios_SetBacklightTimer(2), 1);
+    ASSERT_EQ(Bios_SetBacklightLevel(2), 1);
+    Backlight_RestartLcd();
+    EXPECT_EQ(Backlight_GetLcdState().countdown, 200u);
+    EXPECT_EQ(Backlight_GetLcdState().brightness, 2);
+    for (int i = 0; i < 200; ++i) Backlight_LcdTick();
+    EXPECT_EQ(Backlight_GetLcdState().countdown, 0u);
+    EXPECT_EQ(Backlight_GetLcdState().lit, 1) << "darkens on the tick after the count reaches 0";
+    Backlight_LcdTick();
+    EXPECT_EQ(Backlight_GetLcdState().lit, 0);
+    EXPECT_EQ(Backlight_GetLcdState().brightness, 0);
+
+    // A timer of 0 never darkens it.
+    ASSERT_EQ(Bios_SetBacklightTimer(0), 1);
+    Backlight_RestartLcd();
+    for (int i = 0; i < 1000; ++i) Backlight_LcdTick();
+    EXPECT_EQ(Backlight_GetLcdState().lit, 1);
+
+    // A level of 0 darkens a timed backlight at the next tick.
+    ASSERT_EQ(Bios_SetBacklightTimer(5), 1);
+    Backlight_RestartLcd();
+    ASSERT_EQ(Bios_SetBacklightLevel(0), 1);
+    Backlight_LcdTick();
+    EXPECT_EQ(Backlight_GetLcdState().lit, 0);
+    EXPECT_EQ(Backlight_GetLcdState().countdown, 0u);
+
+    Backlight_SetLcdLevel(5, 4);  // no such level
+    EXPECT_EQ(Backlight_GetLcdState().countdown, 0u);
+}
+
+TEST_F(LcdLedBacklightTest, TheKeypadBacklightCountsDownWhileItHasALevelAndATimer)
+{
+    ASSERT_EQ(Bios_SetBacklightTimer(1), 1);
+    ASSERT_EQ(Bios_SetBacklightLevel(3), 1);
+    EXPECT_EQ(Backlight_RestartKeypad(), 3);
+    EXPECT_EQ(Backlight_GetKeypadState().countdown, 100u);
+    for (int i = 0; i < 100; ++i) Backlight_KeypadTick();
+    EXPECT_EQ(Backlight_GetKeypadState().countdown, 0u);
+
+    Backlight_RestartKeypad();
+    ASSERT_EQ(Bios_SetBacklightLevel(0), 1);
+    Backlight_KeypadTick();
+    EXPECT_EQ(Backlight_GetKeypadState().countdown, 0u);
+}
+
+TEST_F(LcdLedBacklightTest, AnEmptyBatteryHoldsBothCountdownsAtZero)
+{
+    ASSERT_EQ(Bios_SetBacklightTimer(10), 1);
+    ASSERT_EQ(Bios_SetBacklightLevel(1), 1);
+    Backlight_RestartLcd();
+    Backlight_RestartKeypad();
+    EmptyBattery();
+    Backlight_LcdTick();
+    Backlight_KeypadTick();
+    EXPECT_EQ(Backlight_GetLcdState().countdown, 0u);
+    EXPECT_EQ(Backlight_GetKeypadState().countdown, 0u);
+    Backlight_SetLcdLevel(10, 1);
+    EXPECT_EQ(Backlight_GetLcdState().countdown, 0u);
+}
+
+}  // namespace
