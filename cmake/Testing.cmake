@@ -1,9 +1,11 @@
-# qv_add_test(<name> LABEL <label> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest program, its cases discovered into CTest under one subsystem label.
+# qv_add_test(<name> LABEL <label> SOURCES <files...> LIBS <targets...> [ENV <VAR=value...>]
+#             [PROPERTIES <property value...>])
+# One GoogleTest program, its cases discovered into CTest under one subsystem label; PROPERTIES
+# are further CTest properties of every case (e.g. RESOURCE_LOCK for a shared window).
 set(QV_TEST_LABELS project generator dialogs fontgen devicewindow kernel basic scan menus e2e)
 
 function(qv_add_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;ENV;PROPERTIES" ${ARGN})
   if(NOT T_LABEL IN_LIST QV_TEST_LABELS)
     message(FATAL_ERROR "qv_add_test(${name}): unknown label '${T_LABEL}'")
   endif()
@@ -15,5 +17,5 @@ function(qv_add_test name)
   # ENVIRONMENT property would be split apart by gtest_discover_tests.
   set(launcher ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${T_ENV})
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
-  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${T_PROPERTIES} DISCOVERY_TIMEOUT 60)
 endfunction()

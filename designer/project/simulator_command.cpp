@@ -5,6 +5,9 @@
 #include "designer/project/messages.h"
 #include "designer/project/whole_file.h"
 #include "designer/project/work_folder.h"
+#include "platform/os/program_folder.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -42,7 +45,20 @@ bool WriteProgramFromPackage(const CString& packagePath, const CString& programP
     return WriteWholeFile(programPath, program);
 }
 
-std::string SimulatorHostPath() { return WorkFolder() + "/Simulator/" + kSimulatorHostName; }
+std::string SimulatorHostPath()
+{
+    const std::string inWorkFolder = WorkFolder() + "/Simulator/" + kSimulatorHostName;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(inWorkFolder, error)) return inWorkFolder;
+    // Installed or built, the host sits beside the designer's own program.
+    const std::string programFolder = os::RunningProgramFolder();
+    if (!programFolder.empty()) {
+        const std::string besideDesigner = programFolder + "/" + kSimulatorHostName;
+        if (std::filesystem::is_regular_file(besideDesigner, error)) return besideDesigner;
+    }
+    // Neither: starting it fails and the command says so.
+    return inWorkFolder;
+}
 
 CString SimulatorProgramPath(const CString& packagePath)
 {

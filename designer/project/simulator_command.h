@@ -31,10 +31,11 @@ inline constexpr const char* kSimulatorWindowTitle = "Corvane Simulation";
 inline constexpr std::uint32_t kSimulatorStartMessage = 0x8000 + 101;
 inline constexpr int kSimulatorWaitStepMs = 1000;
 inline constexpr int kSimulatorWaitSteps = 10;
-// The host program in the Simulator folder of the designer's work folder.
+// The host program's file name.
 inline constexpr const char* kSimulatorHostName = "qv4xsim";
 
-// <work folder>/Simulator/qv4xsim.
+// <work folder>/Simulator/qv4xsim when that file exists, else qv4xsim beside the running
+// designer's executable when that exists, else the work folder's path (which then fails to start).
 std::string SimulatorHostPath();
 // The program file the host is given: <companion folder>/<project>.bas, the project being
 // the package file's name without folder and extension.
