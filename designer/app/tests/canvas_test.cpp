@@ -67,6 +67,8 @@ TEST_F(ShellCanvas, LayoutCoversTheClientAndTheLastRowAndPaintsEachFormInItsCell
     // Forms reach row 6 in column 1; the client is wider than one column.
     EXPECT_EQ(view().Extent().height(), 6 * kCellPixels);
     EXPECT_GE(view().Extent().width(), view().ClientSize().width());
+    EXPECT_EQ(view().ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(view().verticalScrollBar()->maximum(), 6 * kCellPixels - view().ClientSize().height());
     const QImage shot = client()->grab().toImage();
     const QRect thumbnail = ThumbnailRect(form(1));
     EXPECT_EQ(thumbnail, QRect(15, 5, 100, 100));
