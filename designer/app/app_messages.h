@@ -51,3 +51,8 @@ inline constexpr const char* kNoTemplateToInsert = "No template would be inserte
 inline constexpr const char* kBadTemplateName = "A template name cannot be empty or hold \"/\" or \"\\\".";
 inline constexpr const char* kTemplateNotWrittenFormat = "Failed to save template %s.";
 }  // namespace app_msg
+
+// Screen previews.
+namespace app_msg {
+inline constexpr const char* kErrorLoadingBitmap = "Error loading bitmap";
+}  // namespace app_msg

@@ -118,7 +118,7 @@ CMainFrame::CMainFrame(CDravikDoc& doc, MainFrameOptions options, QWidget* paren
 
     m_pSplitter = new QSplitter(Qt::Horizontal, this);
     m_pTree = new CBracketFrame(*this, m_doc, m_pSplitter);
-    m_pView = new CDravikView(m_pSplitter);
+    m_pView = new CDravikView(m_doc, m_pSplitter);
     m_pSplitter->addWidget(m_pTree);
     m_pSplitter->addWidget(m_pView);
     m_pSplitter->setStretchFactor(0, 0);
@@ -344,7 +344,25 @@ void CMainFrame::InitialUpdateViews()
     UpdateTitle();
 }
 
-void CMainFrame::UpdateAllViewsRendered() { m_pView->viewport()->update(); }
+void CMainFrame::UpdateAllViewsRendered() { m_pView->OnUpdate(kHintStartupChanged); }
+
+void CMainFrame::DeleteForm(CForm* form)
+{
+    if (!form) return;
+    const DWORD kind = form->m_nKind;
+    const QString name = platform::ui::ToQString(form->m_strName);
+    // The tree finds a form's item by name: the n-th form of that kind and name is the
+    // n-th item of that text in its group.
+    int remaining = m_doc.DeleteForm(form->m_nId);
+    if (remaining == 0) return;
+    QTreeWidgetItem* group = m_pTree->GroupItem(CBracketFrame::GroupOfFormKind(kind));
+    for (int i = 0; group && i < group->childCount(); ++i) {
+        if (group->child(i)->text(0) == name && --remaining == 0) {
+            delete group->child(i);
+            return;
+        }
+    }
+}
 
 void CMainFrame::UpdateTitle()
 {

@@ -2,7 +2,7 @@
 // the splitter with the project tree and the form canvas, and the commands that land here.
 #pragma once
 
-#include "designer/app/canvas_placeholder.h"
+#include "designer/app/canvas_view.h"
 #include "designer/app/project_tree.h"
 #include "designer/project/document.h"
 #include "platform/os/settings.h"
@@ -49,6 +49,9 @@ public:
     void InitialUpdateViews();
     // The views draw every form again (start-up settings changed).
     void UpdateAllViewsRendered();
+    // The canvas's Delete: the form leaves the project and the tree; references to it are
+    // cleared and the project is marked modified.
+    void DeleteForm(CForm* form);
     // Window title from the document's title.
     void UpdateTitle();
 

@@ -37,6 +37,29 @@ int runEditorForNew(const Editor& editor, const char* editorName, Object& object
     return IDOK;
 }
 
+// The preview of a form its editor has just set up.
+void renderNewForm(CForm& form)
+{
+    switch (form.m_nKind) {
+    case ActionForm:
+        form.RenderTitle();
+        form.BuildPreviewText(PreviewActions, nullptr, CString());
+        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
+        break;
+    case MenuForm:
+        form.RenderTitle();
+        form.BuildPreviewText(PreviewMenu, nullptr, CString());
+        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
+        break;
+    case OptionMenuForm:
+        form.RenderTitle();
+        form.BuildPreviewText(PreviewOptionMenu, nullptr, CString());
+        break;
+    case DMForm: form.BuildPreviewText(PreviewGivenText, nullptr, form.DataManagerPreviewText()); break;
+    default: break;  // a Transmission form's preview was built before its editor ran
+    }
+}
+
 }  // namespace
 
 int CMainFrame::NewForm(DWORD kind)
@@ -53,6 +76,12 @@ int CMainFrame::NewForm(DWORD kind)
     form->m_nAltColumn = form->m_nColumn + 1;
     form->m_nAltRow = form->m_nRow;
 
+    if (kind == TransForm) {
+        form->RenderTitle();
+        form->BuildPreviewText(PreviewGivenText, nullptr, form->TransPreviewText());
+    } else if (kind == DMForm) {
+        form->RenderTitle();
+    }
     if (runEditorForNew(Editors().form[kind], FormEditorName(kind), *form, m_doc) != IDOK) return 0;
 
     CForm& added = *form;
@@ -61,6 +90,7 @@ int CMainFrame::NewForm(DWORD kind)
     QTreeWidgetItem* group = m_pTree->GroupItem(CBracketFrame::GroupOfFormKind(kind));
     group->addChild(new QTreeWidgetItem(QStringList(ToQString(added.m_strName))));
     group->setExpanded(true);
+    renderNewForm(added);
 
     m_doc.SetModifiedFlag();
     m_pView->InvalidateCell(added.m_nColumn, added.m_nRow);

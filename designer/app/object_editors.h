@@ -15,6 +15,8 @@ struct ObjectEditors {
     std::function<int(CDataFile&, CDravikDoc&)> dataFile;
     std::function<int(CDataMagic&, CDravikDoc&)> dataMagic;
     std::function<int(CDravikDoc&)> startup;
+    // The Key define dialog over a key value: IDOK when confirmed, the value then chosen.
+    std::function<int(DWORD& keyValue)> keyDefine;
 };
 
 // The process-wide set.
@@ -25,3 +27,4 @@ const char* FormEditorName(DWORD kind);
 inline constexpr const char* kDataFileEditorName = "Data File Setup";
 inline constexpr const char* kDataMagicEditorName = "Rodu Duvor Setup";
 inline constexpr const char* kStartupEditorName = "Startup";
+inline constexpr const char* kKeyDefineEditorName = "Key define";

@@ -276,7 +276,23 @@ void CBracketFrame::editForm(CForm& form)
     }
     const CString before = form.m_strName;
     const int result = editor(form, m_doc);
-    // The form's preview text is drawn again by the canvas, which repaints the cell below.
+    switch (form.m_nKind) {
+    case ActionForm:
+        form.BuildPreviewText(PreviewActions, nullptr, CString());
+        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
+        break;
+    case MenuForm:
+        form.BuildPreviewText(PreviewMenu, nullptr, CString());
+        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
+        break;
+    case DMForm:
+        if (result == IDOK) form.BuildPreviewText(PreviewGivenText, nullptr, form.DataManagerPreviewText());
+        break;
+    case OptionMenuForm:
+        if (result == IDOK) form.BuildPreviewText(PreviewOptionMenu, nullptr, CString());
+        break;
+    default: break;
+    }
     if (form.m_strName != before) m_hSelectItem->setText(0, ToQString(form.m_strName));
     invalidateCell(form);
     if (result == IDOK) m_doc.SetModifiedFlag();

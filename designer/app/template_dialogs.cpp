@@ -2,8 +2,9 @@
 #include "designer/app/template_dialogs.h"
 
 #include "designer/app/app_messages.h"
-#include "designer/app/form_kind_picture.h"
+#include "designer/app/bitmap_resources.h"
 #include "designer/app/new_object_dialogs.h"
+#include "designer/app/preview_button.h"
 #include "designer/project/work_folder.h"
 #include "platform/os/replace_file.h"
 #include "platform/ui/message_box.h"
@@ -55,14 +56,21 @@ const char* kindText(DWORD kind)
 std::string templatePath(const CString& name) { return TemplatePath(TemplateFolder(), name); }
 
 // Reads the named template into forms (emptied first); the names go into the list box.
+// With render, each form's preview is rendered for the preview button.
 void readTemplateInto(CDialog& dialog, const CString& name, CDravikDoc& doc, DocumentPrompts& prompts,
-                      FormList& forms)
+                      FormList& forms, bool render)
 {
     forms.clear();
     CFile file;
     if (file.Open(templatePath(name), CFile::modeRead | CFile::typeBinary)) {
         CArchive ar(file, CArchive::load);
         ReadTemplate(ar, doc, forms, prompts);
+    }
+    if (render) {
+        for (const auto& form : forms) {
+            form->RenderTitle();
+            form->DrawPreviewBody();
+        }
     }
     CDlgItem list = dialog.GetDlgItem(IDC_TEMPLATE_FORMS);
     list.ResetContent();
@@ -99,12 +107,15 @@ CRecordTemplateDlg::CRecordTemplateDlg(CDravikDoc& doc, DocumentPrompts& prompts
     OnClicked(IDC_TEMPLATE_DELETE, [this] { onDeleteTemplate(); });
     OnClicked(IDC_TEMPLATE_ADD_FORM, [this] { onAddForm(); });
     OnClicked(IDC_TEMPLATE_REMOVE_FORM, [this] { onRemoveForm(); });
+    OnClicked(IDC_PROJECT_FORMS, [this] { onProjectFormSelected(); });
+    OnNotify(IDC_PROJECT_FORMS, Notify::SelChange, [this] { onProjectFormSelected(); });
 }
 
 BOOL CRecordTemplateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_TEMPLATE_PICTURE).SetPicture(FormKindPicture(ActionForm));
+    if (auto* picture = SubclassDlgItem<CPreviewButton>(IDC_TEMPLATE_PICTURE)) picture->SetBitmap(IDB_TEMPLATE_PICTURE);
+    m_pPreview = SubclassDlgItem<CPreviewButton>(IDC_FORM_PREVIEW);
     m_forms.clear();
     CDlgItem projectForms = GetDlgItem(IDC_PROJECT_FORMS);
     projectForms.InsertColumn(0, "Action Form", 110);
@@ -115,6 +126,13 @@ BOOL CRecordTemplateDlg::OnInitDialog()
     }
     LoadTemplateList();
     return TRUE;
+}
+
+void CRecordTemplateDlg::onProjectFormSelected()
+{
+    const int row = GetDlgItem(IDC_PROJECT_FORMS).GetCurSel();
+    if (!m_pPreview || row < 0 || row >= static_cast<int>(m_doc.m_FormList.size())) return;
+    m_pPreview->SetForm(m_doc.m_FormList[static_cast<size_t>(row)].get());
 }
 
 void CRecordTemplateDlg::LoadTemplateList() { FillTemplateList(*this, IDC_TEMPLATE_LIST); }
@@ -129,7 +147,7 @@ void CRecordTemplateDlg::onTemplateSelected()
 {
     const CString name = selectedTemplate();
     if (name.IsEmpty()) return;
-    readTemplateInto(*this, name, m_doc, m_prompts, m_forms);
+    readTemplateInto(*this, name, m_doc, m_prompts, m_forms, false);
 }
 
 void CRecordTemplateDlg::onAddTemplate()
@@ -193,6 +211,8 @@ void CRecordTemplateDlg::onAddForm()
     const CForm& source = *m_doc.m_FormList[static_cast<size_t>(row)];
     auto copy = std::make_unique<CForm>(m_doc);
     copy->CopyTemplateSettings(source);
+    copy->RenderTitle();
+    copy->DrawPreviewBody();
     m_forms.push_back(std::move(copy));
     if (!writeSelectedTemplate()) {
         m_forms.pop_back();
@@ -222,11 +242,13 @@ CInsertTemplateDlg::CInsertTemplateDlg(CDravikDoc& doc, DocumentPrompts& prompts
     : CDialog(kInsertTemplate, parent), m_doc(doc), m_prompts(prompts)
 {
     OnNotify(IDC_TEMPLATE_LIST, Notify::SelChange, [this] { onTemplateSelected(); });
+    OnNotify(IDC_TEMPLATE_FORMS, Notify::SelChange, [this] { onFormSelected(); });
 }
 
 BOOL CInsertTemplateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_pPreview = SubclassDlgItem<CPreviewButton>(IDC_FORM_PREVIEW);
     FillTemplateList(*this, IDC_TEMPLATE_LIST);
     return TRUE;
 }
@@ -235,7 +257,17 @@ void CInsertTemplateDlg::onTemplateSelected()
 {
     CDlgItem list = GetDlgItem(IDC_TEMPLATE_LIST);
     const CString name = list.GetText(list.GetCurSel());
-    if (!name.IsEmpty()) readTemplateInto(*this, name, m_doc, m_prompts, m_forms);
+    if (name.IsEmpty()) return;
+    // The forms shown so far are about to go.
+    if (m_pPreview) m_pPreview->SetForm(nullptr);
+    readTemplateInto(*this, name, m_doc, m_prompts, m_forms, true);
+}
+
+void CInsertTemplateDlg::onFormSelected()
+{
+    const int index = GetDlgItem(IDC_TEMPLATE_FORMS).GetCurSel();
+    if (!m_pPreview || index < 0 || index >= static_cast<int>(m_forms.size())) return;
+    m_pPreview->SetForm(m_forms[static_cast<size_t>(index)].get());
 }
 
 void CInsertTemplateDlg::OnOK()

@@ -6,6 +6,8 @@
 #include "designer/project/template_file.h"
 #include "platform/ui/dialog.h"
 
+class CPreviewButton;
+
 inline constexpr int IDC_PROJECT_FORMS = 1107;
 inline constexpr int IDC_TEMPLATE_ADD_FORM = 1105;
 inline constexpr int IDC_FORM_PREVIEW = 1157;
@@ -31,6 +33,7 @@ private:
     void onDeleteTemplate();
     void onAddForm();
     void onRemoveForm();
+    void onProjectFormSelected();
     CString selectedTemplate();
     // Rewrites the selected template from the form list; false (and a message) on failure.
     bool writeSelectedTemplate();
@@ -38,6 +41,7 @@ private:
     CDravikDoc& m_doc;
     DocumentPrompts& m_prompts;
     FormList m_forms;
+    CPreviewButton* m_pPreview = nullptr;  // owned by the dialog's window while it runs
 };
 
 // Dialog 162 "Insert Template"; on OK m_strPath names the chosen template file.
@@ -52,10 +56,12 @@ protected:
 
 private:
     void onTemplateSelected();
+    void onFormSelected();
 
     CDravikDoc& m_doc;
     DocumentPrompts& m_prompts;
     FormList m_forms;
+    CPreviewButton* m_pPreview = nullptr;  // owned by the dialog's window while it runs
 };
 
 // Lists the templates of the Template folder into the list box with that id.

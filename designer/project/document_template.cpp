@@ -36,6 +36,8 @@ void CDravikDoc::ReadTemplate(CArchive& ar)
         form->m_nColumn = column++;
         form->m_nRow = row;
         form->ClearProjectReferences();
+        form->RenderTitle();
+        form->DrawPreviewBody();
         m_FormList.push_back(std::move(form));
     }
 }

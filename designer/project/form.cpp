@@ -7,7 +7,11 @@
 
 CForm::CForm(CDravikDoc& doc) : m_pDoc(&doc)
 {
-    m_nLinePitch = doc.m_nFontSize == 1 ? 40 : 32;
+    m_nLinePitch = doc.m_nFontSize != 0 ? 40 : 32;
+    for (CScreenTextLine* line : {&m_TitleLine, &m_BodyLine}) {
+        line->m_Font.kind = doc.m_nCharWidth != 0 ? 2 : 0;
+        line->m_Font.sizeIndex = doc.m_nFontSize != 0 ? 2 : 0;
+    }
 }
 
 void CForm::Serialize(CArchive& ar)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "designer/project/form_action.h"
+#include "designer/project/preview_raster.h"
+#include "designer/project/screen_text_line.h"
 #include "platform/archive/archive.h"
 #include "platform/types/types.h"
 
@@ -11,6 +13,7 @@
 
 class CDravikDoc;
 class CBuildOutputDlg;
+class QPainter;
 
 enum FormKind : DWORD {
     ActionForm = 0,
@@ -23,6 +26,16 @@ inline constexpr DWORD kLastFormKind = OptionMenuForm;
 inline constexpr int kMenuItems = 10;
 inline constexpr int kMaxDMFiles = 5;
 inline constexpr int kCellPixels = 130;  // canvas grid cell
+inline constexpr int kThumbnailPixels = 100;
+
+// What CForm::BuildPreviewText builds.
+enum PreviewMode : int {
+    PreviewGivenText = 0,
+    PreviewClearBody = 1,
+    PreviewMenu = 2,
+    PreviewActions = 3,
+    PreviewOptionMenu = 4,
+};
 
 class CForm {
 public:
@@ -41,7 +54,27 @@ public:
     // 1 when (x, y) lies strictly inside the form's grid cell.
     int HitTest(LONG x, LONG y) const;
 
+    // The picture of the form's terminal screen. dc draws the glyphs (null: the system's
+    // faces). RenderTitle takes the project's font into the title line and renders it;
+    // BuildPreviewText builds the text of a PreviewMode into it and renders it;
+    // DrawPreviewBody builds what the form's kind shows.
+    void RenderTitle(fontgen::GlyphDevice* dc = nullptr);
+    void BuildPreviewText(int mode, fontgen::GlyphDevice* dc, CString text);
+    void DrawPreviewBody(fontgen::GlyphDevice* dc = nullptr);
+    // The preview texts of a Transmission and a Data Manager form for the project's font.
+    CString TransPreviewText() const;
+    CString DataManagerPreviewText() const;
+    // The 320 x 320 screen: white, the title line on top and, with the project's status
+    // bar, its strip with all but its two texts (the window layer writes those).
+    PreviewRaster ScreenPicture() const;
+    // Painted by the designer's windows: the canvas thumbnail in the form's cell with its
+    // name below, and the picture of a preview button.
+    void DrawThumbnail(QPainter& dc) const;
+    void DrawButtonPicture(QPainter& dc) const;
+
     DWORD m_nLinePitch = 32;
+    CScreenTextLine m_TitleLine;
+    CScreenTextLine m_BodyLine;
     CBuildOutputDlg* m_pLog = nullptr;  // valid only during a build
     CDravikDoc* m_pDoc = nullptr;
     DWORD m_nAltColumn = 0;

@@ -176,6 +176,33 @@ void CDialog::createControls()
     }
 }
 
+bool CDialog::replaceControl(int id, QWidget* control)
+{
+    auto it = m_controls.find(id);
+    if (it == m_controls.end() || !m_window) return false;
+    QWidget* old = it->second;
+    control->setParent(m_window.get());
+    control->setGeometry(old->geometry());
+    control->setEnabled(old->isEnabled());
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (auto* oldEdit = qobject_cast<QLineEdit*>(old)) {
+            edit->setText(oldEdit->text());
+            edit->setReadOnly(oldEdit->isReadOnly());
+            edit->setEchoMode(oldEdit->echoMode());
+        }
+        QObject::connect(edit, &QLineEdit::textChanged, m_window.get(), [this, id] { route(id, Notify::Changed); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        if (auto* oldButton = qobject_cast<QAbstractButton*>(old)) button->setText(oldButton->text());
+        QObject::connect(button, &QAbstractButton::clicked, m_window.get(), [this, id] { route(id, Notify::Clicked); });
+    }
+    control->stackUnder(old);
+    QWidget::setTabOrder(old, control);
+    control->setVisible(!old->isHidden());
+    it->second = control;
+    delete old;
+    return true;
+}
+
 QWidget* CDialog::createControl(const DialogControl& control)
 {
     QWidget* parent = m_window.get();

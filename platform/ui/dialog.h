@@ -178,6 +178,18 @@ public:
     // The radio buttons of the group that starts at id, in table order.
     std::vector<int> RadioGroup(int id) const;
 
+    // Puts a control of the dialog's own class in the place of the table's control with that
+    // id, while the dialog runs (in OnInitDialog): same geometry, state, text and
+    // notifications. The dialog's window owns it; null when the table has no such control.
+    template <typename Control, typename... Args>
+    Control* SubclassDlgItem(int id, Args&&... args)
+    {
+        auto* control = new Control(std::forward<Args>(args)...);
+        if (replaceControl(id, control)) return control;
+        delete control;
+        return nullptr;
+    }
+
 protected:
     virtual BOOL OnInitDialog();
     virtual void OnOK();
@@ -192,6 +204,7 @@ private:
     class Window;
     void createControls();
     QWidget* createControl(const DialogControl& control);
+    bool replaceControl(int id, QWidget* control);
     void route(int id, Notify code);
 
     const DialogTemplate& m_template;

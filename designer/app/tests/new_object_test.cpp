@@ -178,8 +178,9 @@ TEST_F(ShellNewObject, OnlyTheTreesNewScrollsTheCanvasToANewFormBelowIt)
     const int clientHeight = frame->CanvasView().ClientSize().height();
     ASSERT_LT(clientHeight, 7 * kCellPixels);
     answerNameDialogs({"From menu", "From tree"});
+    const QSize laidOut = frame->CanvasView().Extent();
     frame->OnCommand(cmd::kNewMenuForm);  // row 4
-    EXPECT_EQ(frame->CanvasView().Extent().height(), 0);
+    EXPECT_EQ(frame->CanvasView().Extent(), laidOut);
     frame->NewObjectOfKind(MenuForm);  // row 7
     EXPECT_EQ(frame->CanvasView().Extent().height(), 7 * kCellPixels);
 }

@@ -6,6 +6,7 @@
 #include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
 #include "designer/app/new_object_dialogs.h"
+#include "designer/app/preview_button.h"
 #include "designer/app/template_dialogs.h"
 #include "designer/project/work_folder.h"
 
@@ -144,6 +145,40 @@ TEST_F(ShellTemplates, InsertAddsTheFormsToProjectAndTreeAndMarksTheProjectModif
     EXPECT_EQ(child(CBracketFrame::ActionFormGroup, 2)->text(0).toStdString(), "T");
     EXPECT_EQ(child(CBracketFrame::DMFormGroup, 1)->text(0).toStdString(), "T");
     EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(ShellTemplates, PreviewButtonsShowThePictureAndTheChosenForm)
+{
+    {
+        FormList one;
+        one.push_back(std::make_unique<CForm>(*doc));
+        one.back()->m_nKind = DMForm;
+        CFile file;
+        ASSERT_TRUE(file.Open(TemplatePath(TemplateFolder(), "One"), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(file, CArchive::store);
+        WriteTemplate(ar, one);
+    }
+    int pictureMode = -1;
+    const CForm* recordShows = nullptr;
+    runWith(cmd::kTemplateRecord, 160, [&](CDialog& d) {
+        pictureMode = static_cast<CPreviewButton*>(d.GetDlgItem(IDC_TEMPLATE_PICTURE).widget())->Mode();
+        d.GetDlgItem(IDC_PROJECT_FORMS).UserSelect(3);
+        recordShows = static_cast<CPreviewButton*>(d.GetDlgItem(IDC_FORM_PREVIEW).widget())->Form();
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(pictureMode, CPreviewButton::ShowBitmap);
+    EXPECT_EQ(recordShows, doc->m_FormList[3].get());
+
+    CString insertShows;
+    runWith(cmd::kTemplateInsert, 162, [&](CDialog& d) {
+        d.GetDlgItem(IDC_TEMPLATE_LIST).UserSelect(0);
+        d.GetDlgItem(IDC_TEMPLATE_FORMS).UserSelect(0);
+        // The template's forms arrive rendered for the button.
+        if (const CForm* shown = static_cast<CPreviewButton*>(d.GetDlgItem(IDC_FORM_PREVIEW).widget())->Form())
+            insertShows = shown->m_TitleLine.m_strText;
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(insertShows, "    Data Manager");
 }
 
 }  // namespace
