@@ -7,6 +7,8 @@
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
 #include "terminal/kernel/boot/kernel_start.h"
+#include "terminal/kernel/storage/file_api.h"
+#include "terminal/kernel/storage/fat/tests/fat_test_support.h"
 
 namespace {
 
@@ -59,6 +61,29 @@ TEST(HeadlessTerminalTest, TheScriptStopsAtItsDeadline)
     const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::milliseconds(30));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.timedOut);
+}
+
+TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    FAT_FILE* file = Kernel_fopen("D:\\Lookup\\item.txt", "w");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Kernel_fwrite("apple", 1, 5, file), 5);
+    ASSERT_EQ(Kernel_fclose(file), 0);
+    EXPECT_EQ(terminal.ReadFile("d:\\lookup\\ITEM.TXT"), "apple");
+    EXPECT_EQ(terminal.ReadFile("D:\\Lookup\\none.txt"), std::nullopt);
+
+    fattest::ImageFile image("headless");
+    ASSERT_TRUE(terminal.DumpVolume(1, image.path()));
+    EXPECT_FALSE(terminal.DumpVolume(5, image.path()));
+    if (fattest::HaveTools()) {
+        const fattest::Command fsck = image.Fsck();
+        EXPECT_EQ(fsck.status, 0) << fsck.output;
+        const std::vector<BYTE> item = image.ReadWithMtools("/LOOKUP/ITEM.TXT");
+        EXPECT_EQ(std::string(item.begin(), item.end()), "apple");
+    }
+    terminal.Shutdown();
 }
 
 }  // namespace
