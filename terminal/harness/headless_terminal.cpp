@@ -9,6 +9,7 @@
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/screen_text.h"
 #include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/storage/volume_image.h"
 #include "tervane.h"
 
 namespace {
@@ -103,6 +104,16 @@ bool HeadlessTerminal::ScreenShows(std::string_view text) const
         if (row.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+std::optional<std::string> HeadlessTerminal::ReadFile(const std::string& terminalPath) const
+{
+    return Volume_ReadFile(terminalPath.c_str());
+}
+
+bool HeadlessTerminal::DumpVolume(int volume, const std::string& pcPath) const
+{
+    return Volume_WriteImage(volume, pcPath);
 }
 
 std::vector<std::string> HeadlessTerminal::Messages() const

@@ -35,6 +35,11 @@ public:
     std::vector<std::string> ScreenText() const;
     bool ScreenShows(std::string_view text) const;
 
+    // A terminal file's bytes ("C:\\Data\\x.txt"), or nothing when it cannot be opened or read.
+    std::optional<std::string> ReadFile(const std::string& terminalPath) const;
+    // Volume 0-2 (C:, D:, E:) as a raw image into a PC file, for fsck.fat -n and mtools.
+    bool DumpVolume(int volume, const std::string& pcPath) const;
+
     // Message boxes shown so far, as "caption: text".
     std::vector<std::string> Messages() const;
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
@@ -21,7 +24,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tervane-run [--program FILE.bas] [--script FILE] [--pc-dir DIR] [--timeout-ms N] "
-    "[--screen text|pbm]\n";
+    "[--screen text|pbm] [--dump-volume C|D|E=IMAGE]...\n";
 constexpr int kExitFailure = 1;
 constexpr int kExitTimeout = 2;
 
@@ -31,7 +34,19 @@ struct Options {
     std::string pcDir;
     int timeoutMs = 10000;
     std::string screen = "pbm";
+    std::vector<std::pair<int, std::string>> dumps;  // volume, image file
 };
+
+// "D=out.img": drive D: (volume 1) into out.img.
+bool ParseDump(const std::string& value, std::vector<std::pair<int, std::string>>& dumps)
+{
+    if (value.size() < 3 || value[1] != '=') return false;
+    const std::string drives = "CDE";
+    const size_t volume = drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))));
+    if (volume == std::string::npos) return false;
+    dumps.emplace_back(static_cast<int>(volume), value.substr(2));
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& options, std::string& error)
 {
@@ -46,6 +61,12 @@ bool Parse(int argc, char** argv, Options& options, std::string& error)
         else if (arg == "--script") options.script = value;
         else if (arg == "--pc-dir") options.pcDir = value;
         else if (arg == "--screen") options.screen = value;
+        else if (arg == "--dump-volume") {
+            if (!ParseDump(value, options.dumps)) {
+                error = "--dump-volume needs C=FILE, D=FILE or E=FILE";
+                return false;
+            }
+        }
         else if (arg == "--timeout-ms") {
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.timeoutMs);
             if (ec != std::errc() || end != value.data() + value.size() || options.timeoutMs <= 0) {
@@ -86,6 +107,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     // The program path is taken from where tervane-run was started, PC paths from the PC folder.
     if (!options.program.empty()) options.program = std::filesystem::absolute(options.program, ec).string();
+    for (auto& dump : options.dumps) dump.second = std::filesystem::absolute(dump.second, ec).string();
     if (!options.pcDir.empty() && ::chdir(options.pcDir.c_str()) != 0) {
         std::fprintf(stderr, "tervane-run: cannot use the PC folder %s\n", options.pcDir.c_str());
         return kExitFailure;
@@ -124,6 +146,12 @@ int main(int argc, char** argv)
                 if (status == 0) status = kExitFailure;
             }
             for (const std::string& row : rows) screen += row + "\n";
+        }
+        for (const auto& [volume, image] : options.dumps) {
+            if (!terminal.DumpVolume(volume, image)) {
+                std::fprintf(stderr, "tervane-run: cannot write the image %s\n", image.c_str());
+                if (status == 0) status = kExitFailure;
+            }
         }
         terminal.Shutdown();
     }

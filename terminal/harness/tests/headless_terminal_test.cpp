@@ -9,6 +9,8 @@
 #include "terminal/harness/script.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/display/text_output.h"
+#include "terminal/kernel/storage/fat/tests/fat_test_support.h"
+#include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/settings.h"
 
 namespace {
@@ -87,6 +89,29 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     std::istringstream missing("until goodbye\n");
     const ScriptResult result = RunScript(terminal, missing, std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
     EXPECT_EQ(result.error, "line 1: until: the screen never showed 'goodbye'");
+}
+
+TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    FAT_FILE* file = Kernel_fopen("D:\\Lookup\\item.txt", "w");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Kernel_fwrite("apple", 1, 5, file), 5);
+    ASSERT_EQ(Kernel_fclose(file), 0);
+    EXPECT_EQ(terminal.ReadFile("d:\\lookup\\ITEM.TXT"), "apple");
+    EXPECT_EQ(terminal.ReadFile("D:\\Lookup\\none.txt"), std::nullopt);
+
+    fattest::ImageFile image("headless");
+    ASSERT_TRUE(terminal.DumpVolume(1, image.path()));
+    EXPECT_FALSE(terminal.DumpVolume(5, image.path()));
+    if (fattest::HaveTools()) {
+        const fattest::Command fsck = image.Fsck();
+        EXPECT_EQ(fsck.status, 0) << fsck.output;
+        const std::vector<BYTE> item = image.ReadWithMtools("/LOOKUP/ITEM.TXT");
+        EXPECT_EQ(std::string(item.begin(), item.end()), "apple");
+    }
+    terminal.Shutdown();
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ protected:
     {
         FAT_FILE* file = Kernel_fopen(path, "w");
         ASSERT_NE(file, nullptr) << path;
-        if (!data.empty())
+        if (!data.empty()) {
             ASSERT_EQ(Kernel_fwrite(data.data(), 1, static_cast<UINT>(data.size()), file), static_cast<int>(data.size()));
+        }
         ASSERT_EQ(Kernel_fclose(file), 0);
     }
 
