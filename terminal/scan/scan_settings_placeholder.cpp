@@ -14,7 +14,7 @@ int Scan_DetectEngineType()
     }
 }
 
-void Imager_ResetDefaults() {}
-void Ccd_SetDefaults() {}
+int Imager_ResetDefaults() { return 1; }
+int Ccd_SetDefaults() { return 1; }
 void Ccd_SetRecordPointers(CCD_SETTING_A*, CCD_SETTING_B*, CCD_SETTING_A*, CCD_SETTING_B*) {}
 void Imager_SetRecordPointers(IMAGER_SETTING*, IMAGER_SETTING*) {}
