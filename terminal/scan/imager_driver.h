@@ -6,6 +6,8 @@
 #include "terminal/kernel/storage/bios_setting.h"
 
 void Imager_Init();
+// Powers the engine down (at start-up, halt and suspend).
+void Imager_PowerDown();
 void Imager_Halt();
 void Imager_Suspend();
 void Imager_Resume();
