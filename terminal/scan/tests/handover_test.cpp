@@ -1,19 +1,44 @@
 // Barcodes handed over by the window's scan button and published at the next decode call.
+#include <chrono>
 #include <sstream>
+#include <thread>
+
+#include "devicewindow/device/task_emulation.h"
 
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
 #include "terminal/kernel/boot/beeper.h"
+#include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/display/status_led.h"
 #include "scan_fixture.h"
 #include "tervane.h"
 
 namespace {
 
+bool ApplicationParked()
+{
+    for (const auto& slot : mimbrel::TheTasks().Table())
+        if (slot.priority == kPrioApplication) return slot.parked;
+    return false;
+}
+
+// The engine is driven from the test's thread in place of a program: the application task is
+// let finish its start and then parked, so the two never run kernel code at once.
+void ParkApplicationTask()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Task_SuspendWord(kWordApplication);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!ApplicationParked() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(ApplicationParked());
+}
+
 TEST(ScanHandOverTerminalTest, ScannedTextIsPublishedOnceAtTheNextDecode)
 {
     HeadlessTerminal terminal;
     terminal.Boot("/pc/start.bas");
+    ParkApplicationTask();
     EXPECT_FALSE(terminal.Scan("999")) << "closed: the window offers no Scan dialog";
     EXPECT_EQ(fnScan_SetBarcodeData(5, "999"), 0) << "closed: a hand-over is refused";
 
@@ -44,6 +69,7 @@ TEST(ScanHandOverTerminalTest, ScriptScanReachesTheEngineWhileItIsOpen)
 {
     HeadlessTerminal terminal;
     terminal.Boot("");
+    ParkApplicationTask();
     Scan_Init();
     std::istringstream script("scan 4711\n");
     ASSERT_TRUE(RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(5)).ok);
