@@ -1,0 +1,25 @@
+// The imager driver as the scan engine calls it. In the simulator the engine's lines and serial
+// channel answer nothing, so these keep the driver's state words and answer as an engine that
+// never replies.
+#pragma once
+
+#include "terminal/kernel/storage/bios_setting.h"
+
+void Imager_Init();
+// Powers the engine down (at start-up, halt and suspend).
+void Imager_PowerDown();
+void Imager_Halt();
+void Imager_Suspend();
+void Imager_Resume();
+void Imager_ConfigStart();
+void Imager_ConfigEnd();
+void Imager_ScanEnable();
+void Imager_ScanDisable();
+void Imager_ScanKey(int pressed);
+int Imager_GetVersion(char* out);
+int Imager_GetParam(int group, int param, char* value);
+int Imager_SetParam(int group, int param, const char* value);
+// 1 and cleared when the scanner task stored a decode, else 0.
+int Imager_TakeDecodeFlag();
+// The edit copy's record in edit mode, else the live copy's; nullptr before start-up binds them.
+IMAGER_SETTING* Imager_CurrentRecord();
