@@ -5,6 +5,7 @@
 #include "designer/app/about_dialog.h"
 #include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
+#include "designer/app/frame_build.h"
 #include "designer/project/messages.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
@@ -111,6 +112,7 @@ CMainFrame::CMainFrame(CDravikDoc& doc, MainFrameOptions options, QWidget* paren
 {
     g_pMainFrame = this;
     platform::ui::SetApplicationTitle(app_msg::kApplicationTitle);
+    m_pBuild = std::make_unique<FrameBuild>(m_doc, this);
     m_recentFiles.ReadFrom(m_settings);
 
     createMenusAndToolbar();
@@ -134,6 +136,7 @@ CMainFrame::CMainFrame(CDravikDoc& doc, MainFrameOptions options, QWidget* paren
 
 CMainFrame::~CMainFrame()
 {
+    m_pBuild->OnFrameDestroyed();
     m_doc.SetPrompts(nullptr);
     if (g_pMainFrame == this) g_pMainFrame = nullptr;
 }
@@ -293,8 +296,8 @@ void CMainFrame::OnCommand(int id)
     case cmd::kNewDataFile: OnNewDataFile(); break;
     case cmd::kNewDataMagic: OnNewDataMagic(); break;
     case cmd::kFilePrint: notAvailable("Print"); break;
-    case cmd::kBuildCompile: notAvailable("Compile"); break;
-    case cmd::kBuildSimulator: notAvailable("Simulator"); break;
+    case cmd::kBuildCompile: OnBuildCompile(); break;
+    case cmd::kBuildSimulator: OnBuildSimulator(); break;
     case cmd::kCommSetup: notAvailable("Communication Setup"); break;
     case cmd::kDownloadProject: notAvailable("Download project"); break;
     case cmd::kFileTransmission: notAvailable("File Transmission"); break;
@@ -417,6 +420,16 @@ void CMainFrame::saveSettings()
     m_recentFiles.WriteTo(m_settings);
     m_settings.Save();  // a settings file that cannot be written only loses the list
 }
+
+int CMainFrame::OnBuildCompile() { return m_pBuild->OnBuildCompile(); }
+
+void CMainFrame::OnBuildSimulator() { m_pBuild->OnBuildSimulator(); }
+
+CBuildOutputWnd& CMainFrame::BuildOutputWindow() { return m_pBuild->OutputWindow(); }
+
+CString& CMainFrame::PackagePath() { return m_pBuild->PackagePath(); }
+
+void CMainFrame::SetSimulatorLink(std::unique_ptr<SimulatorLink> link) { m_pBuild->SetSimulatorLink(std::move(link)); }
 
 void CMainFrame::OnAppAbout()
 {

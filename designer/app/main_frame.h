@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 
+class CBuildOutputWnd;
+class FrameBuild;
+class SimulatorLink;
 class QAction;
 class QLabel;
 class QMenu;
@@ -81,8 +84,14 @@ public:
     void OnHelp();
     void OnAppAbout();
 
-    // Path of the last download package (the build commands set it).
-    CString m_strPackagePath;
+    // Build > Compile (0 when the package was written, else 1) and Build > Simulator.
+    int OnBuildCompile();
+    void OnBuildSimulator();
+    CBuildOutputWnd& BuildOutputWindow();
+    // Path of the last download package; empty before the first compile.
+    CString& PackagePath();
+    // Replaces the desktop the Simulator command and the closing frame talk to.
+    void SetSimulatorLink(std::unique_ptr<SimulatorLink> link);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +110,7 @@ private:
     CDravikDoc& m_doc;
     MainFrameOptions m_options;
     std::unique_ptr<Prompts> m_pPrompts;
+    std::unique_ptr<FrameBuild> m_pBuild;
     QSplitter* m_pSplitter = nullptr;
     CBracketFrame* m_pTree = nullptr;
     CDravikView* m_pView = nullptr;

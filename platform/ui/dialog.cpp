@@ -64,26 +64,42 @@ CDialog::ModalHook CDialog::SetModalHook(ModalHook hook)
 
 QWidget* CDialog::GetWindow() const { return m_window.get(); }
 
-int CDialog::DoModal()
+void CDialog::createWindow(QWidget* parent)
 {
-    m_window = std::make_unique<Window>(*this, m_pParent ? m_pParent : QApplication::activeWindow());
+    m_window = std::make_unique<Window>(*this, parent);
     m_window->setWindowTitle(platform::ui::ToQString(CString(m_template.caption)));
     const QRect size = DialogUnitsToPixels(0, 0, m_template.width, m_template.height);
     m_window->setFixedSize(size.size());
     m_bEnded = false;
     m_nResult = IDCANCEL;
     createControls();
+}
 
+int CDialog::DoModal()
+{
+    createWindow(m_pParent ? m_pParent : QApplication::activeWindow());
     OnInitDialog();
     if (!m_bEnded) {
         if (modalHook()) modalHook()(*this);
         else m_window->exec();
     }
+    DestroyWindow();
+    return m_nResult;
+}
 
+bool CDialog::Create()
+{
+    if (m_window) return false;
+    createWindow(m_pParent);
+    OnInitDialog();
+    return true;
+}
+
+void CDialog::DestroyWindow()
+{
     m_controls.clear();
     m_radioGroups.clear();
     m_window.reset();
-    return m_nResult;
 }
 
 void CDialog::EndDialog(int result)

@@ -161,6 +161,11 @@ public:
     // EndDialog (IDCANCEL when the dialog was closed otherwise). The controls exist only
     // while it runs.
     virtual int DoModal();
+    // Modeless: creates the window (hidden) and its controls and runs OnInitDialog; false
+    // when it already exists. The window lives until DestroyWindow or the destructor; OK and
+    // Cancel only hide it.
+    bool Create();
+    void DestroyWindow();
     void EndDialog(int result);
     // saveAndValidate: controls to members with checks; else members to controls.
     bool UpdateData(bool saveAndValidate = true);
@@ -202,6 +207,7 @@ protected:
 
 private:
     class Window;
+    void createWindow(QWidget* parent);
     void createControls();
     QWidget* createControl(const DialogControl& control);
     bool replaceControl(int id, QWidget* control);

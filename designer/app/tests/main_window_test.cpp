@@ -179,7 +179,6 @@ TEST_F(ShellMainWindow, CommandsOfLaterIssuesSayTheyAreNotAvailable)
 {
     OpenFrame();
     const std::pair<int, const char*> commands[] = {
-        {cmd::kBuildCompile, "Compile"},           {cmd::kBuildSimulator, "Simulator"},
         {cmd::kCommSetup, "Communication Setup"},  {cmd::kDownloadProject, "Download project"},
         {cmd::kFileTransmission, "File Transmission"}, {cmd::kConvertTable, "Convert Table"},
         {cmd::kVariableTable, "Variable Table"},   {cmd::kFilePrint, "Print"},

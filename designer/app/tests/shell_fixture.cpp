@@ -78,6 +78,11 @@ void ShellTest::SetUp()
     std::filesystem::create_directories(m_folder / "Project");
     ::setenv("QV_DOCUMENTS_DIR", (m_folder / "Documents").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) m_previousRuntimeFolder = runtime;
+    char runtimeTemplate[] = "/tmp/qv-shell-XXXXXX";  // short: socket paths are limited
+    ASSERT_NE(::mkdtemp(runtimeTemplate), nullptr);
+    m_runtimeFolder = runtimeTemplate;
+    ::setenv("XDG_RUNTIME_DIR", m_runtimeFolder.c_str(), 1);
     boxes = std::make_unique<platform::ui::ScriptedMessageBoxes>();
     WriteFixtureProject(fixturePath());
     doc = std::make_unique<CDravikDoc>();
@@ -109,6 +114,9 @@ void ShellTest::TearDown()
     CBracketFrame::SetPopupHook({});
     Editors() = ObjectEditors{};
     std::filesystem::remove_all(m_folder);
+    if (!m_runtimeFolder.empty()) std::filesystem::remove_all(m_runtimeFolder);
+    if (m_previousRuntimeFolder) ::setenv("XDG_RUNTIME_DIR", m_previousRuntimeFolder->c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 void ShellTest::OpenFrame()
@@ -116,6 +124,7 @@ void ShellTest::OpenFrame()
     frame.reset();
     frame = std::make_unique<CMainFrame>(
         *doc, MainFrameOptions{(m_folder / "config" / "Bramblex.ini").string(), (m_folder / "program").string()});
+    frame->SetSimulatorLink(std::make_unique<FakeSimulatorLink>(simulator));
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
 }

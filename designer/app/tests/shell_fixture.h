@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/app/main_frame.h"
+#include "fake_simulator_link.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box_script.h"
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A main window over doc; shown, so clicks hit real items.
+    // A main window over doc; shown, so clicks hit real items. Its simulator is simulator.
     void OpenFrame();
     std::string fixturePath() const { return (m_folder / "Project" / "FIXTURE.dvp").string(); }
     std::string folder() const { return m_folder.string(); }
@@ -51,11 +52,16 @@ protected:
     };
     std::optional<Enabling> lastPopup;
 
+    std::shared_ptr<SimulatorDesktop> simulator = std::make_shared<SimulatorDesktop>();
     std::unique_ptr<platform::ui::ScriptedMessageBoxes> boxes;
     std::unique_ptr<CDravikDoc> doc;
     std::unique_ptr<CMainFrame> frame;
 
 private:
     std::filesystem::path m_folder;
+    // Window look-ups of frames with the real link (the application's) stay in a folder of
+    // their own: a simulator running on this desktop is never seen or closed.
+    std::string m_runtimeFolder;
+    std::optional<std::string> m_previousRuntimeFolder;
     std::deque<std::optional<std::string>> m_nameAnswers;
 };

@@ -195,4 +195,28 @@ TEST_F(DialogTest, DialogUnitsFollowTheFontAndTheEnterKeyButtonIsTheDefault)
     dlg.DoModal();
 }
 
+TEST_F(DialogTest, AModelessDialogStartsHiddenAndOKOrEscapeOnlyHideIt)
+{
+    SampleDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_FALSE(dlg.Create()) << "one window per dialog";
+    ASSERT_TRUE(dlg.IsRunning());
+    EXPECT_FALSE(dlg.GetWindow()->isVisible());
+    EXPECT_EQ(dlg.GetDlgItem(IDC_NAME).GetWindowText(), "start") << "initialised like a modal one";
+
+    dlg.GetWindow()->show();
+    dlg.GetDlgItem(IDC_ADD).Click();
+    dlg.GetDlgItem(IDOK).Click();
+    EXPECT_FALSE(dlg.GetWindow()->isVisible());
+    EXPECT_EQ(dlg.GetDlgItem(IDC_LIST).GetCount(), 1) << "hidden, not destroyed";
+
+    dlg.GetWindow()->show();
+    static_cast<QDialog*>(dlg.GetWindow())->reject();
+    EXPECT_FALSE(dlg.GetWindow()->isVisible());
+
+    dlg.DestroyWindow();
+    EXPECT_FALSE(dlg.IsRunning());
+    EXPECT_FALSE(dlg.GetDlgItem(IDC_LIST).IsValid());
+}
+
 }  // namespace
