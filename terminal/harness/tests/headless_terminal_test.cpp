@@ -39,7 +39,7 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
     };
     const Case cases[] = {
         {"key ENT\nkey XYZ\n", "line 2: key: no key named 'XYZ'"},
-        {"\n# note\ntype 1a\n", "line 3: type: no key named 'a'"},
+        {"\n# note\ntype 1~\n", "line 3: type: no key types '~'"},
         {"wait soon\n", "line 1: wait: not a number of milliseconds: 'soon'"},
         {"jump 3\n", "line 1: unknown command 'jump'"},
         {"until\n", "line 1: until: no text"},
