@@ -99,6 +99,8 @@ void Key_SendPKey(int index);
 // The system key task (priority 20): one pass, and the body that repeats it for ever.
 void SysKey_Pass();
 void SysKey_Task();
+// How many scan words the key task has acted on, for callers that wait until a key took effect.
+unsigned SysKey_ScanWordsTaken();
 // Where the key task's waits (50 ms per pass, 200 ms after a commit) go. Tests pass a recorder
 // with a clock of their own; null restores the task delay.
 void Key_SetWait(void (*wait)(DWORD ms));

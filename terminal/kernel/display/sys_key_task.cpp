@@ -52,10 +52,12 @@ constexpr std::array<ScanBit, 23> kScanBits{{
 }};
 
 std::atomic<void (*)(DWORD)> waitHook{nullptr};
+std::atomic<unsigned> scanWordsTaken{0};
 
 void ResetKeyTask()
 {
     waitHook = nullptr;
+    scanWordsTaken = 0;
 }
 
 const KernelResetRegistrar resetKeyTask{&ResetKeyTask};
@@ -168,10 +170,16 @@ void SysKey_Pass()
         if (const auto key = KeyOfScanWord(mask)) ActOnKey(*key);
         if (Bios_GetKeyClick() == 1) Beeper_PlayShort();
         KeepAwake();
+        ++scanWordsTaken;
     }
     // The scan trigger is a board input; the simulated board never reports it pressed.
     if (BoardStubZero() != 0) KeepAwake();
     Key_IdlePass();
+}
+
+unsigned SysKey_ScanWordsTaken()
+{
+    return scanWordsTaken.load();
 }
 
 void SysKey_Task()
