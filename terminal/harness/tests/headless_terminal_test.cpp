@@ -8,6 +8,8 @@
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
 #include "terminal/kernel/boot/kernel_start.h"
+#include "terminal/kernel/display/kernel_api.h"
+#include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_output.h"
 #include "terminal/kernel/storage/settings.h"
 
@@ -87,6 +89,25 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     std::istringstream missing("until goodbye\n");
     const ScriptResult result = RunScript(terminal, missing, std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
     EXPECT_EQ(result.error, "line 1: until: the screen never showed 'goodbye'");
+}
+
+TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    std::istringstream script("type Ab1 @\n");
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    ASSERT_TRUE(result.ok) << result.error;
+    std::vector<KEY_EVENT> events;
+    while (!Key_RingIsEmpty()) events.push_back(Key_Pop());
+    const std::vector<KEY_EVENT> expected{{2, 'A'}, {2, 'b'}, {1, '1'}, {0, ' '}, {0, '@'}};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(Key_GetAlphaMode(), kAlphaNumeric);
+
+    Kernel_dis_alpha();
+    std::istringstream locked("type a\n");
+    EXPECT_EQ(RunScript(terminal, locked, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error,
+              "line 1: type: the alpha key is disabled, so no key types 'a'");
 }
 
 }  // namespace
