@@ -9,6 +9,7 @@
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/screen_text.h"
 #include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/volume_image.h"
 #include "tervane.h"
 
@@ -51,6 +52,7 @@ void HeadlessTerminal::Shutdown()
 bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
 {
     mimbrel::Device& device = mimbrel::TheDevice();
+    const unsigned takenBefore = SysKey_ScanWordsTaken();
     if (!device.PressKey(key)) {
         if (error) *error = "the key ring is full";
         return false;
@@ -64,6 +66,14 @@ bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     std::this_thread::sleep_for(kKeyReleaseTime);
+    // The key task acts on the key after its own pass delay; wait until it has.
+    while (SysKey_ScanWordsTaken() == takenBefore) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            if (error) *error = "the key task did not act on the key";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     void Shutdown();
 
     // Presses a key and waits until the device poll task has taken it and seen the key released,
-    // so that two equal keys in a row count twice. False (with a reason) when it was not taken.
+    // so that two equal keys in a row count twice, and the key task has acted on it. False (with a
+    // reason) when it was not taken.
     bool PressKey(mimbrel::DeviceKey key, std::string* error = nullptr);
     // Hands a barcode over through the Scan key; false when the scanner is not open.
     bool Scan(const std::string& text);

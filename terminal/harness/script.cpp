@@ -1,6 +1,8 @@
 // Running a script line by line against the headless terminal, within a deadline.
 #include "terminal/harness/script.h"
 
+#include "terminal/harness/keypad_typing.h"
+
 #include <charconv>
 #include <cstdio>
 #include <thread>
@@ -44,19 +46,16 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
         if (line.empty() || line[0] == '#') continue;
         if (Clock::now() > deadline) return fail("timed out", true);
         const Command command = Split(line);
-        if (command.verb == "key" || command.verb == "type") {
-            std::vector<std::string> names;
-            if (command.verb == "key") names.push_back(command.argument);
-            else
-                for (char c : command.argument) names.emplace_back(1, c);
-            if (names.empty() || names[0].empty()) return fail(command.verb + ": nothing to press");
-            for (const std::string& name : names) {
-                const auto key = mimbrel::KeyFromName(name);
-                if (!key || *key == mimbrel::DeviceKey::Alpha)
-                    return fail(command.verb + ": no key named '" + name + "'");
-                std::string error;
-                if (!terminal.PressKey(*key, &error)) return fail(command.verb + " " + name + ": " + error);
-            }
+        if (command.verb == "key") {
+            const auto key = mimbrel::KeyFromName(command.argument);
+            if (command.argument.empty()) return fail("key: nothing to press");
+            if (!key) return fail("key: no key named '" + command.argument + "'");
+            std::string error;
+            if (!terminal.PressKey(*key, &error)) return fail("key " + command.argument + ": " + error);
+        } else if (command.verb == "type") {
+            if (command.argument.empty()) return fail("type: nothing to press");
+            std::string error;
+            if (!TypeText(terminal, command.argument, error)) return fail("type: " + error);
         } else if (command.verb == "scan") {
             if (command.argument.empty()) return fail("scan: no text");
             if (!terminal.Scan(command.argument))

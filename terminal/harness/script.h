@@ -7,8 +7,9 @@
 
 #include "terminal/harness/headless_terminal.h"
 
-// Commands: key NAME (ENT ESC BS UP DOWN LEFT RIGHT FN P1 P2 P3 0-9 .), type TEXT (digits and
-// '.'), scan TEXT, wait MS, until TEXT. Empty lines and lines starting with '#' are skipped.
+// Commands: key NAME (ENT ESC BS UP DOWN LEFT RIGHT FN ALPHA P1 P2 P3 0-9 .), type TEXT (digits,
+// letters and the keypad's symbols, by multi-tap where needed), scan TEXT, wait MS, until TEXT.
+// Empty lines and lines starting with '#' are skipped.
 struct ScriptResult {
     bool ok = true;
     bool timedOut = false;

@@ -8,6 +8,8 @@
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
 #include "terminal/kernel/boot/kernel_start.h"
+#include "terminal/kernel/display/kernel_api.h"
+#include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_output.h"
 #include "terminal/kernel/storage/fat/tests/fat_test_support.h"
 #include "terminal/kernel/storage/file_api.h"
@@ -41,7 +43,7 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
     };
     const Case cases[] = {
         {"key ENT\nkey XYZ\n", "line 2: key: no key named 'XYZ'"},
-        {"\n# note\ntype 1a\n", "line 3: type: no key named 'a'"},
+        {"\n# note\ntype 1~\n", "line 3: type: no key types '~'"},
         {"wait soon\n", "line 1: wait: not a number of milliseconds: 'soon'"},
         {"jump 3\n", "line 1: unknown command 'jump'"},
         {"until\n", "line 1: until: no text"},
@@ -112,6 +114,25 @@ TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
         EXPECT_EQ(std::string(item.begin(), item.end()), "apple");
     }
     terminal.Shutdown();
+}
+
+TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("");
+    std::istringstream script("type Ab1 @\n");
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    ASSERT_TRUE(result.ok) << result.error;
+    std::vector<KEY_EVENT> events;
+    while (!Key_RingIsEmpty()) events.push_back(Key_Pop());
+    const std::vector<KEY_EVENT> expected{{2, 'A'}, {2, 'b'}, {1, '1'}, {0, ' '}, {0, '@'}};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(Key_GetAlphaMode(), kAlphaNumeric);
+
+    Kernel_dis_alpha();
+    std::istringstream locked("type a\n");
+    EXPECT_EQ(RunScript(terminal, locked, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error,
+              "line 1: type: the alpha key is disabled, so no key types 'a'");
 }
 
 }  // namespace

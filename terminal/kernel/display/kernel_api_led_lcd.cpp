@@ -1,0 +1,149 @@
+// The LED and LCD families: text output, rectangles, cursor, backlight and contrast.
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <span>
+
+#include "terminal/kernel/display/backlight.h"
+#include "terminal/kernel/display/kernel_api.h"
+#include "terminal/kernel/display/lcd.h"
+#include "terminal/kernel/display/text_blocks.h"
+#include "terminal/kernel/storage/settings.h"
+
+namespace {
+
+constexpr int kPrintfBuffer = 6144;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kBmpHeaderBytes = 54;
+
+DWORD ReadLe32(const BYTE* bytes)
+{
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<DWORD>(bytes[3]) << 24);
+}
+
+// The bytes a BMP file image covers, from its own header: pixel offset plus the rows.
+size_t BmpExtent(const BYTE* image)
+{
+    const DWORD offset = ReadLe32(image + 10);
+    const auto width = static_cast<int>(ReadLe32(image + 18));
+    const auto height = static_cast<int>(ReadLe32(image + 22));
+    const int bits = image[28] | (image[29] << 8);
+    if (width <= 0 || height <= 0 || bits <= 0 || width > 0xFFFF || height > 0xFFFF) return kBmpHeaderBytes;
+    const size_t stride = std::max<size_t>(4, (static_cast<size_t>(width) * bits + 31) / 32 * 4);
+    return std::max<size_t>(kBmpHeaderBytes, offset + stride * static_cast<size_t>(height));
+}
+
+}  // namespace
+
+void Kernel_set_led(int colour, int mode, int duration)
+{
+    Led_Request(static_cast<BYTE>(colour), static_cast<BYTE>(mode), static_cast<DWORD>(duration));
+}
+
+int Kernel_printf(const char* format, ...)
+{
+    char buffer[kPrintfBuffer];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);  // longer output is cut
+    va_end(args);
+    return Lcd_Puts(buffer, 0, 1);
+}
+
+int Kernel_putchar(char character)
+{
+    Lcd_Printf("%c", character);
+    return 1;
+}
+
+int Kernel_puts(const char* text) { return Lcd_Puts(text, 0, 1); }
+void Kernel_clr_scr() { Lcd_ClearScreen(); }
+
+void Kernel_clr_eol()
+{
+    int column = 0;
+    int row = 0;
+    Lcd_GetCursor(&column, &row);
+    TextBlock_ClearCells(column, row, TextBlock_GetColumns() - column, 1);
+}
+
+void Kernel_clr_rect(int x, int y, int width, int height) { Lcd_FillRect(x, y, width, height, 0, 1); }
+void Kernel_fill_rect(int x, int y, int width, int height) { Lcd_FillRect(x, y, width, height, kWhite, 1); }
+
+void Kernel_reverse_rect(int x, int y, int width, int height)
+{
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > kLcdWidth || y + height > kLcdHeight) return;
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            TextBlock_PutPixel(column, row, TextBlock_GetPixel(column, row) != 0 ? 0 : 0xFF);
+    Lcd_Publish();
+}
+
+void Kernel_show_image_bmp(int x, int y, int width, int height, const void* image)
+{
+    if (image == nullptr) return;
+    const auto* bytes = static_cast<const BYTE*>(image);
+    TextBlock_ShowImage(x, y, width, height, std::span<const BYTE>(bytes, BmpExtent(bytes)), 1);
+}
+
+int Kernel_Get_Cursor() { return TextBlock_GetCursorShape(); }
+
+int Kernel_gotoxy(int column, int row)
+{
+    const int result = Lcd_GotoXY(column, row);
+    if (TextBlock_GetCursorShape() != 0) Lcd_Publish();
+    return result;
+}
+
+int Kernel_wherex()
+{
+    int column = 0;
+    int row = 0;
+    Lcd_GetCursor(&column, &row);
+    return column;
+}
+
+int Kernel_wherey()
+{
+    int column = 0;
+    int row = 0;
+    Lcd_GetCursor(&column, &row);
+    return row;
+}
+
+int Kernel_wherexy(int* column, int* row)
+{
+    int c = 0;
+    int r = 0;
+    Lcd_GetCursor(&c, &r);
+    if (column) *column = c;
+    if (row) *row = r;
+    return 0;
+}
+
+void Kernel_lcd_backlit_Setlv(int level)
+{
+    if (Bios_GetLcdBacklightLevel() == 0 && level == 0) return;
+    if (Bios_SetBacklightLevel(level) != 1) return;
+    Backlight_SetLcdLevel(static_cast<int>(Bios_GetLcdBacklightTimer()), level);
+    Backlight_ReloadLcdTimer();
+    Bios_SetBacklightLevel(level);
+    Backlight_RestartKeypad();
+}
+
+void Kernel_lcd_backlit_SetTimer(int seconds)
+{
+    if (Bios_SetBacklightTimer(seconds) != 1) return;
+    Backlight_ReloadLcdTimer();
+    Backlight_RestartKeypad();
+}
+
+int Kernel_lcd_backlit_Getlv() { return static_cast<int>(Bios_GetLcdBacklightLevel()); }
+int Kernel_lcd_backlit_GetTimer() { return static_cast<int>(Bios_GetLcdBacklightTimer()); }
+int Kernel_lcd_contrast_Getlv() { return static_cast<int>(Bios_GetLcdContrast()); }
+
+void Kernel_lcd_contrast_Setlv(int level)
+{
+    if (Bios_SetLcdContrast(level) == 1) Lcd_SetContrast(level);
+}

@@ -1,0 +1,25 @@
+// Placeholder until the boot dispatcher lands: its two state words, which nothing sets yet.
+#include <atomic>
+
+#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/boot_state.h"
+
+namespace {
+
+std::atomic<int> bootMode{kBootUserMenu};
+std::atomic<int> appStarted{0};
+
+void ResetBootState()
+{
+    bootMode = kBootUserMenu;
+    appStarted = 0;
+}
+
+const KernelResetRegistrar resetBootState{&ResetBootState};
+
+}  // namespace
+
+int MainUI_GetBootMode() { return bootMode.load(); }
+void MainUI_SetBootMode(int mode) { bootMode = mode; }
+int MainUI_AppStarted() { return appStarted.load(); }
+void MainUI_SetAppStarted(int started) { appStarted = started; }
