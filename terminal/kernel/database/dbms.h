@@ -7,6 +7,8 @@
 // numbers start at 0; direction 1 searches forward from the start record, 2 backward.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/types/types.h"
 
 struct FAT_FILE;
