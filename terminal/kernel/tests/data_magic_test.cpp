@@ -1,4 +1,5 @@
 // Rodu Duvor: rule files built byte by byte, loaded on the terminal's drive, and run over scanned texts.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ protected:
     }
     static std::pair<int, std::string> Run(const char* profile, int check, short codeType, const std::string& data)
     {
-        std::vector<char> buffer(kDataMagicMaxData + 1);
+        std::vector<char> buffer(std::max<size_t>(kDataMagicMaxData + 1, data.size() + 1));
         std::memcpy(buffer.data(), data.c_str(), data.size() + 1);
         const int result = Kernel_DataMagic_Run(profile, check, codeType, buffer.data());
         return {result, buffer.data()};
