@@ -68,7 +68,7 @@ CString CDataMagicFile::text(size_t offset, size_t width) const
 std::optional<size_t> CDataMagicFile::endOfRule(size_t ruleOffset) const
 {
     if (!fits(ruleOffset, kRuleHeadBytes)) return std::nullopt;
-    size_t actions = countOf(word(ruleOffset + 384));
+    size_t actions = countOf(word(ruleOffset + dmf::kActionCountAt));
     size_t actionBytes = m_Data.size() - ruleOffset - kRuleHeadBytes;
     if (actions > actionBytes / kActionBytes) return std::nullopt;
     return ruleOffset + kRuleHeadBytes + actions * kActionBytes;
@@ -76,13 +76,13 @@ std::optional<size_t> CDataMagicFile::endOfRule(size_t ruleOffset) const
 
 std::optional<size_t> CDataMagicFile::profileAt(int n) const
 {
-    size_t profiles = countOf(static_cast<LONG>(m_Header[8]));
+    size_t profiles = countOf(static_cast<LONG>(m_Header[dmf::kProfileCountAt / 4]));
     if (n < 1 || static_cast<size_t>(n) > profiles) return std::nullopt;
     size_t offset = kHeaderBytes;
     for (int visited = 1;; ++visited) {
         if (!fits(offset, kProfileHeadBytes)) return std::nullopt;
         if (visited == n) return offset;
-        size_t rules = countOf(word(offset + 4));
+        size_t rules = countOf(word(offset + dmf::kRuleCountAt));
         offset += kProfileHeadBytes;
         for (size_t r = 0; r < rules; ++r) {
             auto next = endOfRule(offset);
@@ -94,7 +94,7 @@ std::optional<size_t> CDataMagicFile::profileAt(int n) const
 
 std::optional<size_t> CDataMagicFile::ruleAt(size_t profileOffset, int n) const
 {
-    size_t rules = countOf(word(profileOffset + 4));
+    size_t rules = countOf(word(profileOffset + dmf::kRuleCountAt));
     if (n < 1 || static_cast<size_t>(n) > rules) return std::nullopt;
     size_t offset = profileOffset + kProfileHeadBytes;
     for (int r = 1; r < n; ++r) {
@@ -111,7 +111,8 @@ std::optional<DataMagicProfile> CDataMagicFile::SelectProfile(int n)
     auto offset = profileAt(n);
     if (!offset) return std::nullopt;
     m_CurrentProfile = offset;
-    return DataMagicProfile{static_cast<DWORD>(word(*offset + 4)), text(*offset + 8, kProfileHeadBytes - 8)};
+    return DataMagicProfile{static_cast<DWORD>(word(*offset + dmf::kRuleCountAt)),
+                            text(*offset + dmf::kProfileNameAt, kProfileHeadBytes - dmf::kProfileNameAt)};
 }
 
 std::optional<DataMagicRule> CDataMagicFile::SelectRule(int n)
@@ -121,17 +122,23 @@ std::optional<DataMagicRule> CDataMagicFile::SelectRule(int n)
     if (!offset) return std::nullopt;
     m_CurrentRule = offset;
     size_t o = *offset;
-    return DataMagicRule{static_cast<DWORD>(word(o)),       half(o + 8),        static_cast<DWORD>(word(o + 224)),
-                         static_cast<DWORD>(word(o + 228)), text(o + 232, 128), text(o + 360, 24),
-                         static_cast<DWORD>(word(o + 384))};
+    return DataMagicRule{static_cast<DWORD>(word(o + dmf::kRuleLengthAt)),
+                         half(o + dmf::kCodeTypesAt),
+                         static_cast<DWORD>(word(o + dmf::kTextFlagAt)),
+                         static_cast<DWORD>(word(o + dmf::kTextPositionAt)),
+                         text(o + dmf::kCheckTextAt, dmf::kTextBytes),
+                         text(o + dmf::kRuleNameAt, dmf::kRuleNameBytes),
+                         static_cast<DWORD>(word(o + dmf::kActionCountAt))};
 }
 
 std::optional<DataMagicAction> CDataMagicFile::GetRuleAction(int n) const
 {
     if (!m_CurrentRule) return std::nullopt;
-    size_t actions = countOf(word(*m_CurrentRule + 384));
+    size_t actions = countOf(word(*m_CurrentRule + dmf::kActionCountAt));
     if (n < 1 || static_cast<size_t>(n) > actions) return std::nullopt;
     size_t o = *m_CurrentRule + kRuleHeadBytes + static_cast<size_t>(n - 1) * kActionBytes;
     if (!fits(o, kActionBytes)) return std::nullopt;
-    return DataMagicAction{static_cast<DWORD>(word(o)), half(o + 4), half(o + 6), text(o + 12, 128), text(o + 140, 128)};
+    return DataMagicAction{static_cast<DWORD>(word(o + dmf::kActionTypeAt)), half(o + dmf::kActionPosAt),
+                           half(o + dmf::kActionLenAt), text(o + dmf::kActionFirstAt, dmf::kTextBytes),
+                           text(o + dmf::kActionSecondAt, dmf::kTextBytes)};
 }

@@ -3,6 +3,7 @@
 // the counts in the file say.
 #pragma once
 
+#include "data_magic_format.h"
 #include "platform/archive/cstring.h"
 #include "platform/types/types.h"
 
@@ -37,10 +38,10 @@ struct DataMagicAction {
 
 class CDataMagicFile {
 public:
-    static constexpr size_t kHeaderBytes = 36;
-    static constexpr size_t kProfileHeadBytes = 32;
-    static constexpr size_t kRuleHeadBytes = 428;
-    static constexpr size_t kActionBytes = 524;
+    static constexpr size_t kHeaderBytes = dmf::kHeaderBytes;
+    static constexpr size_t kProfileHeadBytes = dmf::kProfileHeadBytes;
+    static constexpr size_t kRuleHeadBytes = dmf::kRuleHeadBytes;
+    static constexpr size_t kActionBytes = dmf::kActionBytes;
 
     virtual ~CDataMagicFile() = default;
 
@@ -60,7 +61,7 @@ public:
     CString m_strPath;
     DWORD m_nLength = 0;
     std::vector<BYTE> m_Data;
-    std::array<DWORD, 9> m_Header{};
+    std::array<DWORD, dmf::kHeaderWords> m_Header{};
     std::optional<size_t> m_CurrentProfile;  // offsets into m_Data
     std::optional<size_t> m_CurrentRule;
 
