@@ -1,0 +1,26 @@
+// The texts the form and action editors show, used by the code and the tests alike.
+#pragma once
+
+namespace dlg_msg {
+
+// Form Setup.
+inline constexpr const char* kFormSetupCaption = "Form Setup";
+inline constexpr const char* kOutputFileSpaceFormat = "Action %d output file name connot involve SPACE!";
+inline constexpr const char* kCaptionInvalid = "The caption is invalid!\r\nModify the name.";
+inline constexpr const char* kPromptTooLong = "Prompt data are over 100, it will be cut off!";
+inline constexpr const char* kFileNameAgainstRule = "File name is against the rule!";
+inline constexpr const char* kFileNameSpace = "File name connot involve SPACE!";
+inline constexpr const char* kRfModuleNotSelected = "RF module is not selected!\r\nSet RF module is enable in Startup first.";
+inline constexpr const char* kRecordFileInvalid = "The Selected Record File is invalid!";
+inline constexpr const char* kOutputFileFilter = "All File (*.*)|*.*||";
+
+// Action setup dialogs that later parts of the program provide.
+inline constexpr const char* kActionDialogNotAvailableFormat = "The %s dialog is not available yet.";
+inline constexpr const char* kNewVariableDialogNotAvailableFormat =
+    "The %s dialog is not available yet; the new variable keeps its default settings.";
+
+// Record field binding.
+inline constexpr const char* kKeyFieldWithoutVariableFormat = "Field %d is set to be key field, the variable must be Set!";
+inline constexpr const char* kNoKeyField = "It must be set at least one Key field!";
+
+}  // namespace dlg_msg

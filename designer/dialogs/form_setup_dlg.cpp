@@ -1,0 +1,309 @@
+// The Form Setup dialog's frame: working copies, the action tree with Up and Down, the
+// Setting panel, the preview, and confirming or cancelling.
+#include "designer/dialogs/form_setup_dlg.h"
+
+#include "designer/app/screen_preview.h"
+#include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/focus_edit.h"
+#include "designer/dialogs/form_setup_text.h"
+#include "platform/ui/text_codec.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int rowY(int row) { return 8 + 16 * (row - 1); }
+
+constexpr DialogControl kFormSetupControls[] = {
+    {IDC_FORM_CAPTION_TEXT, ControlKind::Static, 7, 8, 184, 12},
+    {IDC_ACTION_TREE, ControlKind::ListControl, 196, 8, 90, 222},
+    {IDC_ACTION_UP, ControlKind::PushButton, 201, 234, 35, 14, "Up"},
+    {IDC_ACTION_DOWN, ControlKind::PushButton, 247, 233, 35, 14, "Down"},
+    {IDC_ACTION_NAME, ControlKind::Static, 336, 8, 68, 12},
+    {IDC_ROW_LABEL + 1, ControlKind::Static, 289, rowY(1), 40, 12},
+    {IDC_ROW_LABEL + 2, ControlKind::Static, 289, rowY(2), 40, 12},
+    {IDC_ROW_LABEL + 3, ControlKind::Static, 289, rowY(3), 40, 12},
+    {IDC_ROW_LABEL + 4, ControlKind::Static, 289, rowY(4), 40, 12},
+    {IDC_ROW_LABEL + 5, ControlKind::Static, 289, rowY(5), 40, 12},
+    {IDC_ROW_LABEL + 6, ControlKind::Static, 289, rowY(6), 40, 12},
+    {IDC_ROW_LABEL + 7, ControlKind::Static, 289, rowY(7), 40, 12},
+    {IDC_ROW_LABEL + 8, ControlKind::Static, 289, rowY(8), 40, 12},
+    {IDC_CAPTION_EDIT, ControlKind::Edit, 334, rowY(1), 90, 12},
+    {IDC_PROMPT_EDIT, ControlKind::Edit, 334, rowY(4), 90, 12},
+    {IDC_PATH_EDIT, ControlKind::Edit, 334, rowY(5), 90, 12},
+    {IDC_ROW7_EDIT, ControlKind::Edit, 334, rowY(7), 90, 12, "", CS_HIDDEN},
+    {IDC_ROW_LIST + 2, ControlKind::ComboBox, 334, rowY(2), 90, 100},
+    {IDC_ROW_LIST + 3, ControlKind::ComboBox, 334, rowY(3), 90, 100},
+    {IDC_ROW_LIST + 4, ControlKind::ComboBox, 334, rowY(4), 90, 100},
+    {IDC_ROW_LIST + 5, ControlKind::ComboBox, 334, rowY(5), 90, 100},
+    {IDC_ROW_LIST + 6, ControlKind::ComboBox, 334, rowY(6), 90, 100},
+    {IDC_ROW_LIST + 7, ControlKind::ComboBox, 334, rowY(7), 90, 100},
+    {IDC_ROW_LIST + 8, ControlKind::ComboBox, 334, rowY(8), 90, 100, "", CS_HIDDEN},
+    {IDC_ADVANCE, ControlKind::PushButton, 379, 136, 36, 14, "Advance"},
+    {IDC_BROWSE_OUTPUT, ControlKind::PushButton, 379, 154, 36, 14, "..."},
+    {IDC_ENTER_CONFIRM, ControlKind::CheckBox, 325, 180, 100, 10, "\"Enter\" to confirm in Reader"},
+    {IDC_AUTO_SCAN, ControlKind::CheckBox, 325, 193, 100, 10, "Auto Scan"},
+    {IDC_DATA_MAGIC, ControlKind::CheckBox, 325, 208, 48, 10, "Rodu Duvor"},
+    {IDC_DATA_MAGIC_SETUP, ControlKind::PushButton, 375, 206, 36, 14, "..."},
+    {IDC_DISPLAY_LABEL, ControlKind::Static, 320, 225, 32, 12, "Display:"},
+    {IDC_DISPLAY_TIME, ControlKind::ComboBox, 355, 225, 70, 100},
+    {IDOK, ControlKind::DefPushButton, 157, 255, 50, 14, "OK"},
+    {IDCANCEL, ControlKind::PushButton, 213, 255, 50, 14, "Cancel"},
+};
+constexpr DialogTemplate kFormSetupTemplate{142, dlg_msg::kFormSetupCaption, 430, 276, kFormSetupControls};
+
+const QRect kPreviewRect(QPoint(7, 43), QPoint(328, 364));
+constexpr const char* kRootLabel = "Action Form";
+constexpr const char* kSettingLabel = "Setting";
+
+}  // namespace
+
+CFormSetupDlg::CFormSetupDlg(CForm& form, CDravikDoc& document, QWidget* parent)
+    : CDialog(kFormSetupTemplate, parent), caption(form.m_strName), pauseMode(form.m_nEndMode),
+      nextFormId(form.m_anItemTarget[0]), escFormId(form.m_nEscForm), actions(form.m_Actions), form(&form),
+      convertTables(document.m_ConvertTables), document(&document)
+{
+    for (const auto& variable : document.m_VariableList) variables.push_back(std::make_unique<CVariableItem>(*variable));
+
+    OnClicked(IDC_ACTION_UP, [this] { OnUp(); });
+    OnClicked(IDC_ACTION_DOWN, [this] { OnDown(); });
+    OnNotify(IDC_CAPTION_EDIT, Notify::Changed, [this] { OnChangeCaption(); });
+    OnNotify(IDC_ROW_LIST + 2, Notify::SelChange, [this] { OnSelChangeType(); });
+    OnNotify(IDC_ROW_LIST + 3, Notify::SelChange, [this] { OnSelChangeRow3(); });
+    OnNotify(IDC_ROW_LIST + 4, Notify::SelChange, [this] { OnSelChangeRow4(); });
+    OnNotify(IDC_ROW_LIST + 5, Notify::SelChange, [this] { OnSelChangeRow5(); });
+    OnNotify(IDC_ROW_LIST + 6, Notify::SelChange, [this] { OnSelChangeRow6(); });
+    OnNotify(IDC_ROW_LIST + 7, Notify::SelChange, [this] { OnSelChangeRow7(); });
+    OnNotify(IDC_PROMPT_EDIT, Notify::Changed, [this] { OnChangePrompt(); });
+    OnNotify(IDC_PATH_EDIT, Notify::Changed, [this] { OnChangeConstant(); });
+    OnNotify(IDC_ROW7_EDIT, Notify::Changed, [] {});
+    OnNotify(IDC_DISPLAY_TIME, Notify::SelChange, [this] { OnSelChangeDisplayTime(); });
+    OnClicked(IDC_AUTO_SCAN, [this] { OnAutoScan(); });
+    OnClicked(IDC_ENTER_CONFIRM, [this] { OnEnterToConfirm(); });
+    OnClicked(IDC_DATA_MAGIC, [this] { OnDataMagic(); });
+    OnClicked(IDC_BROWSE_OUTPUT, [this] { OnBrowseOutputFile(); });
+    OnClicked(IDC_ADVANCE, [this] { OnAdvance(); });
+    OnClicked(IDC_DATA_MAGIC_SETUP, [this] { OnDataMagicSetup(); });
+}
+
+CFormSetupDlg::~CFormSetupDlg() = default;
+
+int CFormSetupDlg::DoModal()
+{
+    const int result = CDialog::DoModal();
+    // The window took its children with it.
+    preview = nullptr;
+    tree = nullptr;
+    editedPath = nullptr;
+    currentDataFile = nullptr;
+    return result;
+}
+
+void CFormSetupDlg::OnIndicationsReplaced() { document->SetModifiedFlag(); }
+
+BOOL CFormSetupDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    preview = new CScreenPreview(static_cast<int>(form->m_nKind), document->m_bStatusBar,
+                                 static_cast<int>(document->m_nCharWidth), static_cast<int>(document->m_nFontSize),
+                                 document->m_strFontFace, GetWindow());
+    preview->SetLayout(0);
+    preview->setGeometry(kPreviewRect);
+    preview->show();
+
+    if (auto* prompt = SubclassDlgItem<CFocusEdit>(IDC_PROMPT_EDIT)) prompt->onKillFocus = [this] { OnKillFocusPrompt(); };
+    if (auto* path = SubclassDlgItem<CFocusEdit>(IDC_PATH_EDIT)) {
+        path->onSetFocus = [this] { OnSetFocusPath(); };
+        path->onKillFocus = [this] { OnKillFocusPath(); };
+    }
+    for (const char* text : DisplayTimeTexts()) GetDlgItem(IDC_DISPLAY_TIME).AddString(text);
+
+    tree = SubclassDlgItem<QTreeWidget>(IDC_ACTION_TREE);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    fillTree();
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree, [this] { OnSelChangedTree(); });
+
+    GetDlgItem(IDC_FORM_CAPTION_TEXT).SetWindowText(caption);
+    GetDlgItem(IDC_ACTION_UP).ShowWindow(false);
+    GetDlgItem(IDC_ACTION_DOWN).ShowWindow(false);
+    rebuildPanel();
+    for (int number = 1; number <= kActionsPerForm; ++number) {
+        const DWORD kind = actions[static_cast<size_t>(number - 1)].m_nKind;
+        if (kind == ActionDisplay || kind == ActionInput) setPreviewLine(number);
+    }
+    return TRUE;
+}
+
+void CFormSetupDlg::DoDataExchange(CDataExchange& dx)
+{
+    DDX_CBIndex(dx, IDC_DISPLAY_TIME, displayTimeIndex);
+    DDX_Check(dx, IDC_AUTO_SCAN, autoScanCheck);
+    DDX_Check(dx, IDC_ENTER_CONFIRM, enterConfirmCheck);
+    DDX_Check(dx, IDC_DATA_MAGIC, dataMagicCheck);
+}
+
+void CFormSetupDlg::fillTree()
+{
+    auto* root = new QTreeWidgetItem(QStringList(kRootLabel));
+    tree->addTopLevelItem(root);
+    root->addChild(new QTreeWidgetItem(QStringList(kSettingLabel)));
+    for (int number = 1; number <= kActionsPerForm; ++number) {
+        const CString label = ActionTreeLabel(number, actions[static_cast<size_t>(number - 1)].m_nKind);
+        root->addChild(new QTreeWidgetItem(QStringList(platform::ui::ToQString(label))));
+    }
+    root->setExpanded(true);
+}
+
+// Item 0 under the root is "Setting", item n the action numbered n.
+void CFormSetupDlg::selectTreeItem(int actionNumber)
+{
+    if (QTreeWidgetItem* root = tree->topLevelItem(0)) tree->setCurrentItem(root->child(actionNumber));
+}
+
+void CFormSetupDlg::OnSelChangedTree()
+{
+    QTreeWidgetItem* item = tree->currentItem();
+    const CString label = item ? platform::ui::FromQString(item->text(0)) : CString();
+    selectedAction = static_cast<DWORD>(std::min(ActionNumberOfLabel(label), kActionsPerForm));
+    GetDlgItem(IDC_ACTION_UP).ShowWindow(selectedAction > 0);
+    GetDlgItem(IDC_ACTION_DOWN).ShowWindow(selectedAction > 0);
+    GetDlgItem(IDC_ACTION_UP).EnableWindow(selectedAction > 1);
+    GetDlgItem(IDC_ACTION_DOWN).EnableWindow(selectedAction < kActionsPerForm);
+    rebuildPanel();
+}
+
+void CFormSetupDlg::rebuildPanel()
+{
+    UpdateData(true);
+    hidePanelControls();
+    if (selectedAction == 0) {
+        showSettingPanel();
+        return;
+    }
+    fillTextList(2, ActionKindNames(), action().m_nKind);
+    OnSelChangeType();
+}
+
+void CFormSetupDlg::hidePanelControls()
+{
+    for (int row = 1; row <= kPanelRows; ++row) {
+        if (row == 2) continue;
+        GetDlgItem(IDC_ROW_LABEL + row).ShowWindow(false);
+        GetDlgItem(IDC_ROW_LIST + row).ShowWindow(false);
+    }
+    for (int id : {IDC_CAPTION_EDIT, IDC_PROMPT_EDIT, IDC_PATH_EDIT, IDC_ROW7_EDIT, IDC_ACTION_NAME, IDC_ENTER_CONFIRM,
+                   IDC_AUTO_SCAN, IDC_DATA_MAGIC, IDC_DATA_MAGIC_SETUP, IDC_BROWSE_OUTPUT, IDC_ADVANCE,
+                   IDC_DISPLAY_LABEL, IDC_DISPLAY_TIME})
+        GetDlgItem(id).ShowWindow(false);
+}
+
+void CFormSetupDlg::showSettingPanel()
+{
+    showRow(1, "Caption:", false);
+    GetDlgItem(IDC_CAPTION_EDIT).SetWindowText(caption);
+    GetDlgItem(IDC_ROW_LABEL + 2).SetWindowText("Pause:");
+    fillTextList(2, PauseTexts(), pauseMode);
+    showRow(3, "Next to:", true);
+    fillFormList(3, nextFormId);
+    showRow(4, "ESC:", true);
+    fillFormList(4, escFormId);
+}
+
+void CFormSetupDlg::OnChangeCaption()
+{
+    if (selectedAction != 0) return;
+    caption = GetDlgItem(IDC_CAPTION_EDIT).GetWindowText();
+    GetDlgItem(IDC_FORM_CAPTION_TEXT).SetWindowText(caption);
+}
+
+// "Exit" first, then every form of the project by caption; a target that names no form
+// shows "Exit" but keeps its value until the user chooses.
+void CFormSetupDlg::fillFormList(int row, DWORD selectedId)
+{
+    CDlgItem list = GetDlgItem(IDC_ROW_LIST + row);
+    list.ResetContent();
+    list.AddString("Exit");
+    int selection = 0;
+    for (const auto& each : document->m_FormList) {
+        const int index = list.AddString(each->m_strName);
+        if (selectedId != 0 && each->m_nId == selectedId && selection == 0) selection = index;
+    }
+    list.SetCurSel(selection);
+}
+
+void CFormSetupDlg::storeFormChoice(int row, DWORD& formId)
+{
+    const int selection = GetDlgItem(IDC_ROW_LIST + row).GetCurSel();
+    if (selection == 0) formId = 0;
+    else if (selection > 0 && static_cast<size_t>(selection) <= document->m_FormList.size())
+        formId = document->m_FormList[static_cast<size_t>(selection - 1)]->m_nId;
+}
+
+void CFormSetupDlg::setPreviewLine(int actionNumber)
+{
+    if (!preview) return;
+    preview->SetPromptText(actionNumber - 1, ActionPreviewLine(actions[static_cast<size_t>(actionNumber - 1)]));
+    preview->update();
+}
+
+void CFormSetupDlg::OnUp() { moveSelectedAction(-1); }
+void CFormSetupDlg::OnDown() { moveSelectedAction(+1); }
+
+void CFormSetupDlg::moveSelectedAction(int step)
+{
+    const int number = static_cast<int>(selectedAction);
+    const int other = number + step;
+    if (number < 1 || other < 1 || other > kActionsPerForm) return;
+    std::swap(actions[static_cast<size_t>(number - 1)], actions[static_cast<size_t>(other - 1)]);
+    SwapReActionNumbers(actions, static_cast<DWORD>(number), static_cast<DWORD>(other));
+    rebuildPanel();
+    selectedAction = static_cast<DWORD>(other);
+    selectTreeItem(other);
+}
+
+void CFormSetupDlg::OnOK()
+{
+    for (int number = 1; number <= kActionsPerForm; ++number) {
+        const CFormAction& each = actions[static_cast<size_t>(number - 1)];
+        if (each.m_nKind == ActionOutput && each.m_nOutputSource == 1 && FileNamePart(each.m_strOutputFile).Find(' ') >= 0) {
+            CString text;
+            text.Format(dlg_msg::kOutputFileSpaceFormat, number);
+            AfxMessageBox(text);
+            return;
+        }
+    }
+    if (!UpdateData(true)) return;
+    if (!IsValidCaption(caption)) {
+        AfxMessageBox(dlg_msg::kCaptionInvalid);
+        return;
+    }
+
+    form->m_strName = caption;
+    form->m_nEndMode = pauseMode;
+    form->m_anItemTarget[0] = nextFormId;
+    form->m_nEscForm = escFormId;
+    // Assignment gives each form action its own copy of the working tag list, or none.
+    form->m_Actions = actions;
+
+    document->m_VariableList.clear();
+    for (const auto& variable : variables) document->m_VariableList.push_back(std::make_unique<CVariableItem>(*variable));
+    document->m_ConvertTables = convertTables;
+    discardWorkingCopies();
+    EndDialog(IDOK);
+}
+
+void CFormSetupDlg::OnCancel()
+{
+    discardWorkingCopies();
+    EndDialog(IDCANCEL);
+}
+
+void CFormSetupDlg::discardWorkingCopies()
+{
+    variables.clear();
+    for (auto& table : convertTables) table.m_EntryList.clear();
+}
