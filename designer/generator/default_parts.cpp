@@ -1,6 +1,7 @@
 // Which writers the designer's builds use. Each writer joins here as it is written; until
 // then its place in the program stays empty.
 #include "designer/generator/generator_parts.h"
+#include "designer/generator/ccd_reader_block.h"
 #include "designer/generator/form_routine.h"
 #include "designer/generator/project_font.h"
 #include "designer/generator/system_routines.h"
@@ -11,6 +12,7 @@ GeneratorParts DefaultGeneratorParts()
     parts.buildProjectFont = BuildProjectFont;
     parts.formRoutine = GenerateFormRoutine;
     parts.systemRoutine = WriteSystemRoutine;
-    // Not yet written: the 1D and 2D reader blocks.
+    parts.ccdReaderBlock = GenerateCcdReaderConfig;
+    // Not yet written: the 2D reader block.
     return parts;
 }

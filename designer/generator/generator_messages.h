@@ -32,6 +32,11 @@ inline constexpr const char* kRecordTooLongFormat =
 inline constexpr const char* kBigFontWarning =
     "Warning -- The big font does not fit the terminal's text blocks, the project is built with the small font!";
 
+// A 1D reader setting that a hand-edited project holds beyond the two digits its command
+// field has; the command sends 99 instead.
+inline constexpr const char* kCcdValueTooLargeFormat =
+    "Error -- 1D reader, %s page: %s is %u, at most 99 can be sent!";
+
 // The project font: a font the generator could not build, or the texts it needs not written.
 inline constexpr const char* kFontFailedFormat = "Error -- The project font %s could not be built!";
 inline constexpr const char* kFontTextsFailedFormat =

@@ -92,11 +92,17 @@ std::vector<FixtureProject> makeFixtures()
                          summary(1, 0)},
                         1});
 
-    // 1D CCD reader with a vibration time; input from keypad and reader.
+    // 1D CCD reader with a vibration time and a few settings changed; input from keypad and reader.
     fixtures.push_back({"ccd1d",
                         [](CDravikDoc& doc, const fs::path&) {
                             doc.m_nReaderType = 1;
                             doc.m_Reader1D.SetWord(ccd::kSetupVibrator, 7);
+                            // A prefix of CR LF and Code 39 in Full ASCII with its own code ID.
+                            doc.m_Reader1D.m_Bytes[ccd::kSetupPrefixChars] = 13;
+                            doc.m_Reader1D.m_Bytes[ccd::kSetupPrefixChars + 1] = 10;
+                            doc.m_Reader1D.SetWord(ccd::kCode39 + ccd::kSpecific, 1);
+                            doc.m_Reader1D.m_Bytes[ccd::kCode39 + ccd::kCodeIdChars] = 'C';
+                            doc.m_Reader1D.m_Bytes[ccd::kCode39 + ccd::kCodeIdChars + 1] = '9';
                             input(doc, startForm(doc), 3, 0);
                         },
                         {kBuildJob, "", "", summary(0, 0)}});
