@@ -74,7 +74,7 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     terminal.Boot("");
     // The application task loads the settings first and resets the display with them.
     const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while ((Bios_LiveCopy().magic != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < settled)
+    while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Lcd_ClearScreen();

@@ -1,5 +1,4 @@
 // The settings record's accessors: single settings, port and radio records, equipment ID, password.
-#include <atomic>
 #include <cstring>
 
 #include "terminal/kernel/display/lcd.h"
@@ -12,15 +11,30 @@ namespace {
 constexpr size_t kEquipmentIdLength = 4;
 constexpr size_t kPasswordLength = 5;
 
-// Tasks read and write single settings without a lock; each is one word, stored whole.
+// The poll and housekeeping tasks read settings while the application task loads or edits the
+// record, so every access goes through the settings lock.
 DWORD Load(DWORD& field)
 {
-    return std::atomic_ref<DWORD>(field).load(std::memory_order_relaxed);
+    const auto lock = Bios_LockSettings();
+    return field;
 }
 
 void Store(DWORD& field, DWORD value)
 {
-    std::atomic_ref<DWORD>(field).store(value, std::memory_order_relaxed);
+    const auto lock = Bios_LockSettings();
+    field = value;
+}
+
+void CopyOut(void* buffer, const void* field, size_t size)
+{
+    const auto lock = Bios_LockSettings();
+    std::memcpy(buffer, field, size);
+}
+
+void CopyIn(void* field, const void* buffer, size_t size)
+{
+    const auto lock = Bios_LockSettings();
+    std::memcpy(field, buffer, size);
 }
 
 BIOS_SETTING& R()
@@ -46,7 +60,7 @@ bool ValidPortIndex(int index)
 int Bios_GetPort(PORT_SETTING* buffer, int index)
 {
     if (!buffer || !ValidPortIndex(index)) return 0;
-    std::memcpy(buffer, &R().ports[index], sizeof(PORT_SETTING));
+    CopyOut(buffer, &R().ports[index], sizeof(PORT_SETTING));
     return 1;
 }
 
@@ -54,29 +68,29 @@ int Bios_SetPort(const PORT_SETTING* buffer, int index)
 {
     // Only the five records: a sixth would overwrite the radio settings that follow them.
     if (!buffer || !ValidPortIndex(index)) return 0;
-    std::memcpy(&R().ports[index], buffer, sizeof(PORT_SETTING));
+    CopyIn(&R().ports[index], buffer, sizeof(PORT_SETTING));
     return 1;
 }
 
 void Bios_GetBtLocal(BT_LOCAL_SETTING* buffer)
 {
-    if (buffer) std::memcpy(buffer, &R().btLocal, sizeof(BT_LOCAL_SETTING));
+    if (buffer) CopyOut(buffer, &R().btLocal, sizeof(BT_LOCAL_SETTING));
 }
 
 int Bios_SetBtLocal(const BT_LOCAL_SETTING* buffer)
 {
-    if (buffer) std::memcpy(&R().btLocal, buffer, sizeof(BT_LOCAL_SETTING));
+    if (buffer) CopyIn(&R().btLocal, buffer, sizeof(BT_LOCAL_SETTING));
     return 1;
 }
 
 void Bios_GetWifiLocal(WIFI_LOCAL_SETTING* buffer)
 {
-    if (buffer) std::memcpy(buffer, &R().wifiLocal, sizeof(WIFI_LOCAL_SETTING));
+    if (buffer) CopyOut(buffer, &R().wifiLocal, sizeof(WIFI_LOCAL_SETTING));
 }
 
 int Bios_SetWifiLocal(const WIFI_LOCAL_SETTING* buffer)
 {
-    if (buffer) std::memcpy(&R().wifiLocal, buffer, sizeof(WIFI_LOCAL_SETTING));
+    if (buffer) CopyIn(&R().wifiLocal, buffer, sizeof(WIFI_LOCAL_SETTING));
     return 1;
 }
 
@@ -155,6 +169,7 @@ DWORD Bios_GetRfRegion() { return Load(R().rfRegion); }
 void Bios_SetEquipmentId(const char* text)
 {
     if (!text || strnlen(text, kEquipmentIdLength + 1) != kEquipmentIdLength) return;
+    const auto lock = Bios_LockSettings();
     char (&field)[12] = R().equipmentId;
     std::memset(field, 0, sizeof field);
     std::memcpy(field, text, kEquipmentIdLength);
@@ -163,7 +178,7 @@ void Bios_SetEquipmentId(const char* text)
 void Bios_GetEquipmentId(char* buffer)
 {
     if (!buffer) return;
-    std::memcpy(buffer, R().equipmentId, kEquipmentIdLength);
+    CopyOut(buffer, R().equipmentId, kEquipmentIdLength);
     buffer[kEquipmentIdLength] = 0;
 }
 
@@ -173,6 +188,7 @@ int Bios_SetPassword(const char* text)
     BYTE scrambled[kPasswordLength];
     std::memcpy(scrambled, text, kPasswordLength);
     Bios_ScramblePassword(scrambled, kPasswordLength);
+    const auto lock = Bios_LockSettings();
     std::memcpy(R().password, scrambled, kPasswordLength);
     R().password[kPasswordLength] = 0;
     return static_cast<int>(kPasswordLength);
@@ -182,7 +198,7 @@ void Bios_GetPassword(char* buffer)
 {
     if (!buffer) return;
     BYTE plain[kPasswordLength];
-    std::memcpy(plain, R().password, kPasswordLength);
+    CopyOut(plain, R().password, kPasswordLength);
     Bios_UnscramblePassword(plain, kPasswordLength);
     std::memcpy(buffer, plain, kPasswordLength);
     buffer[kPasswordLength] = 0;

@@ -2,6 +2,8 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -26,12 +28,14 @@ struct BiosCopies {
 };
 
 BiosCopies copies;
+std::mutex settingsMutex;
 std::atomic<BIOS_SETTING*> current{&copies.live};
 std::atomic<int> editMode{0};
 std::atomic<int> loadInProgress{0};
 
 void ResetCopies()
 {
+    const std::lock_guard lock(settingsMutex);
     copies = BiosCopies{};
     current = &copies.live;
     editMode = 0;
@@ -46,6 +50,11 @@ BYTE* Bytes(BIOS_SETTING& record)
 }
 
 }  // namespace
+
+std::unique_lock<std::mutex> Bios_LockSettings()
+{
+    return std::unique_lock(settingsMutex);
+}
 
 BIOS_SETTING& Bios_LiveCopy() { return copies.live; }
 BIOS_SETTING& Bios_EditCopy() { return copies.edit; }
@@ -79,42 +88,66 @@ int Bios_IsEditMode()
 
 void Bios_CopyLiveToEdit()
 {
+    const auto lock = Bios_LockSettings();
     std::memcpy(Bytes(copies.edit), Bytes(copies.live), kBiosEditableBytes);
 }
 
 void Bios_CommitEditCopy()
 {
-    // The message store stays as the link task keeps it in the live copy.
-    std::memcpy(Bytes(copies.live), Bytes(copies.edit), kBiosEditableBytes);
+    {
+        // The message store stays as the link task keeps it in the live copy.
+        const auto lock = Bios_LockSettings();
+        std::memcpy(Bytes(copies.live), Bytes(copies.edit), kBiosEditableBytes);
+    }
     Bios_SaveToFlash();
 }
 
 void Bios_LoadFromFlash()
 {
+    // Flash I/O waits for the volume lock, so it reads into a buffer outside the settings lock.
+    auto stored = std::make_unique<BIOS_SETTING>();
     // A failed read leaves no valid record, so the loads rebuild it.
-    std::memset(Bytes(copies.image), 0, sizeof(BIOS_SETTING));
-    if (Flash_Read(kBiosFlashOffset, Bytes(copies.image), sizeof(BIOS_SETTING)) != kFlashOk)
-        std::memset(Bytes(copies.image), 0, sizeof(BIOS_SETTING));
+    if (Flash_Read(kBiosFlashOffset, Bytes(*stored), sizeof(BIOS_SETTING)) != kFlashOk)
+        std::memset(Bytes(*stored), 0, sizeof(BIOS_SETTING));
+    const auto lock = Bios_LockSettings();
+    copies.image = *stored;
     copies.live = copies.image;
 }
 
 void Bios_SaveToFlash()
 {
-    copies.image = copies.live;
-    Flash_Write(kBiosFlashOffset, Bytes(copies.image), sizeof(BIOS_SETTING));
+    auto toWrite = std::make_unique<BIOS_SETTING>();
+    {
+        const auto lock = Bios_LockSettings();
+        copies.image = copies.live;
+        *toWrite = copies.image;
+    }
+    Flash_Write(kBiosFlashOffset, Bytes(*toWrite), sizeof(BIOS_SETTING));
 }
 
 int Bios_CompareWithFlash()
 {
-    std::memset(Bytes(copies.image), 0, sizeof(BIOS_SETTING));
-    Flash_Read(kBiosFlashOffset, Bytes(copies.image), sizeof(BIOS_SETTING));
+    auto stored = std::make_unique<BIOS_SETTING>();
+    std::memset(Bytes(*stored), 0, sizeof(BIOS_SETTING));
+    Flash_Read(kBiosFlashOffset, Bytes(*stored), sizeof(BIOS_SETTING));
+    const auto lock = Bios_LockSettings();
+    copies.image = *stored;
     return std::memcmp(Bytes(copies.live), Bytes(copies.image), sizeof(BIOS_SETTING)) == 0 ? 1 : 0;
+}
+
+DWORD Bios_LiveMagic()
+{
+    const auto lock = Bios_LockSettings();
+    return copies.live.magic;
 }
 
 void Bios_MarkForDefaults()
 {
-    if (copies.live.magic == kBiosMagicMarkedForDefaults) return;
-    copies.live.magic = kBiosMagicMarkedForDefaults;
+    {
+        const auto lock = Bios_LockSettings();
+        if (copies.live.magic == kBiosMagicMarkedForDefaults) return;
+        copies.live.magic = kBiosMagicMarkedForDefaults;
+    }
     Bios_SaveToFlash();
 }
 
@@ -123,9 +156,12 @@ void Bios_Load(int force)
     const bool wasEditMode = Bios_IsEditMode() == 1;
     loadInProgress = 1;
     if (wasEditMode) Bios_SelectCopy(0);
-    std::memset(Bytes(copies.live), 0xFF, sizeof(BIOS_SETTING));
+    {
+        const auto lock = Bios_LockSettings();
+        std::memset(Bytes(copies.live), 0xFF, sizeof(BIOS_SETTING));
+    }
     Bios_LoadFromFlash();
-    const DWORD magic = copies.live.magic;
+    const DWORD magic = Bios_LiveMagic();
     if (force == 1) {
         Bios_SetFactoryDefaults();
     } else if (magic == kBiosMagic) {
@@ -142,14 +178,14 @@ void Bios_Load(int force)
 void Bios_LoadAtBoot()
 {
     Bios_LoadFromFlash();
-    if (copies.live.magic != kBiosMagic) Bios_SetBasicDefaults();
+    if (Bios_LiveMagic() != kBiosMagic) Bios_SetBasicDefaults();
 }
 
 void Bios_LoadForApp()
 {
     Bios_LoadFromFlash();
     Lcd_ClearScreen();
-    const DWORD magic = copies.live.magic;
+    const DWORD magic = Bios_LiveMagic();
     if (magic != kBiosMagic) Bios_Load(magic == kBiosMagicOld1 || magic == kBiosMagicOld2 ? 0 : 1);
     Bios_ApplyRadioFlags();
 }

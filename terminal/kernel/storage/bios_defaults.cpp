@@ -39,8 +39,10 @@ void WriteDeviceDefaults(BIOS_SETTING& r, bool withTimeFormat)
 
 void Bios_SetBasicDefaults()
 {
+    const DWORD language = Ident_GetDefaultLanguage();
+    const auto lock = Bios_LockSettings();
     BIOS_SETTING& r = Bios_CurrentRecord();
-    r.uiLanguage = Ident_GetDefaultLanguage();
+    r.uiLanguage = language;
     WriteDeviceDefaults(r, false);
     r.word1 = 0;
 }
@@ -160,14 +162,19 @@ void Bios_ConfigureBtModule()
 void Bios_SetFactoryDefaults()
 {
     BIOS_SETTING& r = Bios_CurrentRecord();
-    // 1. Everything 0xFF, then the header and the device words.
-    std::memset(&r, 0xFF, sizeof r);
-    r.magic = kBiosMagic;
+    // 1. Everything 0xFF, then the header and the device words. The identity is set first: the
+    // record is written under the settings lock, which must not be held across other modules.
     Ident_SetDefaults();
-    r.uiLanguage = Ident_GetDefaultLanguage();
-    r.word1 = 0;
-    WriteDeviceDefaults(r, true);
-    r.dcInAlwaysOn = kFactoryDcInAlwaysOn;
+    const DWORD language = Ident_GetDefaultLanguage();
+    {
+        const auto lock = Bios_LockSettings();
+        std::memset(&r, 0xFF, sizeof r);
+        r.magic = kBiosMagic;
+        r.uiLanguage = language;
+        r.word1 = 0;
+        WriteDeviceDefaults(r, true);
+        r.dcInAlwaysOn = kFactoryDcInAlwaysOn;
+    }
 
     // 2. Equipment ID from the serial number.
     char id[5];
@@ -179,6 +186,7 @@ void Bios_SetFactoryDefaults()
     Bios_ApplyRadioFlags();
     if (Wifi_IsPresent() == 1) {
         Bios_ResetWifiModule();
+        const auto lock = Bios_LockSettings();
         for (PORT_SETTING& port : r.ports) Bios_WriteWifiFactory(port.wifi);
         Bios_WriteWifiLocalFactory(r.wifiLocal);
     }
@@ -192,16 +200,22 @@ void Bios_SetFactoryDefaults()
     }
 
     // 7. Message store, ports, the applied-port words and the RF region.
-    std::memset(&r.msgHistory, 0, sizeof(BIOS_SETTING) - kBiosEditableBytes);
-    RemoteMsg_ClearArrivalList();
-    for (PORT_SETTING& port : r.ports) {
-        port.interface = 0;
-        port.comBaudIndex = 0;
+    {
+        const auto lock = Bios_LockSettings();
+        std::memset(&r.msgHistory, 0, sizeof(BIOS_SETTING) - kBiosEditableBytes);
     }
-    r.ports[0].interface = 2;  // USB
-    r.btLocal.appliedPort = 0;
-    r.wifiLocal.appliedPort = 0;
-    r.rfRegion = kFactoryRfRegion;
+    RemoteMsg_ClearArrivalList();
+    {
+        const auto lock = Bios_LockSettings();
+        for (PORT_SETTING& port : r.ports) {
+            port.interface = 0;
+            port.comBaudIndex = 0;
+        }
+        r.ports[0].interface = 2;  // USB
+        r.btLocal.appliedPort = 0;
+        r.wifiLocal.appliedPort = 0;
+        r.rfRegion = kFactoryRfRegion;
+    }
 
     // 8. Reader defaults by engine type.
     switch (Scan_DetectEngineType()) {
@@ -217,7 +231,10 @@ void Bios_SetFactoryDefaults()
     }
 
     // 9, 10. Password, save, notice off.
-    Bios_StoreFactoryPassword(r);
+    {
+        const auto lock = Bios_LockSettings();
+        Bios_StoreFactoryPassword(r);
+    }
     Bios_SaveToFlash();
     Bios_HideNotice();
     Bios_SetLoadInProgress(0);

@@ -2,8 +2,14 @@
 #pragma once
 
 #include <cstring>
+#include <mutex>
 
 #include "terminal/kernel/storage/settings.h"
+
+// Guards the live, edit and flash copies: a load or save on one task replaces them while the
+// device poll and housekeeping tasks read single settings. Held only around copies and field
+// accesses, never across flash I/O or a device call, where a task may park.
+std::unique_lock<std::mutex> Bios_LockSettings();
 
 void Bios_SetLoadInProgress(int on);
 // Bluetooth and WIFI present flags from the identity's radio option.

@@ -133,22 +133,29 @@ void Bios_UpgradeDefaults()
     Ident_SetDefaults();
     Bios_ShowNotice(BiosNotice::kUpgrade);
 
-    Repair(r.uiLanguage, ValidLanguage(r.uiLanguage), Ident_GetDefaultLanguage());
-    r.word1 = 0;
-    Repair(r.lcdContrast, InRange(r.lcdContrast, 1, 10), kFactoryContrast);
-    Repair(r.lcdBacklightLevel, InRange(r.lcdBacklightLevel, 0, 3), kFactoryBacklightLevel);
-    Repair(r.keypadBacklightLevel, InRange(r.keypadBacklightLevel, 0, 3), kFactoryBacklightLevel);
-    Repair(r.lcdBacklightTime, InRange(r.lcdBacklightTime, 0, 65535), kFactoryBacklightTime);
-    Repair(r.keypadBacklightTime, InRange(r.keypadBacklightTime, 0, 65535), kFactoryBacklightTime);
-    Repair(r.keyClick, InRange(r.keyClick, 0, 1), kFactoryKeyClick);
-    Repair(r.buzzerVolume, InRange(r.buzzerVolume, 0, 3), kFactoryBuzzerVolume);
-    Repair(r.vibratorTime, InRange(r.vibratorTime, 0, 255), kFactoryVibratorTime);
-    Repair(r.powerOnState, InRange(r.powerOnState, 0, 1), kFactoryPowerOnState);
-    Repair(r.autoPowerOff, r.autoPowerOff == 0 || InRange(r.autoPowerOff, 30, 65535), kFactoryAutoPowerOff);
-    Repair(r.statusBar, InRange(r.statusBar, 0, 1), kFactoryStatusBar);
-    Repair(r.timeFormat, InRange(r.timeFormat, 0, 1), kFactoryTimeFormat);
-    Repair(r.dcInAlwaysOn, InRange(r.dcInAlwaysOn, 0, 1), kFactoryDcInAlwaysOn);
-    if (!ValidEquipmentId(r.equipmentId)) Bios_SetEquipmentId("0000");
+    const DWORD language = Ident_GetDefaultLanguage();
+    bool equipmentIdValid = true;
+    {
+        // The device words are read by the poll tasks while they are repaired.
+        const auto lock = Bios_LockSettings();
+        Repair(r.uiLanguage, ValidLanguage(r.uiLanguage), language);
+        r.word1 = 0;
+        Repair(r.lcdContrast, InRange(r.lcdContrast, 1, 10), kFactoryContrast);
+        Repair(r.lcdBacklightLevel, InRange(r.lcdBacklightLevel, 0, 3), kFactoryBacklightLevel);
+        Repair(r.keypadBacklightLevel, InRange(r.keypadBacklightLevel, 0, 3), kFactoryBacklightLevel);
+        Repair(r.lcdBacklightTime, InRange(r.lcdBacklightTime, 0, 65535), kFactoryBacklightTime);
+        Repair(r.keypadBacklightTime, InRange(r.keypadBacklightTime, 0, 65535), kFactoryBacklightTime);
+        Repair(r.keyClick, InRange(r.keyClick, 0, 1), kFactoryKeyClick);
+        Repair(r.buzzerVolume, InRange(r.buzzerVolume, 0, 3), kFactoryBuzzerVolume);
+        Repair(r.vibratorTime, InRange(r.vibratorTime, 0, 255), kFactoryVibratorTime);
+        Repair(r.powerOnState, InRange(r.powerOnState, 0, 1), kFactoryPowerOnState);
+        Repair(r.autoPowerOff, r.autoPowerOff == 0 || InRange(r.autoPowerOff, 30, 65535), kFactoryAutoPowerOff);
+        Repair(r.statusBar, InRange(r.statusBar, 0, 1), kFactoryStatusBar);
+        Repair(r.timeFormat, InRange(r.timeFormat, 0, 1), kFactoryTimeFormat);
+        Repair(r.dcInAlwaysOn, InRange(r.dcInAlwaysOn, 0, 1), kFactoryDcInAlwaysOn);
+        equipmentIdValid = ValidEquipmentId(r.equipmentId);
+    }
+    if (!equipmentIdValid) Bios_SetEquipmentId("0000");
 
     Bios_ApplyRadioFlags();
     if (Wifi_IsPresent() == 1) {

@@ -25,6 +25,8 @@ void Bios_SetBasicDefaults();
 void Bios_LoadAtBoot();
 void Bios_LoadForApp();
 int Bios_LoadInProgress();
+// The live copy's magic word, read under the settings lock while another task may load it.
+DWORD Bios_LiveMagic();
 
 CCD_SETTING_A* Bios_CcdSettingA();
 CCD_SETTING_B* Bios_CcdSettingB();
