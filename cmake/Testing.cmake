@@ -16,6 +16,9 @@ function(qv_add_test name)
   # The environment goes in through `cmake -E env` as the test's launcher: a list-valued
   # ENVIRONMENT property would be split apart by gtest_discover_tests.
   set(launcher ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${T_ENV})
+  if(SANITIZE STREQUAL "thread")
+    list(APPEND launcher TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-suppressions.txt)
+  endif()
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${T_PROPERTIES} DISCOVERY_TIMEOUT 60)
 endfunction()
