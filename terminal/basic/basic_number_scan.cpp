@@ -84,9 +84,10 @@ BasNumber bas_scan_number(const char* text)
         buffer[length] = '\0';
         value = std::strtod(buffer, nullptr);
     }
-    if (!isFloat && !useReal && integer <= 2147483647) {
+    if (!isFloat && value <= 2147483647.0) {
+        const auto whole = static_cast<int64_t>(value);
         n.isInteger = true;
-        n.integer = static_cast<int32_t>(negative ? -integer : integer);
+        n.integer = static_cast<int32_t>(negative ? -whole : whole);
         return n;
     }
     n.isInteger = false;
