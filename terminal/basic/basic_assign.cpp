@@ -1,6 +1,7 @@
 // Lvalues, lazy resolution of variable references and the assignment statement.
 #include "terminal/basic/basic_assign.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "terminal/basic/basic_errors.h"
@@ -22,7 +23,7 @@ BYTE* ValueAt(const BYTE* marker) { return bas_address_of(static_cast<uint32_t>(
 
 std::string ArrayName(const BasVariable* record)
 {
-    return bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name)) - 1);
+    return bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name)));
 }
 
 // Resolves a 0x01 reference for a target: unknown plain names are created here.
@@ -31,7 +32,7 @@ void ResolveTarget(BYTE* marker)
     const char* name = reinterpret_cast<const char*>(marker - bas_get32(marker + 1));
     const int length = bas_name_length(name);
     const bool array = name[length - 1] == '(' || name[length - 1] == '[';
-    const std::string shown = bas_name_for_message(name, array ? length - 1 : length);
+    const std::string shown = bas_name_for_message(name, length);
     BasVariable* record = bas_find_variable(name, length);
     if (!record) {
         if (array) bas_error(14, shown.c_str());
@@ -112,7 +113,110 @@ void AssignText(int64_t offset, bool append)
 
 bool IsString(int32_t tag) { return tag == stk::kString || tag == stk::kStringTemp; }
 
+// One value into element i of an array of the given kind.
+void StoreElement(int32_t kind, BasArray* array, int32_t i)
+{
+    BasLvalue element;
+    element.kind = kind - 8;
+    const int size = kind == vkind::kIntArray ? 4 : kind == vkind::kFloatArray ? 8 : sizeof(BasString);
+    element.address = array->data + static_cast<int64_t>(i) * size;
+    bas_store_value(element);
+}
+
+void AddToElement(int32_t kind, BasArray* array, int32_t i, bool add)
+{
+    const int32_t tag = bas_top_tag();
+    if (kind == vkind::kStringArray) {
+        if (!add) bas_error(80);
+        if (!IsString(tag)) bas_error(64);
+        auto* element = reinterpret_cast<BasString*>(array->data) + i;
+        // Each element takes its own copy of the appended text.
+        auto* item = bas_top_item<StackString>();
+        bas_push_string(item->length, item->text);
+        AppendString(element);
+        return;
+    }
+    if (IsString(tag)) bas_error(63);
+    if (kind == vkind::kIntArray) {
+        const int32_t v = tag == stk::kInt ? bas_top_item<StackInt>()->value : bas_float_to_int(bas_top_item<StackFloat>()->value);
+        int32_t& e = reinterpret_cast<int32_t*>(array->data)[i];
+        e = static_cast<int32_t>(add ? static_cast<uint32_t>(e) + static_cast<uint32_t>(v) : static_cast<uint32_t>(e) - static_cast<uint32_t>(v));
+    } else {
+        const double v = tag == stk::kInt ? bas_top_item<StackInt>()->value : bas_top_item<StackFloat>()->value;
+        double& e = reinterpret_cast<double*>(array->data)[i];
+        e = add ? e + v : e - v;
+    }
+}
+
 }  // namespace
+
+void bas_assign_whole_array(const BasLvalue& target, BYTE op)
+{
+    auto* slot = reinterpret_cast<BasArray**>(target.address);
+    BasArray* array = *slot;
+    auto* record = reinterpret_cast<BasVariable*>(target.address - offsetof(BasVariable, value));
+    if (!array) bas_error(31, bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name))).c_str());
+    const int32_t kind = target.kind;
+    bas_eval_expr();
+    const int32_t tag = bas_top_tag();
+    if (tag >= stk::kIntArray && tag <= stk::kStringArrayTemp) {
+        // An array on the right: the same shape, element by element.
+        if (op != '=') bas_error(1);
+        auto* source = static_cast<BasArray*>(bas_top_item<StackArrayRef>()->descriptor);
+        const bool stringSource = tag == stk::kStringArray || tag == stk::kStringArrayTemp;
+        if ((kind == vkind::kStringArray) != stringSource || (tag & 1)) bas_error(kind == vkind::kIntArray ? 71 : kind == vkind::kFloatArray ? 72 : 73);
+        bool same = source->dimensions == array->dimensions;
+        for (int d = 0; same && d < array->dimensions; ++d) same = source->size[d] == array->size[d];
+        if (!same) bas_error(76);
+        gBas.stackPointer += sizeof(StackArrayRef);
+        const int32_t sourceKind = tag == stk::kIntArray ? vkind::kIntArray : tag == stk::kFloatArray ? vkind::kFloatArray : vkind::kStringArray;
+        for (int32_t i = 0; i < array->count; ++i) {
+            if (sourceKind == vkind::kIntArray) bas_push_int(reinterpret_cast<int32_t*>(source->data)[i]);
+            else if (sourceKind == vkind::kFloatArray) bas_push_float(reinterpret_cast<double*>(source->data)[i]);
+            else {
+                const BasString& s = reinterpret_cast<BasString*>(source->data)[i];
+                bas_push_string(s.length, s.text);
+            }
+            StoreElement(kind, array, i);
+        }
+        bas_check_statement_end();
+        return;
+    }
+    if (op != '=') {
+        for (int32_t i = 0; i < array->count; ++i) AddToElement(kind, array, i, op == tok::kPlusAssign);
+        bas_discard_item();
+        bas_check_statement_end();
+        return;
+    }
+    if (*gBas.token == ',') {
+        // A list: the values go into the elements in order; the rest keep theirs.
+        int32_t i = 0;
+        for (;;) {
+            if (i >= array->count) bas_error(28, i, bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name))).c_str());
+            StoreElement(kind, array, i++);
+            if (*gBas.token != ',') break;
+            ++gBas.token;
+            bas_eval_expr();
+        }
+        bas_check_statement_end();
+        return;
+    }
+    bas_check_statement_end();
+    for (int32_t i = 0; i < array->count; ++i) {
+        if (IsString(tag)) {
+            auto* item = bas_top_item<StackString>();
+            bas_push_string(item->length, item->text);
+        } else if (tag == stk::kInt) {
+            bas_push_int(bas_top_item<StackInt>()->value);
+        } else if (tag == stk::kFloat) {
+            bas_push_float(bas_top_item<StackFloat>()->value);
+        } else {
+            bas_internal_error("assign");
+        }
+        StoreElement(kind, array, i);
+    }
+    bas_discard_item();
+}
 
 void bas_rewrite_reference(BYTE* marker, BasVariable* record, const std::string& shownName)
 {
@@ -311,8 +415,8 @@ void bas_statement_assign()
     if (op != '=' && op != tok::kPlusAssign && op != tok::kMinusAssign) bas_error(38);
     ++gBas.token;
     if (target.kind >= lkind::kIntArray && target.kind <= lkind::kStringArray) {
-        // Whole-array assignment arrives with the array operators.
-        bas_error(1);
+        bas_assign_whole_array(target, op);
+        return;
     }
     bas_eval_expr();
     bas_check_statement_end();

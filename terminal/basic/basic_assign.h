@@ -36,6 +36,8 @@ BYTE* bas_array_element_address(BasVariable* record);
 void bas_store_value(const BasLvalue& target);
 
 void bas_statement_assign();
+// "=", "+=" or "-=" on a whole array: a value for every element, a list, or another array.
+void bas_assign_whole_array(const BasLvalue& target, BYTE op);
 
 void bas_write_word(int64_t offset, int32_t value);
 int32_t bas_read_word(int64_t offset);

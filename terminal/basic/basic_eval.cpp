@@ -371,7 +371,7 @@ void FactorUnresolved()
     const int length = bas_name_length(name);
     BasVariable* record = bas_find_variable(name, length);
     const bool array = name[length - 1] == '(' || name[length - 1] == '[';
-    const std::string shown = bas_name_for_message(name, array ? length - 1 : length);
+    const std::string shown = bas_name_for_message(name, length);
     if (!record) bas_error(array ? 14 : 13, shown.c_str());
     bas_rewrite_reference(marker, record, shown);
     factorTable[*marker]();

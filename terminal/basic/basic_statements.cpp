@@ -283,7 +283,7 @@ void bas_statement_dim()
             const bool array = name[length - 1] == '(' || name[length - 1] == '[';
             BasVariable* record = bas_find_variable(name, length);
             if (array) {
-                const std::string shown = bas_name_for_message(name, length - 1);
+                const std::string shown = bas_name_for_message(name, length);
                 if (!record) record = bas_create_variable(name, length);
                 if (record->value.array) bas_error(27, shown.c_str());
                 gBas.token += 5;
@@ -299,7 +299,7 @@ void bas_statement_dim()
             }
         } else if (m == tok::kWholeArray || m == tok::kArrayElement) {
             auto* record = reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(marker + 1))));
-            if (record->value.array) bas_error(27, bas_name_for_message(record->name, static_cast<int>(std::char_traits<char>::length(record->name)) - 1).c_str());
+            if (record->value.array) bas_error(27, bas_name_for_message(record->name, static_cast<int>(std::char_traits<char>::length(record->name))).c_str());
             gBas.token += 5;
             bas_dim_array(record);
         } else if (m == tok::kStaticVar || m == tok::kIntVar || m == tok::kFloatVar || m == tok::kStaticIndirect ||

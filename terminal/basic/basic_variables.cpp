@@ -154,7 +154,7 @@ BasVariable* bas_create_variable(const char* name, int length)
 void bas_dim_array(BasVariable* record)
 {
     if (record->kind < vkind::kIntArray || record->kind > vkind::kStringArray) bas_internal_error("variables");
-    const std::string shown = bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name)) - 1);
+    const std::string shown = bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name)));
     int32_t sizes[kMaxDimensions];
     int dimensions = 0;
     if (*gBas.token == ')') bas_error(5);
