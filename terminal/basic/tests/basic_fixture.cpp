@@ -99,7 +99,9 @@ void BasicTest::SetUp()
 
 void BasicTest::TearDown() { Terminal_StopAndReset(); }
 
-RunResult BasicTest::Run(const std::string& program, const std::vector<std::string>& names)
+namespace {
+template <class Start>
+RunResult RunWith(const std::vector<std::string>& names, Start start)
 {
     RunResult result;
     current = &result;
@@ -107,13 +109,29 @@ RunResult BasicTest::Run(const std::string& program, const std::vector<std::stri
     keyWaits = 0;
     bas_set_key_source(&AnswerKey);
     bas_set_run_end_hook(&CaptureVariables);
-    bas_run_text(program);
+    start();
     result.error = bas_last_error_number();
     result.erl = bas_erl();
     result.errorText = std::string(bas_error_text());
     result.keyWaits = keyWaits;
     current = nullptr;
     return result;
+}
+}  // namespace
+
+RunResult BasicTest::Run(const std::string& program, const std::vector<std::string>& names)
+{
+    return RunWith(names, [&] { bas_run_text(program); });
+}
+
+RunResult BasicTest::RunFile(const std::string& name, const std::vector<std::string>& names)
+{
+    return RunWith(names, [&] { bas_run_file(name.c_str()); });
+}
+
+std::vector<std::string> BasicTest::ScreenRows()
+{
+    return RecogniseScreen([](int x, int y) { return mimbrel::TheDevice().Lcd().Get(x, y); }, Screen_CurrentFont());
 }
 
 std::string ExecForm(const std::string& line, bool numbersAllowed)

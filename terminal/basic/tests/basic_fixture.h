@@ -26,6 +26,9 @@ protected:
 
     // Runs the text and reads back the named variables ("A%", "S$", "X!", "@%", "N%(3)").
     static RunResult Run(const std::string& program, const std::vector<std::string>& names = {});
+    // The same for a program in D:\Program\, through the program manager's entry.
+    static RunResult RunFile(const std::string& name, const std::vector<std::string>& names);
+    static std::vector<std::string> ScreenRows();
 };
 
 // The executable form of one tokenised line, markers shown with the text they refer to:
