@@ -409,6 +409,27 @@ void bas_store_value(const BasLvalue& target)
 
 void bas_statement_assign()
 {
+    // The common case first: "=" into an integer variable (@% excepted, which takes strings).
+    BYTE* const marker = gBas.token;
+    if (*marker == tok::kIntVar || (*marker == tok::kStaticVar && marker[1] != 0)) {
+        const bool isStatic = *marker == tok::kStaticVar;
+        BYTE* const after = marker + (isStatic ? 2 : 5);
+        if (*after == '=') {
+            int32_t* slot = isStatic ? &gBasStatic[marker[1]] : reinterpret_cast<int32_t*>(ValueAt(marker));
+            gBas.token = after + 1;
+            bas_eval_expr();
+            bas_check_statement_end();
+            const int32_t tag = bas_top_tag();
+            if (tag == stk::kInt) {
+                *slot = bas_pop_int();
+                return;
+            }
+            if (tag != stk::kFloat) bas_error(63);
+            if (isStatic && bas_top_item<StackFloat>()->value > 2147483647.0) bas_error(58);
+            *slot = bas_float_to_int(bas_pop_float());
+            return;
+        }
+    }
     BasLvalue target;
     bas_get_lvalue(target);
     const BYTE op = *gBas.token;

@@ -242,6 +242,29 @@ void Apply(uint32_t word)
 {
     const int op = static_cast<int>(word & 0xFF);
     const int32_t rightTag = bas_top_tag();
+    if (rightTag == stk::kInt && (op == 1 || op == 2 || (op >= 12 && op <= 17))) {
+        // Integer with integer: the loop counters and comparisons of every program.
+        auto* right = reinterpret_cast<StackInt*>(gBas.stackPointer);
+        auto* left = reinterpret_cast<StackInt*>(gBas.stackPointer + sizeof(StackInt));
+        if (left->tag == stk::kInt) {
+            const int32_t a = left->value;
+            const int32_t b = right->value;
+            int32_t result;
+            switch (op) {
+            case 1: result = static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); break;
+            case 2: result = static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); break;
+            case 12: result = a == b ? -1 : 0; break;
+            case 13: result = a != b ? -1 : 0; break;
+            case 14: result = a > b ? -1 : 0; break;
+            case 15: result = a < b ? -1 : 0; break;
+            case 16: result = a >= b ? -1 : 0; break;
+            default: result = a <= b ? -1 : 0; break;
+            }
+            gBas.stackPointer += sizeof(StackInt);
+            left->value = result;
+            return;
+        }
+    }
     if (IsNumberTag(rightTag)) {
         if (op == 4) bas_error(70);
         ApplyNumeric(op);
