@@ -174,8 +174,10 @@ void bas_statement_end()
 {
     BYTE* p = gBas.token + 1;
     if (*p == tok::kIf) {
-        gBas.token = p;
-        bas_statement_end_if();
+        // "END  IF" with more than one blank: END, then IF with its placeholders.
+        gBas.token = bas_skip_token(p);
+        bas_check_statement_end();
+        gBas.token = bas_skip_to_next_statement(gBas.token);
         return;
     }
     if (*p == tok::kSub) {

@@ -21,7 +21,7 @@ TEST_F(ControlTest, AnIfChainRunsExactlyOneBranchAlsoFromTheRewrittenTokens)
         "ELSE\n"
         "IF pass% = 1 THEN\n"
         "Trace$ = Trace$ + \"c\"\n"
-        "END IF\n"
+        "END  IF\n"
         "Trace$ = Trace$ + \"d\"\n"
         "END IF\n"
         "NEXT pass%\n"
@@ -209,6 +209,7 @@ TEST_F(ControlTest, ErrorsOfUnbalancedBlocksAndBadJumps)
     const Case cases[] = {
         {"WHILE 0\nA% = 1\n", 46, "Cannot find 'ENDWHILE' matching this 'WHILE'"},
         {"WEND\n", 51, "Not in a 'WHILE' loop"},
+        {"IF 1 THEN\nA% = 1\nELSE\nB% = 2\n", 45, "Cannot find matching 'ENDIF' for this 'IF' or 'ELSE'"},
         {"NEXT\n", 53, "Not in a 'FOR' loop"},
         {"FOR i% = 1 TO 2\nWHILE 1\nNEXT\nWEND\n", 53, "Not in a 'FOR' loop"},
         {"FOR i% = 1 TO 2\nNEXT j%\n", 54, "Variable after 'NEXT' is not the control variable of the current 'FOR' loop"},
