@@ -1,0 +1,8 @@
+N% = 0
+FOR I% = 1 TO 2000000
+GOSUB Work
+NEXT
+END
+SUB Work
+N% = N% + 1
+END SUB

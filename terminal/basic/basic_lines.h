@@ -1,0 +1,10 @@
+// Walking the program: line search, the line holding an address, line references.
+#pragma once
+
+#include "platform/types/types.h"
+
+BYTE* bas_find_line(unsigned number);
+BYTE* bas_find_line_of(const BYTE* address);
+// Resolves a 0x1E reference in place (error 12 when the line is missing) and returns the target.
+BYTE* bas_resolve_line_ref(BYTE* reference);
+void bas_renumber(BYTE* programStart, unsigned first, unsigned step);

@@ -1,0 +1,54 @@
+// The statement loop, its dispatch table and the helpers control statements share.
+#pragma once
+
+#include "platform/types/types.h"
+#include "terminal/basic/basic_lines.h"
+
+using BasStatementHandler = void (*)();
+// Later statement sets (terminal, file, PRINT) register their handlers by token byte.
+void bas_set_statement(BYTE token, BasStatementHandler handler);
+void bas_set_ext_statement(BYTE code, BasStatementHandler handler);
+
+[[noreturn]] void bas_exec_loop(BYTE* start);
+void bas_line_end();
+[[noreturn]] void bas_end_program();
+void bas_check_statement_end();
+inline bool bas_is_statement_end(BYTE c) { return c == 0x00 || c == ':' || c == 0x9F || c == 0xA0; }
+void bas_vdu_out(int byte);
+void bas_init_statements();
+void bas_newline();
+[[noreturn]] void bas_unsupported();
+
+// After a statement that steps over its ":": past a ":" and, at the end of the line, to the next.
+BYTE* bas_skip_to_next_statement(BYTE* p);
+// The executable part of the line after the one holding p's end-of-line byte.
+BYTE* bas_next_line_exec(BYTE* endOfLine);
+// Polls the event traps (a no-op until the traps arrive).
+void bas_poll_events();
+void bas_set_event_poll(void (*poll)());
+
+// Statement handlers shared between the control-statement files.
+void bas_statement_if();
+void bas_statement_if_resolved();
+void bas_statement_else();
+void bas_statement_else_resolved();
+void bas_statement_else_block();
+void bas_statement_else_block_resolved();
+void bas_statement_end_if();
+void bas_statement_end();
+void bas_statement_goto();
+void bas_statement_gosub();
+void bas_statement_gosub_name();
+void bas_statement_return();
+void bas_statement_end_sub();
+void bas_statement_on();
+void bas_statement_for();
+void bas_statement_next();
+void bas_statement_while();
+void bas_statement_wend();
+void bas_statement_exit();
+void bas_statement_dim();
+void bas_statement_print();
+// Jumps to a line reference (0x1E or 0x1F) at p, resolving it first when needed.
+BYTE* bas_line_ref_target(BYTE* p);
+bool bas_line_is_block_if(BYTE* exec);

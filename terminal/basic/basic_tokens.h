@@ -1,0 +1,28 @@
+// Turning one source line into a ProgramLine record, skipping tokens, numbers and line references.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types/types.h"
+
+// Tokenises a zero-terminated source line into `record` (at most 2560 bytes): source form, then
+// executable form. Returns the record length. Warnings are raised as the line is read.
+int bas_tokenise_line(const char* source, BYTE* record, bool lineNumberAllowed);
+
+// Past one token and its operand of an executable part; error 7 for a byte that never occurs.
+BYTE* bas_skip_token(BYTE* p);
+
+struct BasNumber {
+    const char* end = nullptr;
+    bool isInteger = true;
+    int32_t integer = 0;
+    double real = 0.0;
+    int error = 0;  // 34, 35, 36 or 0
+};
+BasNumber bas_scan_number(const char* text);
+
+void bas_resolve_line_refs(BYTE* record);
+void bas_renumber_line_refs(BYTE* record);
+
+// Identifier characters from the start of a name (letters, digits, "_", "`").
+int bas_ident_length(const char* name);
