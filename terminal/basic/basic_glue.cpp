@@ -89,7 +89,10 @@ void bas_model_name(char* buffer)
 
 int bas_version_text(int which, char* buffer)
 {
-    if (which == 1 || which == 2) return Kernel_GetKernelVer(buffer);
+    if (which == 1 || which == 2) {
+        Kernel_GetKernelVer(buffer);
+        return 1;
+    }
     return Scan_GetVersion(buffer);
 }
 

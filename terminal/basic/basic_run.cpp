@@ -225,7 +225,7 @@ int bas_cleanup()
     bas_workspace_free();
     Kernel_fcloseAll();
     for (void*& search : gBasRun.searches) {
-        if (search) Kernel_Close_Search(search);
+        if (search) Kernel_Close_Search(static_cast<__DBMS*>(search));
         search = nullptr;
     }
     Key_ResetFnKeys();

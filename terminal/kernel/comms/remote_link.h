@@ -16,3 +16,5 @@ void RemoteMsg_ShowNew();
 void RemoteMsg_Viewer();
 // Empties the 72-byte arrival list of host messages (factory defaults).
 void RemoteMsg_ClearArrivalList();
+// Switches the background PC link on (1) or off (other values).
+void Kernel_RemoteLink_RealTime(int on);

@@ -18,3 +18,5 @@ void RemoteLink_SendStep() {}
 void RemoteMsg_ShowNew() {}
 void RemoteMsg_Viewer() {}
 void RemoteMsg_ClearArrivalList() {}
+// The link's real-time switch has nothing to start until the link itself is built.
+void Kernel_RemoteLink_RealTime(int) {}

@@ -48,6 +48,14 @@ KEY_EVENT Key_Pop()
     return {static_cast<WORD>(value & 0xFFFF), static_cast<WORD>(value >> 16)};
 }
 
+KEY_EVENT Key_PeekEvent()
+{
+    const int read = ring.read.load(std::memory_order_relaxed);
+    if (read == ring.write.load(std::memory_order_acquire)) return {};
+    const DWORD value = ring.events[static_cast<size_t>(read)].load(std::memory_order_relaxed);
+    return {static_cast<WORD>(value & 0xFFFF), static_cast<WORD>(value >> 16)};
+}
+
 void Key_Flush()
 {
     ring.read.store(ring.write.load(std::memory_order_acquire), std::memory_order_release);

@@ -54,6 +54,8 @@ const KEY_CHAR_ROW& Key_CharRow(int table, int row);
 // The key ring. It keeps at most 99 unread events; a push into a full ring is dropped.
 void Key_Push(WORD code, WORD character);
 KEY_EVENT Key_Pop();
+// The event at the read index without taking it; (255, 0) when the ring is empty.
+KEY_EVENT Key_PeekEvent();
 void Key_Flush();
 int Key_RingIsEmpty();
 // Start-up: empty ring, alpha enabled in numeric mode, nothing pending, FN user functions cleared.
