@@ -4,13 +4,13 @@
 
 #include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
+#include "designer/app/object_popup.h"
 #include "designer/app/main_frame.h"
 #include "designer/app/new_object_dialogs.h"
 #include "designer/app/object_editors.h"
 #include "platform/ui/message_box.h"
 
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -325,19 +325,7 @@ void CDravikView::showPopup(QPoint client)
     if (popupHook()) {
         chosen = popupHook()(true, canEdit, canDelete);
     } else {
-        QMenu menu(this);
-        QAction* newAction = menu.addAction("New");
-        QAction* editAction = menu.addAction("Edit");
-        QAction* deleteAction = menu.addAction("Delete");
-        editAction->setEnabled(canEdit);
-        deleteAction->setEnabled(canDelete);
-        newAction->setStatusTip("Create New object.");
-        editAction->setStatusTip("Edit object.");
-        deleteAction->setStatusTip("Delete object");
-        QAction* picked = menu.exec(viewport()->mapToGlobal(client));
-        if (picked == newAction) chosen = cmd::kTreeNew;
-        else if (picked == editAction) chosen = cmd::kTreeEdit;
-        else if (picked == deleteAction) chosen = cmd::kTreeDelete;
+        chosen = RunObjectPopup(this, viewport()->mapToGlobal(client), true, canEdit, canDelete);
     }
     if (chosen != 0 && IsCommandEnabled(chosen)) OnCommand(chosen);
 }

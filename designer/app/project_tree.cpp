@@ -4,12 +4,12 @@
 
 #include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
+#include "designer/app/object_popup.h"
 #include "designer/app/main_frame.h"
 #include "designer/app/object_editors.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/text_codec.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 
 using platform::ui::FromQString;
@@ -138,20 +138,7 @@ void CBracketFrame::showPopup(QPoint point)
     if (popupHook()) {
         chosen = popupHook()(canNew, canEdit, canDelete);
     } else {
-        QMenu menu(this);
-        QAction* newAction = menu.addAction("New");
-        QAction* editAction = menu.addAction("Edit");
-        QAction* deleteAction = menu.addAction("Delete");
-        newAction->setEnabled(canNew);
-        editAction->setEnabled(canEdit);
-        deleteAction->setEnabled(canDelete);
-        newAction->setStatusTip("Create New object.");
-        editAction->setStatusTip("Edit object.");
-        deleteAction->setStatusTip("Delete object");
-        QAction* picked = menu.exec(m_tree.viewport()->mapToGlobal(point));
-        if (picked == newAction) chosen = cmd::kTreeNew;
-        else if (picked == editAction) chosen = cmd::kTreeEdit;
-        else if (picked == deleteAction) chosen = cmd::kTreeDelete;
+        chosen = RunObjectPopup(this, m_tree.viewport()->mapToGlobal(point), canNew, canEdit, canDelete);
     }
     if (chosen != 0 && IsCommandEnabled(chosen)) OnCommand(chosen);
 }
