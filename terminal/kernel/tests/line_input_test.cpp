@@ -71,7 +71,7 @@ protected:
     static void WaitForTheApplicationsLoad()
     {
         const auto deadline = std::chrono::steady_clock::now() + 3s;
-        while ((Bios_LiveCopy().magic != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < deadline)
+        while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(2ms);
         std::this_thread::sleep_for(20ms);
     }
