@@ -2,6 +2,8 @@
 #pragma once
 
 inline constexpr int kBootUserMenu = 1;
+inline constexpr int kBootSystemMenu = 2;
+inline constexpr int kBootSupervisor = 3;
 inline constexpr int kBootRunInTest = 4;
 inline constexpr int kBootInspection = 5;
 

@@ -1,4 +1,4 @@
-// Placeholder until the boot dispatcher lands: its two state words, which nothing sets yet.
+// The boot dispatcher's state that the kernel reads: the boot mode and the application-started flag.
 #include <atomic>
 
 #include "terminal/kernel/boot/kernel_reset.h"
