@@ -35,6 +35,7 @@ void MainUI_Start()
 {
     const char* serial = Ident_GetSerialNumber();
     MainUI_SetAppStarted(1);
+    if (MainUI_NoMenuForTests()) return;
     Kernel_lcd_backlit_Setlv(static_cast<int>(Bios_GetLcdBacklightLevel()));
     // The factory-test input is a board line that the simulated board never drives.
     SeedRandom(serial);

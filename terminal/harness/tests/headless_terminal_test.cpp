@@ -14,6 +14,7 @@
 #include "terminal/kernel/storage/fat/tests/fat_test_support.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/menus/boot_state.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
 
 TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
 {
+    // The test reads the key ring itself: the user menu must not take the keys.
+    MainUI_SetNoMenuForTests(1);
     HeadlessTerminal terminal;
     terminal.Boot("");
     std::istringstream script("type Ab1 @\n");
@@ -133,6 +136,8 @@ TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
     std::istringstream locked("type a\n");
     EXPECT_EQ(RunScript(terminal, locked, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error,
               "line 1: type: the alpha key is disabled, so no key types 'a'");
+    terminal.Shutdown();
+    MainUI_SetNoMenuForTests(0);
 }
 
 }  // namespace
