@@ -6,6 +6,8 @@
 #include "terminal/kernel/display/builtin_fonts.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/tests/kernel_globals_fixture.h"
+#include "terminal/menus/main_ui.h"
+#include "terminal/menus/menu_engine.h"
 #include "terminal/menus/menu_text_tables.h"
 #include "terminal/menus/menu_texts.h"
 
@@ -81,6 +83,32 @@ TEST_F(MenuTextsTest, EveryTextFitsItsSlotAndTheFontsHoldEveryCharacter)
             }
         }
     }
+}
+
+TEST_F(MenuTextsTest, TheSystemMenuAndItsSubMenusShowTheirTexts)
+{
+    MenuText_Load(kLangEnglish);
+    const SMENU_SCROLL& system = Menu_SystemMenu();
+    ASSERT_EQ(system.count, 6);
+    EXPECT_STREQ(system.title, "  System Menu");
+    const char* items[] = {"1.Remote Link", "2.Disk info.", "3.Timer setting", "4.Environment", "5.Test", "6.System Info."};
+    for (int i = 0; i < 6; ++i) EXPECT_STREQ(system.items[i].text, items[i]);
+    EXPECT_EQ(system.items[0].subMenu, &Menu_RemoteLinkMenu());
+    EXPECT_STREQ(system.items[2].subMenu->title, "  Timer setting");
+    EXPECT_EQ(system.items[3].subMenu, &Menu_EnvironmentMenu());
+    EXPECT_STREQ(system.items[4].subMenu->items[5].text, "6.Scanner test");
+
+    EXPECT_EQ(Menu_EnvironmentMenu().count, 6);
+    Menu_SetEnvironmentItems(1);
+    EXPECT_EQ(Menu_EnvironmentMenu().count, 8);
+    EXPECT_EQ(Menu_EnvironmentMenu().lines, 8);
+    EXPECT_STREQ(Menu_EnvironmentMenu().items[7].text, "8.Status bar");
+    Menu_SetEnvironmentItems(0);
+    EXPECT_EQ(Menu_EnvironmentMenu().lines, 6);
+
+    // The descriptors hold slot addresses: a language switch changes them in place.
+    MenuText_Load(kLangSimplifiedChinese);
+    EXPECT_STREQ(system.title, "  \xCF\xB5\xCD\xB3\xD1\xA1\xB5\xA5");
 }
 
 }  // namespace
