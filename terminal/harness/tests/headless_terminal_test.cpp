@@ -77,7 +77,9 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Then it draws the user menu once and waits for keys; the text goes over it.
+    while (!terminal.ScreenShows("User Menu") && std::chrono::steady_clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Lcd_ClearScreen();
     Lcd_PutString("Hello,\r\nterminal!", 0, 1);
     const std::vector<std::string> rows = terminal.ScreenText();
