@@ -14,6 +14,7 @@
 #include "terminal/kernel/storage/fat/tests/fat_test_support.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/menus/boot_state.h"
 
 namespace {
 
@@ -76,7 +77,9 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Then it draws the user menu once and waits for keys; the text goes over it.
+    while (!terminal.ScreenShows("User Menu") && std::chrono::steady_clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Lcd_ClearScreen();
     Lcd_PutString("Hello,\r\nterminal!", 0, 1);
     const std::vector<std::string> rows = terminal.ScreenText();
@@ -118,6 +121,8 @@ TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
 
 TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
 {
+    // The test reads the key ring itself: the user menu must not take the keys.
+    MainUI_SetNoMenuForTests(1);
     HeadlessTerminal terminal;
     terminal.Boot("");
     std::istringstream script("type Ab1 @\n");
@@ -133,6 +138,8 @@ TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
     std::istringstream locked("type a\n");
     EXPECT_EQ(RunScript(terminal, locked, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error,
               "line 1: type: the alpha key is disabled, so no key types 'a'");
+    terminal.Shutdown();
+    MainUI_SetNoMenuForTests(0);
 }
 
 }  // namespace

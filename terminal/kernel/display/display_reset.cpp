@@ -7,8 +7,8 @@
 
 void Lcd_ResetDisplay()
 {
-    // Loads the texts of the stored language; the font it also reloads is set again below.
-    MenuText_ApplyLanguage(Bios_GetLanguage());
+    // The font of the stored language comes with Font_ResetAll below.
+    MenuText_Load(Bios_GetLanguage());
     StatusBar_Init();
     Font_ResetAll();
     TextBlock_ResetAll();

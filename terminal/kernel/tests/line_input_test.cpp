@@ -51,6 +51,8 @@ class LineInputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The inputs run on a thread of the test: the user menu must not take their keys.
+        MainUI_SetNoMenuForTests(1);
         terminal.Boot("/pc/prog.bas");
         WaitForTheApplicationsLoad();
         MainUI_SetAppStarted(1);  // as the dispatcher does: key polling yields
@@ -64,7 +66,11 @@ protected:
                           nullptr, &DoubleText, &DoubleCodeType});
         Lcd_GotoXY(0, 2);
     }
-    void TearDown() override { terminal.Shutdown(); }
+    void TearDown() override
+    {
+        terminal.Shutdown();
+        MainUI_SetNoMenuForTests(0);
+    }
 
     // The application task loads the settings as it starts (factory defaults: the flash is empty
     // at every start), resetting the display; the inputs begin after that.

@@ -1,4 +1,4 @@
-// Placeholder until the boot dispatcher lands: its two state words, which nothing sets yet.
+// The boot dispatcher's state that the kernel reads: the boot mode and the application-started flag.
 #include <atomic>
 
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -23,3 +23,10 @@ int MainUI_GetBootMode() { return bootMode.load(); }
 void MainUI_SetBootMode(int mode) { bootMode = mode; }
 int MainUI_AppStarted() { return appStarted.load(); }
 void MainUI_SetAppStarted(int started) { appStarted = started; }
+
+namespace {
+std::atomic<int> noMenuForTests{0};
+}  // namespace
+
+void MainUI_SetNoMenuForTests(int on) { noMenuForTests = on; }
+int MainUI_NoMenuForTests() { return noMenuForTests.load(); }

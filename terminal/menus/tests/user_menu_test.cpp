@@ -1,0 +1,290 @@
+// The terminal as a user meets it: the user menu at power-on, its sub-menus and ESC paths, the
+// language of its texts, and Run Program from the copy of the start program to the clean-up.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "devicewindow/device/device_state.h"
+#include "terminal/harness/headless_terminal.h"
+#include "terminal/kernel/display/font_slots.h"
+#include "terminal/kernel/display/keypad.h"
+#include "terminal/kernel/display/text_blocks.h"
+#include "terminal/kernel/storage/file_api.h"
+#include "terminal/kernel/storage/settings.h"
+#include "terminal/menus/boot_state.h"
+#include "terminal/menus/main_ui.h"
+#include "terminal/menus/menu_engine.h"
+#include "terminal/menus/not_built_screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class UserMenuTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        terminal.Shutdown();
+        std::error_code ignored;
+        std::filesystem::remove_all(pcDir, ignored);
+    }
+
+    // A PC file for the terminal to copy, in a folder of this test.
+    std::string PcFile(const std::string& name, const std::string& text)
+    {
+        std::filesystem::create_directories(pcDir);
+        const auto path = pcDir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    void BootToMenu(const std::string& program)
+    {
+        terminal.Boot(program);
+        ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
+    }
+
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + most;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (terminal.ScreenShows(text)) return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    void Keys(const std::string& names)
+    {
+        std::istringstream words(names);
+        for (std::string name; words >> name;) {
+            const auto key = mimbrel::KeyFromName(name);
+            ASSERT_TRUE(key) << name;
+            std::string error;
+            ASSERT_TRUE(terminal.PressKey(*key, &error)) << name << ": " << error;
+        }
+    }
+
+    std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
+
+    std::string Screen() const
+    {
+        std::string all;
+        for (const std::string& row : terminal.ScreenText()) all += row + "\n";
+        return all;
+    }
+
+    static void WriteTerminalFile(const char* path, const std::string& text)
+    {
+        FAT_FILE* file = Kernel_fopen(path, "w");
+        ASSERT_NE(file, nullptr) << path;
+        ASSERT_EQ(Kernel_fwrite(text.data(), 1, static_cast<UINT>(text.size()), file), static_cast<int>(text.size()));
+        ASSERT_EQ(Kernel_fclose(file), 0);
+    }
+
+    HeadlessTerminal terminal;
+    std::filesystem::path pcDir = std::filesystem::temp_directory_path() /
+                                  ("qv_menus_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(UserMenuTest, PowerOnShowsTheUserMenuAndEscPathsComeBackToIt)
+{
+    BootToMenu("");
+    EXPECT_EQ(MainUI_GetBootMode(), kBootUserMenu);
+    EXPECT_EQ(Row(0).rfind("  User Menu", 0), 0u);
+    EXPECT_EQ(Row(1).rfind("1.Run Program", 0), 0u);
+    EXPECT_EQ(Row(2).rfind("2.Remote Link", 0), 0u);
+    EXPECT_EQ(Row(3).rfind("3.Scanner(HID)", 0), 0u);
+    EXPECT_EQ(Row(4).rfind("4.Information", 0), 0u);
+
+    Keys("ESC");
+    EXPECT_TRUE(WaitFor("1.Run Program"));
+
+    // The digit only highlights: ENT opens the Remote Link menu, with two items for the user.
+    Keys("2 ENT");
+    ASSERT_TRUE(WaitFor("  Remote Link")) << Screen();
+    EXPECT_EQ(Row(1).rfind("1.Connect", 0), 0u);
+    EXPECT_EQ(Row(2).rfind("2.Remote I/F Select", 0), 0u);
+    EXPECT_EQ(Row(3).find_first_not_of(' '), std::string::npos) << Screen();
+
+    // Its screens are not built: the item says so and any key returns to the sub-menu.
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor(kNotBuiltLine1)) << Screen();
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  Remote Link")) << Screen();
+    Keys("ESC");
+    EXPECT_TRUE(WaitFor("  User Menu")) << Screen();
+    EXPECT_TRUE(WaitFor("4.Information"));
+
+    // In the supervisor mode the same sub-menu has three items.
+    EXPECT_EQ(Menu_RemoteLinkMenu().count, 2);
+    Menu_SetRemoteLinkItems(1);
+    EXPECT_EQ(Menu_RemoteLinkMenu().count, 3);
+    EXPECT_EQ(Menu_GetRemoteIfSetupFlag(), 1);
+    Menu_SetRemoteLinkItems(0);
+    EXPECT_EQ(Menu_RemoteLinkMenu().count, 2);
+}
+
+// Whether the LCD shows the two-byte glyph of code at (x, y) in the font of slot 0.
+bool ShowsWideGlyph(int x, int y, int code)
+{
+    GLYPH glyph;
+    if (!Font_GlyphAddress(code, 0, true, glyph)) return false;
+    const int bands = (glyph.height + 7) / 8;
+    auto& lcd = mimbrel::TheDevice().Lcd();
+    for (int column = 0; column < glyph.width; ++column)
+        for (int row = 0; row < glyph.height; ++row) {
+            const bool ink = (glyph.bits[column * bands + row / 8] >> (row % 8)) & 1;
+            // The title row is not highlighted: ink is ink.
+            if ((lcd.Get(x + column, y + row) != mimbrel::kLcdPaper) != ink) return false;
+        }
+    return true;
+}
+
+TEST_F(UserMenuTest, EachLanguageShowsItsTitle)
+{
+    BootToMenu("");
+    struct Case {
+        int lcid;
+        int firstCode;   // the title's first character after its two blanks
+        int secondCode;
+    };
+    // "  使用者選單" in Big5 and "  用户选单" in GBK.
+    const Case cases[] = {{1028, 0xA8CF, 0xA5CE}, {2052, 0xD3C3, 0xBBA7}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Bios_SetLanguage(c.lcid), 1);
+        Keys("ESC");
+        bool shown = false;
+        for (int i = 0; i < 200 && !shown; ++i) {
+            shown = ShowsWideGlyph(16, 0, c.firstCode) && ShowsWideGlyph(32, 0, c.secondCode);
+            if (!shown) std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(shown) << c.lcid << "\n" << Screen();
+        EXPECT_EQ(TextBlock_Get(0).columns, 20) << "half-width cells as with English";
+    }
+    ASSERT_EQ(Bios_SetLanguage(1033), 1);
+    Keys("ESC");
+    EXPECT_TRUE(WaitFor("  User Menu")) << Screen();
+}
+
+TEST_F(UserMenuTest, RunProgramCopiesListsRunsAndRestoresTheTerminal)
+{
+    BootToMenu(PcFile("hello.bas", "PRINT \"Hello\"\nWAIT(300)\n"));
+    const DWORD keyClick = Bios_GetKeyClick();
+    const DWORD contrast = Bios_GetLcdContrast();
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  Select Prog.")) << Screen();
+    EXPECT_EQ(Row(1).rfind("HELLO.bas", 0), 0u) << Screen();
+    EXPECT_TRUE(terminal.ReadFile("D:\\Program\\hello.bas").has_value());
+
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("Hello")) << Screen();
+    // While it runs, the program works on the edit copy: what it changes there does not last.
+    EXPECT_EQ(Bios_IsEditMode(), 1);
+    Bios_SetKeyClick(keyClick ? 0 : 1);
+    Bios_SetLcdContrast(contrast == 1 ? 2 : 1);
+    Kernel_prc_menu_Set_SelectWithEnt(1);
+    Key_DefinePChar(21, 'x');
+
+    ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
+    EXPECT_EQ(Bios_IsEditMode(), 0);
+    EXPECT_EQ(Bios_GetKeyClick(), keyClick);
+    EXPECT_EQ(Bios_GetLcdContrast(), contrast);
+    EXPECT_EQ(Kernel_prc_menu_Get_SelectWithEnt(), 0);
+    EXPECT_EQ(TextBlock_GetCurrent(), 0);
+    Key_Flush();
+    Key_SendPKey(0);
+    EXPECT_NE(Key_Pop().character, 'x') << "P1 is back at its default";
+    EXPECT_TRUE(terminal.Messages().empty());
+}
+
+TEST_F(UserMenuTest, TheListTakesBasAndBinFilesAndBinsReturnWithoutRunning)
+{
+    BootToMenu("");
+    WriteTerminalFile("D:\\Program\\A.BAS", "PRINT \"A\"\n");
+    WriteTerminalFile("D:\\Program\\B.txt", "text");
+    WriteTerminalFile("D:\\Program\\C.bin", "bin");
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  Select Prog.")) << Screen();
+    EXPECT_EQ(Row(1).rfind("A.bas", 0), 0u) << Screen();
+    EXPECT_EQ(Row(2).rfind("C.bin", 0), 0u) << Screen();
+    EXPECT_EQ(Row(3).find_first_not_of(' '), std::string::npos) << Screen();
+
+    // ESC leaves without running anything.
+    Keys("ESC");
+    ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
+
+    // A native program is listed but not run: back to the user menu on the live settings.
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  Select Prog.")) << Screen();
+    Keys("DOWN ENT");
+    ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
+    EXPECT_EQ(Bios_IsEditMode(), 0);
+}
+
+TEST_F(UserMenuTest, AProgramInUseIsNotRunAndTheSettingsStayLive)
+{
+    BootToMenu("");
+    WriteTerminalFile("D:\\Program\\A.BAS", "PRINT \"Ran\"\nWAIT(300)\n");
+    FAT_FILE* open = Kernel_fopen("D:\\Program\\A.BAS", "r");
+    ASSERT_NE(open, nullptr);
+    Kernel_prc_menu_Set_SelectWithEnt(1);
+    Keys("1");  // runs at once with the flag
+    ASSERT_TRUE(WaitFor("  Select Prog.")) << Screen();
+    Keys("1");
+    ASSERT_TRUE(WaitFor("File is using.")) << Screen();
+    EXPECT_EQ(Bios_IsEditMode(), 1) << "until the key";
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
+    EXPECT_EQ(Bios_IsEditMode(), 0);
+    EXPECT_EQ(Kernel_prc_menu_Get_SelectWithEnt(), 1);
+    Kernel_fclose(open);
+}
+
+TEST_F(UserMenuTest, TwelveProgramsShowEightLinesAndScroll)
+{
+    BootToMenu("");
+    for (int i = 1; i <= 12; ++i) {
+        char path[32];
+        std::snprintf(path, sizeof path, "D:\\Program\\P%02d.BAS", i);
+        WriteTerminalFile(path, "END\n");
+    }
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  Select Prog.")) << Screen();
+    EXPECT_EQ(Row(8).rfind("P08.bas", 0), 0u) << Screen();
+    EXPECT_EQ(Row(9).find("P09"), std::string::npos) << Screen();
+    Keys("9");
+    ASSERT_TRUE(WaitFor("P09.bas")) << Screen();
+    EXPECT_EQ(Row(1).rfind("P02.bas", 0), 0u) << Screen();
+    Keys("ESC");
+    EXPECT_TRUE(WaitFor("  User Menu")) << Screen();
+}
+
+TEST_F(UserMenuTest, StartPathsShorterThanFiveAndNamesBeyondEightDotThreeAreNotCopied)
+{
+    struct Case {
+        std::string name;
+        bool message;
+    };
+    const Case cases[] = {{"a.b", false}, {"longprogramname.bas", true}};
+    for (const Case& c : cases) {
+        const std::string path = c.message ? PcFile(c.name, "END\n") : c.name;
+        BootToMenu(path);
+        Keys("ENT");
+        ASSERT_TRUE(WaitFor("No program file...")) << c.name << "\n" << Screen();
+        EXPECT_EQ(terminal.Messages().empty(), !c.message) << c.name;
+        Keys("ENT");
+        EXPECT_TRUE(WaitFor("  User Menu")) << Screen();
+        terminal.Shutdown();
+    }
+}
+
+}  // namespace

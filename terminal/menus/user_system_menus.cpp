@@ -1,0 +1,100 @@
+// The user and system menus and their sub-menus, as descriptors over the menu text table.
+#include <array>
+
+#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/main_ui.h"
+#include "terminal/menus/menu_engine.h"
+#include "terminal/menus/menu_slots.h"
+#include "terminal/menus/menu_texts.h"
+#include "terminal/menus/not_built_screen.h"
+#include "terminal/menus/program_manager.h"
+
+namespace {
+
+constexpr int kRemoteLinkUser = 2;
+constexpr int kRemoteLinkSupervisor = 3;
+constexpr int kEnvironmentUser = 6;
+constexpr int kEnvironmentSupervisor = 8;
+
+const char* T(int slot) { return MenuText_Slot(slot); }
+
+SMENU_SCROLL_ITEM NotBuilt(int slot) { return {T(slot), &Menu_ShowNotBuilt, nullptr}; }
+
+// The texts are slot addresses of the RAM table, so a language switch changes every menu at once.
+std::array<SMENU_SCROLL_ITEM, 3> remoteLinkItems = {
+    NotBuilt(kSlotRemoteConnect), NotBuilt(kSlotRemoteIfSelect), NotBuilt(kSlotRemoteIfSet)};
+SMENU_SCROLL remoteLinkMenu{kRemoteLinkUser, 1, 0, T(kSlotRemoteLinkTitle), 0, kRemoteLinkUser, remoteLinkItems.data()};
+
+std::array<SMENU_SCROLL_ITEM, 8> environmentItems = {
+    NotBuilt(kSlotEnvironmentFirst),     NotBuilt(kSlotEnvironmentFirst + 1), NotBuilt(kSlotEnvironmentFirst + 2),
+    NotBuilt(kSlotEnvironmentFirst + 3), NotBuilt(kSlotEnvironmentFirst + 4), NotBuilt(kSlotEnvironmentFirst + 5),
+    NotBuilt(kSlotEnvironmentFirst + 6), NotBuilt(kSlotEnvironmentFirst + 7)};
+SMENU_SCROLL environmentMenu{kEnvironmentUser, 1, 0, T(kSlotEnvironmentTitle), 0, kEnvironmentUser, environmentItems.data()};
+
+std::array<SMENU_SCROLL_ITEM, 2> timerItems = {NotBuilt(kSlotTimerFirst), NotBuilt(kSlotTimerFirst + 1)};
+SMENU_SCROLL timerMenu{2, 1, 0, T(kSlotTimerTitle), 0, 2, timerItems.data()};
+
+std::array<SMENU_SCROLL_ITEM, 6> testItems = {
+    NotBuilt(kSlotTestFirst),     NotBuilt(kSlotTestFirst + 1), NotBuilt(kSlotTestFirst + 2),
+    NotBuilt(kSlotTestFirst + 3), NotBuilt(kSlotTestFirst + 4), NotBuilt(kSlotTestFirst + 5)};
+SMENU_SCROLL testMenu{6, 1, 0, T(kSlotTestTitle), 0, 6, testItems.data()};
+
+std::array<SMENU_SCROLL_ITEM, 4> userItems = {
+    SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst), &SysMenu_RunProgram, nullptr},
+    SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst + 1), nullptr, &remoteLinkMenu},
+    NotBuilt(kSlotUserMenuFirst + 2),
+    NotBuilt(kSlotUserMenuFirst + 3),
+};
+SMENU_SCROLL userMenu{4, 1, 0, T(kSlotUserMenuTitle), 0, 4, userItems.data()};
+
+std::array<SMENU_SCROLL_ITEM, 6> systemItems = {
+    SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst), nullptr, &remoteLinkMenu},
+    NotBuilt(kSlotSystemMenuFirst + 1),
+    SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst + 2), nullptr, &timerMenu},
+    SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst + 3), nullptr, &environmentMenu},
+    SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst + 4), nullptr, &testMenu},
+    NotBuilt(kSlotSystemMenuFirst + 5),
+};
+SMENU_SCROLL systemMenu{6, 1, 0, T(kSlotSystemMenuTitle), 0, 6, systemItems.data()};
+
+int remoteIfSetupFlag = 0;
+
+void ResetMenus()
+{
+    remoteLinkMenu.count = remoteLinkMenu.lines = kRemoteLinkUser;
+    environmentMenu.count = environmentMenu.lines = kEnvironmentUser;
+    remoteIfSetupFlag = 0;
+}
+
+const KernelResetRegistrar resetMenus{&ResetMenus};
+
+}  // namespace
+
+void UserMenu_Run()
+{
+    for (;;) Kernel_prc_menu_scroll(&userMenu);
+}
+
+void SystemMenu_Run()
+{
+    for (;;) Kernel_prc_menu_scroll(&systemMenu);
+}
+
+void Menu_SetEnvironmentItems(int supervisor)
+{
+    environmentMenu.count = environmentMenu.lines = supervisor == 1 ? kEnvironmentSupervisor : kEnvironmentUser;
+}
+
+void Menu_SetRemoteLinkItems(int supervisor)
+{
+    const bool on = supervisor == 1;
+    remoteLinkMenu.count = remoteLinkMenu.lines = on ? kRemoteLinkSupervisor : kRemoteLinkUser;
+    remoteIfSetupFlag = on ? 1 : 0;
+}
+
+int Menu_GetRemoteIfSetupFlag() { return remoteIfSetupFlag; }
+
+SMENU_SCROLL& Menu_UserMenu() { return userMenu; }
+SMENU_SCROLL& Menu_SystemMenu() { return systemMenu; }
+SMENU_SCROLL& Menu_RemoteLinkMenu() { return remoteLinkMenu; }
+SMENU_SCROLL& Menu_EnvironmentMenu() { return environmentMenu; }
