@@ -10,6 +10,7 @@
 #include "terminal/basic/basic_array_ops.h"
 #include "terminal/basic/basic_assign.h"
 #include "terminal/basic/basic_errors.h"
+#include "terminal/basic/basic_functions.h"
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_state.h"
@@ -558,6 +559,7 @@ void InstallFactors()
     factorTable['|'] = &FactorDoubleIndirect;
     factorTable[tok::kNot] = &FactorNot;
     factorTable[tok::kExtended] = &FactorExtended;
+    bas_install_functions();
 }
 
 struct FactorInstaller {

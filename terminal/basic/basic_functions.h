@@ -1,0 +1,18 @@
+// The general built-in functions: strings, numbers and conversions, files, keys, DIM(, MOD and END.
+#pragma once
+
+#include <string_view>
+
+#include "terminal/basic/basic_memory.h"
+
+// Registers the function handlers in the evaluator's tables; the evaluator calls it once.
+void bas_install_functions();
+
+// Formats a number as STR$ does with the format word `format` into `out` (at least 64 bytes);
+// returns the length.
+int bas_format_float(double value, int format, char* out);
+
+// A string argument off the stack: error 64 unless the top item is a string.
+BasString bas_pop_string_arg(bool* temporary);
+// A new temporary string holding `text` (the empty string is the shared empty text).
+void bas_push_string_copy(std::string_view text);
