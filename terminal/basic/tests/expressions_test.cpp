@@ -4,36 +4,11 @@
 
 #include <string>
 
-#include "basic_fixture.h"
+#include "case_table.h"
 
 namespace {
 
-struct Case {
-    const char* program;  // assigns the variable read back, or raises the error
-    const char* name;
-    const char* value;    // nullptr when an error is expected
-    int error = 0;
-};
-
-class ExpressionsTest : public BasicTest {
-protected:
-    static void RunCases(const Case* begin, const Case* end);
-};
-
-void ExpressionsTest::RunCases(const Case* begin, const Case* end)
-{
-    for (const Case* c = begin; c != end; ++c) {
-        const RunResult r = Run(c->program, {c->name});
-        if (c->value) {
-            EXPECT_EQ(r.error, 0) << c->program << ": " << r.errorText;
-            const auto it = r.values.find(c->name);
-            ASSERT_NE(it, r.values.end()) << c->program;
-            EXPECT_EQ(it->second, c->value) << c->program;
-        } else {
-            EXPECT_EQ(r.error, c->error) << c->program << ": " << r.errorText;
-        }
-    }
-}
+class ExpressionsTest : public CaseTableTest {};
 
 TEST_F(ExpressionsTest, PrioritiesAndNumbers)
 {
