@@ -16,6 +16,7 @@
 #include "terminal/kernel/display/kernel_api.h"
 
 void bas_install_file_functions();
+void bas_install_input_functions();
 
 namespace {
 
@@ -457,4 +458,5 @@ void bas_install_functions()
     bas_set_factor_handler(0x1A, &FnCursorX);
     bas_set_factor_handler(0x1B, &FnCursorY);
     bas_install_file_functions();
+    bas_install_input_functions();
 }
