@@ -11,6 +11,7 @@
 #include "terminal/basic/basic_functions.h"
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_stack.h"
+#include "terminal/basic/basic_run.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/kernel/display/kernel_api.h"
@@ -64,7 +65,7 @@ void StoreString(const char* text, const BasLvalue& target)
             }
             value += text[i++];
         }
-        if (!closed) bas_error(42);
+        if (!closed) bas_raise_error(42);  // a warning: the text up to the end is taken
     } else {
         const char* comma = static_cast<const char*>(std::memchr(text, ',', length));
         value.assign(text, comma ? static_cast<size_t>(comma - text) : length);
@@ -87,8 +88,8 @@ void LineInput(InputKind kind)
     bas_get_lvalue(target);
 
     char format[16];
-    if (gBas.inputLength == 0) std::snprintf(format, sizeof format, "%%%ds", kBasMaxString);
-    else std::snprintf(format, sizeof format, "%%%ds", gBas.inputLength);
+    if (gBasRun.inputLength == 0) std::snprintf(format, sizeof format, "%%%ds", kBasMaxString);
+    else std::snprintf(format, sizeof format, "%%%ds", gBasRun.inputLength);
     Kernel_scanf_ctrl_ScannerStatus(kind == InputKind::Plain ? 0 : 1);
     std::array<char, kEditorBuffer> buffer{};
     int r;
@@ -150,5 +151,5 @@ void bas_statement_input_len()
     ++gBas.token;
     const int32_t length = bas_eval_int_factor();
     // The editor's result buffer takes 2048 characters; other widths are refused.
-    if (length >= 0 && length <= kBasMaxString) gBas.inputLength = length;
+    if (length >= 0 && length <= kBasMaxString) gBasRun.inputLength = length;
 }

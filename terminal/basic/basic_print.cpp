@@ -7,6 +7,7 @@
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_files.h"
 #include "terminal/basic/basic_stack.h"
+#include "terminal/basic/basic_run.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_statements.h"
 #include "terminal/basic/basic_variables.h"
@@ -63,7 +64,7 @@ void PrintItem(bool hex)
     }
     if (tag == stk::kFloat) {
         // Large floats print in full; the line buffer holds any double at 6 decimals.
-        std::snprintf(text, kBasLineBufferSize, "%.*f", gBas.printPrecision, bas_pop_float());
+        std::snprintf(text, kBasLineBufferSize, "%.*f", gBasRun.printPrecision, bas_pop_float());
         PrintText(text);
         return;
     }

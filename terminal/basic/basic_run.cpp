@@ -85,7 +85,6 @@ bool SetUp()
     gBas.stackPointer = gBas.stackTop = gBas.workspaceEnd;
     bas_heap_reset();
     gBas.gosubFrame = nullptr;
-    gBas.printColumn = 0;
     bas_reset_static_variables();
     gBas.token = nullptr;
     gBasRun.searches = {};

@@ -30,8 +30,6 @@ struct BasicState {
     int loopPoll = 0;             // WEND and block IF count towards an event poll
     int printFormat = 0x90A;      // @% (kept in the static variables; mirrored for PRINT)
     int printColumn = 0;          // characters printed since the last new line, for ","
-    int printPrecision = 2;       // decimals of floats in PRINT; kept from run to run
-    int inputLength = 0;          // width limit of the line-input functions, 0 = 2048; kept too
 };
 
 extern BasicState gBas;
