@@ -208,6 +208,7 @@ void MatrixProduct(const Operand& l, const Operand& r)
     } else {
         shape.dimensions = 2, shape.size[0] = rows, shape.size[1] = columns;
     }
+    if (static_cast<int64_t>(rows) * columns > 0x7FFFFFF) bas_error(89);
     shape.count = rows * columns;
     const bool integers = r.tag == stk::kIntArray;
     std::vector<int32_t> ints(integers ? static_cast<size_t>(shape.count) : 0);

@@ -11,8 +11,6 @@
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/storage/file_api.h"
 
-void bas_install_file_functions();
-
 namespace {
 
 int Handle()

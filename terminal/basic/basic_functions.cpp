@@ -15,9 +15,6 @@
 #include "terminal/basic/basic_assign.h"
 #include "terminal/kernel/display/kernel_api.h"
 
-void bas_install_file_functions();
-void bas_install_input_functions();
-
 namespace {
 
 void Release(const BasString& s, bool temporary)

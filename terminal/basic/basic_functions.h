@@ -5,8 +5,13 @@
 
 #include "terminal/basic/basic_memory.h"
 
-// Registers the function handlers in the evaluator's tables; the evaluator calls it once.
+// Registers the function handlers in the evaluator's tables; the evaluator calls it once, and it
+// calls the file and line-input parts.
 void bas_install_functions();
+void bas_install_file_functions();
+void bas_install_input_functions();
+// INPUT_LEN = n: the line-input width, kept when n is outside 0..2048.
+void bas_statement_input_len();
 
 // Formats a number as STR$ does with the format word `format` into `out` (at least 64 bytes);
 // returns the length.

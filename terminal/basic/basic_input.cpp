@@ -17,9 +17,6 @@
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/storage/file_api.h"
 
-void bas_statement_input_len();
-void bas_install_input_functions();
-
 namespace {
 
 enum class InputKind { Plain, Scanner, DataMagic };

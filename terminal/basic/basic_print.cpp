@@ -6,14 +6,13 @@
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_files.h"
+#include "terminal/basic/basic_functions.h"
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_run.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_statements.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/kernel/display/kernel_api.h"
-
-void bas_statement_input_len();
 
 namespace {
 

@@ -65,6 +65,15 @@ TEST_F(PrintTest, ControlCodesAreFilteredAndClsClearsTheColumn)
     EXPECT_EQ(Printed("PRINT \"ABC\";\nCLS\nPRINT 1,2", 1), (Rows{"1         2"}));
 }
 
+TEST_F(PrintTest, CursorFollowsPrintedText)
+{
+    RunResult r = Run("X0% = CURSOR_X : Y0% = CURSOR_Y\nPRINT \"ABC\";\nX1% = CURSOR_X\nPRINT\nY1% = CURSOR_Y",
+                      {"X0%", "Y0%", "X1%", "Y1%"});
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(std::stoi(r.values["X1%"]) - std::stoi(r.values["X0%"]), 3);
+    EXPECT_EQ(std::stoi(r.values["Y1%"]) - std::stoi(r.values["Y0%"]), 1);
+}
+
 // Keys and barcodes for the line editor, handed over from inside its loop through the scanner
 // double's decode call, which the editor makes on every pass while barcode input is on.
 struct EditorScript {
