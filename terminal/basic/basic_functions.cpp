@@ -412,12 +412,12 @@ int bas_format_float(double value, int format, char* out)
     int digits = (format >> 8) & 0xFF;
     if (digits == 0) digits = 10;
     const int style = (format >> 16) & 0xFF;
-    char text[400];
+    char text[1024];  // room for 309 integer digits and 255 decimals
     const char* pattern = style == 1 ? "%.*E" : style == 2 ? "%.*F" : "%.*G";
     std::snprintf(text, sizeof text, pattern, digits, value);
     // Exponents are written with three digits: E+020, E-005.
     int n = 0;
-    for (const char* p = text; *p && n < 60; ++p) {
+    for (const char* p = text; *p; ++p) {
         if (*p == 'E' && (p[1] == '+' || p[1] == '-')) {
             out[n++] = 'E';
             out[n++] = p[1];

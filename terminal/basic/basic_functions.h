@@ -13,7 +13,7 @@ void bas_install_input_functions();
 // INPUT_LEN = n: the line-input width, kept when n is outside 0..2048.
 void bas_statement_input_len();
 
-// Formats a number as STR$ does with the format word `format` into `out` (at least 64 bytes);
+// Formats a number as STR$ does with the format word `format` into `out` (at least 1024 bytes);
 // returns the length.
 int bas_format_float(double value, int format, char* out);
 

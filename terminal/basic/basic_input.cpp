@@ -110,7 +110,6 @@ void LineInput(InputKind kind)
         switch (target.kind) {
         case 2:
         case 3:
-        case 17:
         case 18:
         case 19: stored = StoreNumber(buffer.data(), target); break;
         case 4:

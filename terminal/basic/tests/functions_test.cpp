@@ -99,6 +99,7 @@ TEST_F(FunctionsTest, StrFollowsTheFormatWordOnlyWhenAsked)
         {"@% = &1020200 : R$ = STR$ 3.14159", "R$", "3.14"},
         {"@% = &1010300 : R$ = STR$ 1234.56", "R$", "1.235E+003"},
         {"@% = &20200 : R$ = STR$ 3.14159", "R$", "3.14159"},
+        {"@% = &102FF00 : R% = LEN STR$ 1E300", "R%", "557"},
     };
     RunCases(std::begin(cases), std::end(cases));
 }
