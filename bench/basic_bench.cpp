@@ -54,3 +54,5 @@ BENCHMARK_CAPTURE(RunProgram, strings, "strings")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(RunProgram, arrays, "arrays")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunProgram, calls, "calls")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunProgram, ifchain, "ifchain")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunProgram, exprs, "exprs")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunProgram, strfuncs, "strfuncs")->Unit(benchmark::kMillisecond);

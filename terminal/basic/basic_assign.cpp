@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "terminal/basic/basic_array_ops.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_keywords.h"
@@ -162,14 +163,15 @@ void bas_assign_whole_array(const BasLvalue& target, BYTE op)
     if (tag >= stk::kIntArray && tag <= stk::kStringArrayTemp) {
         // An array on the right: the same shape, element by element.
         if (op != '=') bas_error(1);
-        auto* source = static_cast<BasArray*>(bas_top_item<StackArrayRef>()->descriptor);
+        auto* source = (tag & 1) ? &bas_top_item<StackTempArray>()->descriptor
+                                 : static_cast<BasArray*>(bas_top_item<StackArrayRef>()->descriptor);
         const bool stringSource = tag == stk::kStringArray || tag == stk::kStringArrayTemp;
-        if ((kind == vkind::kStringArray) != stringSource || (tag & 1)) bas_error(kind == vkind::kIntArray ? 71 : kind == vkind::kFloatArray ? 72 : 73);
-        bool same = source->dimensions == array->dimensions;
-        for (int d = 0; same && d < array->dimensions; ++d) same = source->size[d] == array->size[d];
-        if (!same) bas_error(76);
-        gBas.stackPointer += sizeof(StackArrayRef);
-        const int32_t sourceKind = tag == stk::kIntArray ? vkind::kIntArray : tag == stk::kFloatArray ? vkind::kFloatArray : vkind::kStringArray;
+        if ((kind == vkind::kStringArray) != stringSource) bas_error(kind == vkind::kIntArray ? 71 : kind == vkind::kFloatArray ? 72 : 73);
+        if (!bas_same_dims(*source, *array)) bas_error(76);
+        // A temporary array stays on the stack while its elements are copied, then goes with its data.
+        const bool temporary = tag & 1;
+        if (!temporary) gBas.stackPointer += sizeof(StackArrayRef);
+        const int32_t sourceKind = tag <= stk::kIntArrayTemp ? vkind::kIntArray : tag <= stk::kFloatArrayTemp ? vkind::kFloatArray : vkind::kStringArray;
         for (int32_t i = 0; i < array->count; ++i) {
             if (sourceKind == vkind::kIntArray) bas_push_int(reinterpret_cast<int32_t*>(source->data)[i]);
             else if (sourceKind == vkind::kFloatArray) bas_push_float(reinterpret_cast<double*>(source->data)[i]);
@@ -179,6 +181,7 @@ void bas_assign_whole_array(const BasLvalue& target, BYTE op)
             }
             StoreElement(kind, array, i);
         }
+        if (temporary) bas_discard_item();
         bas_check_statement_end();
         return;
     }

@@ -278,6 +278,7 @@ void bas_internal_error(const char* module)
 
 void bas_report_error()
 {
+    gBas.printColumn = 0;
     if (state.erl != 0) {
         Lcd_Printf("%s at line %d\r\n", state.text.c_str(), state.erl);
     } else if (gBas.sourceLine != 0) {

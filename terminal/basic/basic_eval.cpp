@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "terminal/basic/basic_array_ops.h"
 #include "terminal/basic/basic_assign.h"
 #include "terminal/basic/basic_errors.h"
+#include "terminal/basic/basic_functions.h"
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_state.h"
@@ -237,6 +239,8 @@ void ApplyNumeric(int op)
     }
 }
 
+int32_t TagUnder(size_t topSize) { return *reinterpret_cast<const int32_t*>(gBas.stackPointer + topSize); }
+
 // Carries out operator word w on the two items on top of the stack.
 void Apply(uint32_t word)
 {
@@ -267,10 +271,18 @@ void Apply(uint32_t word)
     }
     if (IsNumberTag(rightTag)) {
         if (op == 4) bas_error(70);
+        if (bas_is_array_tag(TagUnder(rightTag == stk::kInt ? sizeof(StackInt) : sizeof(StackFloat)))) {
+            bas_array_binary(op);
+            return;
+        }
         ApplyNumeric(op);
         return;
     }
     if (IsStringTag(rightTag)) {
+        if (op == 1 && bas_is_array_tag(TagUnder(sizeof(StackString)))) {
+            bas_array_binary(op);
+            return;
+        }
         if (op == 1) {
             Concatenate();
             return;
@@ -282,8 +294,10 @@ void Apply(uint32_t word)
         if (op == 4) bas_error(70);
         NumberWanted();
     }
-    // Whole-array operands come with the full operator set.
-    if (rightTag >= stk::kIntArray && rightTag <= stk::kStringArrayTemp) bas_error(op == 4 ? 70 : 80);
+    if (bas_is_array_tag(rightTag)) {
+        bas_array_binary(op);
+        return;
+    }
     bas_internal_error("evaluate");
 }
 
@@ -545,6 +559,7 @@ void InstallFactors()
     factorTable['|'] = &FactorDoubleIndirect;
     factorTable[tok::kNot] = &FactorNot;
     factorTable[tok::kExtended] = &FactorExtended;
+    bas_install_functions();
 }
 
 struct FactorInstaller {

@@ -14,6 +14,8 @@ struct BasicRunResources {
     int comDelimiter = 0x0D;
     bool comLineReceived = false;
     int dataMagicStatus = -12;              // what DATAMAGIC_STA reads until DATAMAGIC_RUN$( runs
+    int printPrecision = 2;                 // decimals of floats in PRINT; kept from run to run
+    int inputLength = 0;                    // width limit of the line-input functions, 0 = 2048
 };
 extern BasicRunResources gBasRun;
 

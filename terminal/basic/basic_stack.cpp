@@ -28,6 +28,9 @@ size_t SizeOf(int32_t tag)
     case stk::kForInt:
     case stk::kForFloat: return sizeof(StackFor);
     case stk::kOperatorArea: return sizeof(StackOperatorArea);
+    case stk::kIntArrayTemp:
+    case stk::kFloatArrayTemp:
+    case stk::kStringArrayTemp: return sizeof(StackTempArray);
     default: return 8;
     }
 }
@@ -174,6 +177,13 @@ void bas_discard_item()
         return;
     }
     case stk::kGosub: bas_pop_gosub(); return;
+    case stk::kIntArrayTemp:
+    case stk::kFloatArrayTemp:
+    case stk::kStringArrayTemp:
+        // The descriptor, then the data block under it (a string block releases its texts).
+        gBas.stackPointer += sizeof(StackTempArray);
+        bas_discard_item();
+        return;
     default:
         if (tag < 1 || tag > 26) bas_internal_error("stack");
         gBas.stackPointer += SizeOf(tag);

@@ -6,6 +6,7 @@
 #include "platform/types/types.h"
 #include "terminal/basic/basic_memory.h"
 #include "terminal/basic/basic_state.h"
+#include "terminal/basic/basic_variables.h"
 
 // Item tags.
 namespace stk {
@@ -81,6 +82,12 @@ struct StackFor {
         int32_t i;
         double f;
     } step;
+};
+// A temporary array: a copy of the descriptor whose data lies in the block item just under it.
+struct StackTempArray {
+    int32_t tag;
+    int32_t pad;
+    BasArray descriptor;
 };
 inline constexpr int kOperatorEntries = 20;
 struct StackOperatorArea {

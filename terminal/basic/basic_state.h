@@ -29,6 +29,7 @@ struct BasicState {
     bool running = false;         // inside bas_run_loop's error point
     int loopPoll = 0;             // WEND and block IF count towards an event poll
     int printFormat = 0x90A;      // @% (kept in the static variables; mirrored for PRINT)
+    int printColumn = 0;          // characters printed since the last new line, for ","
 };
 
 extern BasicState gBas;

@@ -132,6 +132,7 @@ void InstallStatements()
     statementTable[tok::kSysSuspend] = &StatementSysSuspend;
     statementTable[tok::kDim] = &bas_statement_dim;
     statementTable[tok::kPrint] = &bas_statement_print;
+    bas_install_print_statements();
 }
 
 struct StatementInstaller {

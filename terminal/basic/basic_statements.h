@@ -52,3 +52,6 @@ void bas_statement_print();
 // Jumps to a line reference (0x1E or 0x1F) at p, resolving it first when needed.
 BYTE* bas_line_ref_target(BYTE* p);
 bool bas_line_is_block_if(BYTE* exec);
+
+// PRINT's companions: CLS, CLOSE #, BPUT # and INPUT_LEN; called once with the statement table.
+void bas_install_print_statements();
