@@ -1,7 +1,7 @@
 // The device window over the real runtime, loaded by name from beside the window's library.
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <chrono>
 
 #include <QtTest/QTest>
 
@@ -11,7 +11,6 @@
 #include "devicewindow/window/sim_corvane_dlg.h"
 #include "devicewindow/window/sim_lcd.h"
 #include "devicewindow/window/vop_button.h"
-#include "simdevice.h"
 #include "window_fixture.h"
 
 namespace mimbrel::testing {
@@ -29,7 +28,7 @@ QImage GrabStableLcd(CSimCorvaneDlg& window, QImage& store)
     return {};
 }
 
-TEST_F(WindowTest, PowerBootsTheRuntimeAndTheLcdShowsTheDevicePixels)
+TEST_F(WindowTest, PowerBootsTheRuntimeAndTheLcdShowsTheUserMenu)
 {
     CSimCorvaneDlg window(0, "/tmp/no-such-program.bas");
     window.show();
@@ -40,25 +39,25 @@ TEST_F(WindowTest, PowerBootsTheRuntimeAndTheLcdShowsTheDevicePixels)
     EXPECT_FALSE(TheDevice().PowerArmed());
     EXPECT_GE(TheTasks().LiveThreads(), 10);  // the kernel's boot task set runs
 
-    // A frame and a diagonal, drawn through the device interface from another thread.
-    std::thread([] {
-        for (int i = 0; i < 160; ++i) {
-            SimDevice_LCD_SetPixelIndex(i, 0, 0);
-            SimDevice_LCD_SetPixelIndex(0, i, 0);
-            SimDevice_LCD_SetPixelIndex(i, i, 0);
+    // The terminal draws its user menu at power-on: the title row, then the first item selected
+    // (drawn inverted, so its row is mostly ink). The window must show exactly the device's pixels.
+    const auto inkInRows = [](const QImage& image, int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < 160; ++x) ink += image.pixel(x, y) == qRgb(0, 0, 0);
         }
-        SimDevice_LCD_Reflash();
-    }).join();
-
+        return ink;
+    };
     QImage store;
-    const QImage shot = GrabStableLcd(window, store);
+    QImage shot;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        shot = GrabStableLcd(window, store);
+    } while ((shot.isNull() || inkInRows(shot, 16, 32) < 800) && std::chrono::steady_clock::now() < deadline);
     ASSERT_FALSE(shot.isNull()) << "the LCD never held still";
     EXPECT_EQ(shot, store);
-    int ink = 0;
-    for (int y = 0; y < 160; ++y) {
-        for (int x = 0; x < 160; ++x) ink += shot.pixel(x, y) == qRgb(0, 0, 0);
-    }
-    EXPECT_GE(ink, 100);
+    EXPECT_GE(inkInRows(shot, 16, 32), 800) << "the user menu's selected first item";
+    EXPECT_GT(inkInRows(shot, 0, 16), 50) << "the user menu's title";
 
     window.reject();
     EXPECT_EQ(TheTasks().LiveThreads(), 0);  // closing stopped the runtime's tasks
