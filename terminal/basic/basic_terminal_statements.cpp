@@ -168,12 +168,16 @@ void StatementTextBlockSetBgColor()
 // --- sound and vibrator ---
 
 // Values are read while each is followed by ","; the kernel plays them as (tone, length) pairs.
+// Values past the 50 the sequence holds are read and dropped, so the statement still ends at
+// its ")" instead of leaving numbers to the statement loop.
 void StatementBeep()
 {
     ++gBas.token;
     std::array<int, kBeepWords> words{};
-    for (int& w : words) {
-        w = bas_eval_int_arg();
+    size_t n = 0;
+    for (;;) {
+        const int32_t v = bas_eval_int_arg();
+        if (n < words.size()) words[n++] = v;
         const bool more = *gBas.token == ',';
         ++gBas.token;
         if (!more) break;

@@ -84,6 +84,14 @@ TEST_F(TerminalStatementTest, BeepSendsItsValuesAndStops)
     beeper = Beeper_GetState();
     for (int i = 0; i < 48; ++i) EXPECT_EQ(beeper.words[static_cast<size_t>(i)], static_cast<DWORD>(i + 1)) << i;
 
+    // Values past the fiftieth are dropped and the statement still ends at its ")".
+    program = "BEEP(";
+    for (int i = 1; i <= 52; ++i) program += std::to_string(i) + ", ";
+    program += "0, 0): A% = 7";
+    EXPECT_EQ(Run(program, {"A%"}).values["A%"], "7");
+    beeper = Beeper_GetState();
+    EXPECT_EQ(beeper.words[0], 1u);
+
     RunClean("BEEP(1000, 50, 0, 0): STOP BEEP");
     EXPECT_EQ(Beeper_GetState().playing, 0);
     RunClean("BEEP(1000, 50, 0, 0): SET_BUZZER_VOL(0)");
