@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "basic_fixture.h"
 #include "devicewindow/device/device_state.h"
+#include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_run.h"
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/status_led.h"
+#include "terminal/kernel/storage/file_api.h"
+#include "terminal/kernel/storage/flash.h"
+#include "terminal/kernel/storage/volumes.h"
 
 namespace {
 
@@ -186,6 +191,72 @@ TEST_F(TerminalStatementTest, StatementsReadAllTheirArguments)
     EXPECT_EQ(r.values.at("A%"), "1");
     RunClean("BACK_LIGHT_DURATION(30): KEYPAD_BL_TIMER = 20");
     EXPECT_EQ(Kernel_lcd_backlit_GetTimer(), 20);
+}
+
+class ShowImageTest : public TerminalStatementTest {
+protected:
+    void SetUp() override
+    {
+        TerminalStatementTest::SetUp();
+        Flash_Init();
+        Fat_ResetPool();
+        ASSERT_EQ(Fat_MountAll(), 1);
+        Disk_LoadCacheD();
+        for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+    }
+    // An 8 x 8 one-bit BMP whose every pixel has the palette index `bit`.
+    static void WriteImage(const char* path, BYTE bit)
+    {
+        std::vector<BYTE> bmp(62 + 8 * 4, 0);
+        auto put32 = [&](size_t at, DWORD v) {
+            for (int i = 0; i < 4; ++i) bmp[at + static_cast<size_t>(i)] = static_cast<BYTE>(v >> (8 * i));
+        };
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        put32(2, static_cast<DWORD>(bmp.size()));
+        put32(10, 62);
+        put32(14, 40);
+        put32(18, 8);
+        put32(22, 8);
+        bmp[26] = 1;
+        bmp[28] = 1;
+        put32(58, 0xFFFFFF);  // palette: index 0 black, index 1 white
+        for (int row = 0; row < 8; ++row) bmp[62 + static_cast<size_t>(row) * 4] = bit ? 0xFF : 0x00;
+        FAT_FILE* file = Kernel_fopen(path, "w");
+        ASSERT_NE(file, nullptr);
+        Kernel_fwrite(bmp.data(), 1, static_cast<UINT>(bmp.size()), file);
+        Kernel_fclose(file);
+    }
+    // Runs the program and returns the distinct colours of the LCD's 8 x 8 corner as the run
+    // ends, before the run's cleanup restores the screen.
+    static std::set<COLORREF> CornerColoursAfter(const char* program)
+    {
+        static std::set<COLORREF> colours;
+        colours.clear();
+        bas_set_run_end_hook([] {
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x) colours.insert(mimbrel::TheDevice().Lcd().Get(x, y));
+        });
+        bas_run_text(program);
+        bas_set_run_end_hook(nullptr);
+        EXPECT_EQ(bas_last_error_number(), 0) << program;
+        return colours;
+    }
+};
+
+TEST_F(ShowImageTest, DrawsTheFileAndIgnoresAMissingOne)
+{
+    WriteImage("C:\\DARK.BMP", 0);
+    WriteImage("C:\\LIGHT.BMP", 1);
+    const std::set<COLORREF> dark = CornerColoursAfter("SHOW_IMAGE(0, 0, 8, 8, \"C:\\DARK.BMP\")");
+    const std::set<COLORREF> light = CornerColoursAfter("SHOW_IMAGE(0, 0, 8, 8, \"C:\\LIGHT.BMP\")");
+    const std::set<COLORREF> none = CornerColoursAfter("SHOW_IMAGE(0, 0, 8, 8, \"C:\\NONE.BMP\")");
+    // Each image fills the corner with one colour, and the two images differ.
+    ASSERT_EQ(dark.size(), 1u);
+    ASSERT_EQ(light.size(), 1u);
+    EXPECT_NE(*dark.begin(), *light.begin());
+    // A file that cannot be opened draws nothing: the corner keeps the empty screen's colour.
+    EXPECT_EQ(none, light);
 }
 
 }  // namespace
