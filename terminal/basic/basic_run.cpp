@@ -94,6 +94,8 @@ bool SetUp()
     Key_EnableAlpha();
     gBasRun.comDelimiterOn = true;
     gBasRun.comDelimiter = 0x0D;
+    gBasRun.comTrapPort = 1;
+    gBasRun.comLineSetting = 0x48;
     gBasRun.comLineReceived = false;
     return true;
 }

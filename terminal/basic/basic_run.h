@@ -12,6 +12,8 @@ struct BasicRunResources {
     std::array<void*, 10> searches{};       // record-search contexts of the program
     bool comDelimiterOn = true;
     int comDelimiter = 0x0D;
+    int comTrapPort = 1;                    // the port COM events read from (SET_COM()
+    int comLineSetting = 0x48;              // line settings OPEN_COM( hands to the port
     bool comLineReceived = false;
     int dataMagicStatus = -12;              // what DATAMAGIC_STA reads until DATAMAGIC_RUN$( runs
     int printPrecision = 2;                 // decimals of floats in PRINT; kept from run to run

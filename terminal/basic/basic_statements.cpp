@@ -133,6 +133,8 @@ void InstallStatements()
     statementTable[tok::kDim] = &bas_statement_dim;
     statementTable[tok::kPrint] = &bas_statement_print;
     bas_install_print_statements();
+    bas_install_terminal_statements();
+    bas_install_link_statements();
 }
 
 struct StatementInstaller {

@@ -55,3 +55,8 @@ bool bas_line_is_block_if(BYTE* exec);
 
 // PRINT's companions: CLS, CLOSE #, BPUT # and INPUT_LEN; called once with the statement table.
 void bas_install_print_statements();
+// The terminal's display, sound, keypad, power and clock statements, and its link and reader ones.
+void bas_install_terminal_statements();
+void bas_install_link_statements();
+// SET_COM('s line-setting word from its five arguments.
+int bas_com_line_setting(int port, int baud, int parity, int data, int flow);
