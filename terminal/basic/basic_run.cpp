@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "terminal/basic/basic_com_ring.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_kernel_calls.h"
@@ -97,6 +98,7 @@ bool SetUp()
     gBasRun.comTrapPort = 1;
     gBasRun.comLineSetting = 0x48;
     gBasRun.comLineReceived = false;
+    bas_com_ring_run_start();
     return true;
 }
 
