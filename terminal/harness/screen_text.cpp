@@ -22,11 +22,22 @@ bool CellMatches(const PixelReader& pixel, int left, int top, const ScreenFont& 
 
 std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenFont& font)
 {
+    if (font.Empty()) return {};
+    return RecogniseGrid(pixel, font, 0, 0, mimbrel::kLcdWidth / font.cellWidth, mimbrel::kLcdHeight / font.cellHeight);
+}
+
+std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFont& font, int gridLeft, int gridTop,
+                                       int columns, int rowCount)
+{
     std::vector<std::string> rows;
     if (font.Empty()) return rows;
-    for (int top = 0; top + font.cellHeight <= mimbrel::kLcdHeight; top += font.cellHeight) {
+    for (int r = 0; r < rowCount; ++r) {
+        const int top = gridTop + r * font.cellHeight;
+        if (top < 0 || top + font.cellHeight > mimbrel::kLcdHeight) break;
         std::string row;
-        for (int left = 0; left + font.cellWidth <= mimbrel::kLcdWidth; left += font.cellWidth) {
+        for (int c = 0; c < columns; ++c) {
+            const int left = gridLeft + c * font.cellWidth;
+            if (left < 0 || left + font.cellWidth > mimbrel::kLcdWidth) break;
             char found = '?';
             for (bool inverted : {false, true}) {
                 for (const ScreenGlyph& glyph : font.glyphs) {
