@@ -35,6 +35,7 @@ TEST_F(StringPartAssignTest, OnlyCharactersInsideTheTargetChange)
         // The value may be the target itself, and a temporary value is fine.
         {"S$ = \"HELLO\": MID$(S$, 2) = S$", "S$", "HHELL"},
         {"S$ = \"HELLO\": LEFT$(S$, 2) = \"a\" + \"b\"", "S$", "abLLO"},
+        {"DIM A$(2): A$(2) = \"HELLO\": RIGHT$(A$(2), 1) = \"!\": S$ = A$(2)", "S$", "HELL!"},
         // Other variables holding the same text keep theirs.
         {"S$ = \"HELLO\": T$ = S$: LEFT$(S$, 1) = \"J\"", "T$", "HELLO"},
         // Errors: the target must be a string, the punctuation in place, the value a string.
