@@ -14,6 +14,7 @@
 #include "terminal/basic/basic_terminal_functions.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/basic/basic_assign.h"
+#include "terminal/basic/basic_comm_functions.h"
 #include "terminal/kernel/display/kernel_api.h"
 
 namespace {
@@ -458,4 +459,5 @@ void bas_install_functions()
     bas_install_file_functions();
     bas_install_input_functions();
     bas_install_terminal_functions();
+    bas_install_comm_functions();
 }
