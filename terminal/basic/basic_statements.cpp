@@ -8,6 +8,7 @@
 #include "terminal/basic/basic_assign.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_event_traps.h"
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_state.h"
@@ -165,6 +166,7 @@ void bas_end_program()
 {
     gBas.gosubFrame = nullptr;
     gBas.token = nullptr;
+    bas_traps_end();
     throw BasicRunEnd{};
 }
 
