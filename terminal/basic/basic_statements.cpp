@@ -263,6 +263,8 @@ void bas_vdu_out(int byte)
 void bas_init_statements()
 {
     gBas.token = nullptr;
+    // A sequence left open by the last run must not eat this run's first characters.
+    vdu = VduState{};
     bas_init_stack();
     bas_opstack_init();
     bas_reset_static_variables();
