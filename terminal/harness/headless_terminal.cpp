@@ -109,6 +109,22 @@ std::vector<std::string> HeadlessTerminal::ScreenText() const
     return RecogniseScreen([&lcd](int x, int y) { return lcd.Get(x, y); }, Screen_CurrentFont());
 }
 
+bool HeadlessTerminal::ScreenHasRow(std::string_view text) const
+{
+    auto holds = [text](const std::vector<std::string>& rows) {
+        for (const std::string& row : rows) {
+            const size_t end = row.find_last_not_of(' ');
+            if (std::string_view(row).substr(0, end == std::string::npos ? 0 : end + 1) == text) return true;
+        }
+        return false;
+    };
+    if (holds(ScreenText())) return true;
+    for (int id = 1; id < kTextBlocks; ++id) {
+        if (holds(BlockText(id))) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> HeadlessTerminal::BlockText(int id) const
 {
     if (id < 1 || id >= kTextBlocks) return {};

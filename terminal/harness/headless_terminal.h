@@ -39,6 +39,8 @@ public:
     std::vector<std::string> BlockText(int id) const;
     // Whether the base text or any shown block's text holds the text.
     bool ScreenShows(std::string_view text) const;
+    // Whether a row of the base text or of a shown block is the text, trailing blanks aside.
+    bool ScreenHasRow(std::string_view text) const;
 
     // A terminal file's bytes ("C:\\Data\\x.txt"), or nothing when it cannot be opened or read.
     std::optional<std::string> ReadFile(const std::string& terminalPath) const;

@@ -89,6 +89,12 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
                 if (Clock::now() > deadline) return fail("until: the screen never showed '" + command.argument + "'", true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+        } else if (command.verb == "row") {
+            if (command.argument.empty()) return fail("row: no text");
+            while (!terminal.ScreenHasRow(command.argument)) {
+                if (Clock::now() > deadline) return fail("row: no row ever read '" + command.argument + "'", true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         } else if (command.verb == "absent") {
             if (command.argument.empty()) return fail("absent: no text");
             if (terminal.ScreenShows(command.argument)) return fail("absent: the screen shows '" + command.argument + "'");

@@ -148,7 +148,7 @@ void BuildDateTime(CDravikDoc& doc, const fs::path&)
     form.m_nEscForm = 0;
 }
 
-// Menu "Main": item 1 goes to the menu "Admin" behind the password "1234" (a wrong one asks
+// Menu "Main": item 1 goes to the menu "Admin" behind the password "9595" (a wrong one asks
 // again, ESC goes back); "Admin" item 1 goes back to "Main". ESC in "Main" ends.
 void BuildPassword(CDravikDoc& doc, const fs::path&)
 {
@@ -161,7 +161,7 @@ void BuildPassword(CDravikDoc& doc, const fs::path&)
     admin.m_strTitle = "Admin menu";
     MenuItem(admin, 1, 1, "Back to main");
     admin.m_bPassword = TRUE;
-    admin.m_strPassword = "1234";
+    admin.m_strPassword = kPassword;
     admin.m_nPassCorrectAction = 0;  // on to the menu
     admin.m_nPassWrongAction = 1;    // ask again
     admin.m_nEscForm = 1;

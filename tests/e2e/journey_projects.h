@@ -10,6 +10,8 @@ namespace e2e {
 inline constexpr const char* kItemsFile = "items.txt";
 inline constexpr const char* kScansFile = "scans.txt";
 inline constexpr int kCode39MaxLength = 20;  // the 1D journey's changed reader setting
+// Digit pairs the status bar's clock never shows, so the screen holds them only when typed.
+inline constexpr const char* kPassword = "9595";
 
 // A menu leads to a form that takes scanned barcodes into a data file, backed up to the PC;
 // ESC in the form's Reader input goes back to the menu.
