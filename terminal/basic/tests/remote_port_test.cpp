@@ -2,11 +2,16 @@
 // barcodes and messages from the host, the file-transfer state, and the radio records.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "case_table.h"
 #include "terminal/kernel/comms/remote_barcode_queue.h"
+#include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/bios_setting.h"
 #include "terminal/kernel/storage/settings.h"
 
@@ -59,10 +64,32 @@ TEST_F(RemotePortTest, FileTransferStateFollowsTheBackgroundLink)
         {"FILE_TRANS_REALTIME(1): I$ = FILE_TRANS_INF$(1, 0) + \"|\": E% = GET_FILETRANS_ERROR", "E%", "0"},
         {"I$ = FILE_TRANS_INF$(1, 0) + \"|\"", "I$", "|"},
         {"I$ = FILE_TRANS_INF$(5, 0): E% = GET_FILETRANS_ERROR", "E%", "-2"},
-        {"FILE_TRANS_CLRSTA: FILE_TRANS: A% = 1", "A%", "1"},
+        {"FILE_TRANS_CLRSTA: A% = 1", "A%", "1"},
         {"N% = FILE_TRANS_SENDBC_STA + FILE_TRANS_READBC_STA + FILE_TRANS_SENDMSG1_STA", "N%", "0"},
     };
     RunCases(std::begin(kCases), std::end(kCases));
+}
+
+TEST_F(RemotePortTest, RemoteLinkScreenWaitsForEsc)
+{
+    // A user at the terminal: looks at the screen, then presses ESC until the program goes on.
+    std::atomic<bool> done{false};
+    std::string top;
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::vector<std::string> rows = ScreenRows();
+        if (!rows.empty()) top = rows[0];
+        while (!done) {
+            Key_Push(kKeyEsc, 27);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const RunResult r = Run("FILE_TRANS: A% = 1", {"A%"});
+    done = true;
+    user.join();
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("A%"), "1");
+    EXPECT_EQ(top.substr(0, 13), "<Remote Link>");
 }
 
 TEST_F(RemotePortTest, HostItemsReportThroughTheResultWord)
