@@ -174,6 +174,7 @@ int Kernel_LinkingPort_SetBT(int port, const __BT_INFO* info)
     record.bt = *info;
     Bios_SetPort(&record, port);
     BtInfo_ShareModuleValues(*info);
+    BtLocal_ForgetAppliedPort();
     return kPortDone;
 }
 
