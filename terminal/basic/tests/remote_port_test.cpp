@@ -10,6 +10,7 @@
 #include <string>
 
 #include "case_table.h"
+#include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/comms/remote_barcode_queue.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/bios_setting.h"
@@ -51,6 +52,21 @@ TEST_F(RemotePortTest, SettingsStatementsKeepTheirResult)
         {"FILE_TRANS_BAUD = 9: FILE_TRANS_BAUD: E% = GET_FILETRANS_ERROR", "E%", "-4"},
     };
     RunCases(std::begin(kCases), std::end(kCases));
+}
+
+TEST_F(RemotePortTest, InterfaceIsLimitedByTheRadioOption)
+{
+    const char bluetoothOnly[] = "1000000001";  // tenth character: the radio option
+    Ident_SetHwVersion(bluetoothOnly, sizeof bluetoothOnly - 1);
+    const RunResult r = Run(
+        "FILE_TRANS_INTERFACE = 3: A% = GET_FILETRANS_ERROR: FILE_TRANS_INTERFACE = 4: B% = GET_FILETRANS_ERROR\n"
+        "I% = FILE_TRANS_INTERFACE: FILE_TRANS_INTERFACE = 0: C% = GET_FILETRANS_ERROR\n",
+        {"A%", "B%", "I%", "C%"});
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("A%"), "-1");
+    EXPECT_EQ(r.values.at("B%"), "-4");
+    EXPECT_EQ(r.values.at("I%"), "3");
+    EXPECT_EQ(r.values.at("C%"), "-1");
 }
 
 TEST_F(RemotePortTest, FileTransferStateFollowsTheBackgroundLink)
