@@ -13,6 +13,7 @@
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/basic/basic_assign.h"
+#include "terminal/basic/basic_comm_functions.h"
 #include "terminal/kernel/display/kernel_api.h"
 
 namespace {
@@ -456,4 +457,5 @@ void bas_install_functions()
     bas_set_factor_handler(0x1B, &FnCursorY);
     bas_install_file_functions();
     bas_install_input_functions();
+    bas_install_comm_functions();
 }

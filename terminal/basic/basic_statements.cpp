@@ -8,6 +8,7 @@
 #include "terminal/basic/basic_assign.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_ext_statements.h"
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_state.h"
@@ -23,6 +24,10 @@ namespace {
 std::array<BasStatementHandler, 256> statementTable{};
 std::array<BasStatementHandler, 256> extStatementTable{};
 void (*eventPoll)() = nullptr;
+
+constexpr BYTE kLastExtStatementCode = 47;
+constexpr BYTE kLastExtFunctionCode = 66;
+constexpr int kExtDispatchLine = 2559;
 
 struct VduState {
     int code = -1;  // the control code being collected, -1 outside a sequence
@@ -64,9 +69,15 @@ void StatementFailedOrRestart()
     bas_end_program();
 }
 
+// 0xFF and a second byte: 1..47 are statements; 0 and 48..66 are function codes standing where a
+// statement should (a syntax error); higher codes lie beyond the statement table and are reported
+// as an interpreter fault.
 void StatementExtended()
 {
-    const BasStatementHandler handler = extStatementTable[gBas.token[1]];
+    ++gBas.token;
+    const BYTE code = *gBas.token;
+    if (code > kLastExtFunctionCode) bas_error(130, kExtDispatchLine, "assign");
+    const BasStatementHandler handler = code <= kLastExtStatementCode ? extStatementTable[code] : nullptr;
     if (!handler) bas_error(5);
     handler();
 }
@@ -135,6 +146,7 @@ void InstallStatements()
     bas_install_print_statements();
     bas_install_terminal_statements();
     bas_install_link_statements();
+    bas_install_ext_statements();
 }
 
 struct StatementInstaller {

@@ -18,3 +18,7 @@ void RemoteMsg_Viewer();
 void RemoteMsg_ClearArrivalList();
 // Switches the background PC link on (1) or off (other values).
 void Kernel_RemoteLink_RealTime(int on);
+// 1 while the background PC link is switched on.
+int RemoteLink_RealTimeOn();
+// The Remote Link screen; returns when ESC is pressed.
+void Kernel_RemoteLink();

@@ -1,0 +1,36 @@
+// The remote port around the PC link: its settings in port record 0, the file-transfer state and
+// the host items (messages and barcodes to and from the host) that terminal programs use.
+#pragma once
+
+#include "terminal/kernel/storage/bios_setting.h"
+
+// Settings: -1 done, -4 refused (port_result.h).
+int SDK_RemotePort_SelectIF(int interface);
+int SDK_RemotePort_GetSelectIF();
+int SDK_RemotePort_SetCOM(int baudIndex);
+int SDK_RemotePort_GetCOM();
+int SDK_RemotePort_SetBT(const __BT_INFO* info);
+int SDK_RemotePort_GetBT(__BT_INFO* info);
+// Sets the network type of the caller's record to 0 (infrastructure) before storing it.
+int SDK_RemotePort_SetWIFI(__WIFI_INFO* info);
+int SDK_RemotePort_GetWIFI(__WIFI_INFO* info);
+
+// -1 while the background link is off; else 1 while a file copy runs, 0 otherwise.
+int SDK_RemotePort_FileTran_Status();
+
+// Host items. The senders answer 0 while the link does not run.
+int SDK_RemotePort_SendMsg(const char* text, int kind, const char* label);
+int SDK_RemotePort_SendBarcode(const char* data, int length, const char* label);
+int SDK_RemotePort_SendBarcode_Status();
+void SDK_RemotePort_SendBarcode_Clr();
+// The oldest barcode from the host: station (4 characters), time (14), data (at most 2048 bytes,
+// no zero byte added) and its length. 1; 0 when none waits; -1 for a null argument.
+int SDK_RemotePort_ReadBarcode(char* station, char* time, char* data, int* length);
+int SDK_RemotePort_ReadBarcode_Status();
+void SDK_RemotePort_ReadBarcode_Clr();
+int SDK_RemotePort_SendMsg_1(const char* text, int length, const char* label);
+int SDK_RemotePort_SendMsg_Status_1();
+// The newest host message: list flag (1 normal, 0 priority), station (4 characters), time (14),
+// text (a 104-byte buffer) and length; the message is then emptied. 1; 0 when there is none; -1
+// for a null argument.
+int SDK_RemotePort_ReadMsg_1(int* listFlag, char* station, char* time, char* text, int* length);
