@@ -158,10 +158,12 @@ TEST_F(TrapProgramTest, LockHoldsAnEventUntilUnlockAndDropsTheRest)
     Start(std::string("ON ESC GOSUB OnEsc\n"
                       "LOCK\n"
                       "PRINT \"LOCKED\"\n"
-                      "WHILE INKEY$ <> \"5\"\n"
+                      "G$ = \"\"\n"
+                      "WHILE LEN(G$) = 0\n"
+                      "G$ = INKEY$\n"
                       "WAIT(2)\n"
                       "WEND\n"
-                      "A$ = A$ + \"U\"\n"
+                      "A$ = G$ + A$ + \"U\"\n"
                       "UNLOCK\n"
                       "A$ = A$ + \"A\"\n"
                       "WAIT(40)\n"
@@ -173,8 +175,9 @@ TEST_F(TrapProgramTest, LockHoldsAnEventUntilUnlockAndDropsTheRest)
           "RETURN\n");
     ASSERT_TRUE(WaitFor("LOCKED")) << Screen();
     Keys("ESC ESC ESC 5");
-    // Held while locked, run once after UNLOCK, back at the statement after UNLOCK.
-    EXPECT_TRUE(WaitFor("UEA1")) << Screen();
+    // ESC belongs to the trap, never to INKEY$; held while locked, run once after UNLOCK, back at
+    // the statement after UNLOCK.
+    EXPECT_TRUE(WaitFor("5UEA1")) << Screen();
     Keys("ENT");
 }
 
