@@ -340,6 +340,29 @@ TEST_F(TrapArmingTest, AGotoAfterTheKeywordJumpsAndTheTrapStaysActive)
     EXPECT_EQ(r.values["B%"], "3");
 }
 
+TEST_F(TrapArmingTest, UnderLockOnlyTheFiringSendsTheOnStatementBack)
+{
+    // The event of line 2's end is held; line 4 runs the same ON statement in the program's own
+    // flow and goes on past it instead of jumping back to line 3.
+    RunResult r = Run("LOCK\n"
+                      "ON MINUTE GOSUB OnMinute\n"
+                      "A% = A% + 1\n"
+                      "ON MINUTE GOSUB OnMinute\n"
+                      "B% = B% + 1\n"
+                      "UNLOCK\n"
+                      "C% = H%\n"
+                      "END\n"
+                      "SUB OnMinute\n"
+                      "OFF MINUTE : H% = H% + 1 : RETURN\n",
+                      {"A%", "B%", "C%", "H%"});
+    EXPECT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values["A%"], "1");
+    EXPECT_EQ(r.values["B%"], "1");
+    // Run once by UNLOCK, back at the statement after it.
+    EXPECT_EQ(r.values["C%"], "1");
+    EXPECT_EQ(r.values["H%"], "1");
+}
+
 TEST_F(TrapArmingTest, OutOfRangeArgumentsArmNothingAndTheStatementPassesOn)
 {
     // With the tick word standing still a timer armed with 0 ticks, or a key number that ran
