@@ -15,8 +15,13 @@ namespace {
 
 using OnEventHandler = void (*)();
 OnEventHandler onEvent = nullptr;
+void (*trapHandback)(BYTE*) = nullptr;
 
-void ResetJumps() { onEvent = nullptr; }
+void ResetJumps()
+{
+    onEvent = nullptr;
+    trapHandback = nullptr;
+}
 const KernelResetRegistrar resetJumps{&ResetJumps};
 
 const char* NameAt(const BYTE* nameRef) { return reinterpret_cast<const char*>(nameRef - bas_get32(nameRef + 1) + 1); }
@@ -68,11 +73,13 @@ void Return(int errorWhenOutside)
     if (!gBas.gosubFrame) bas_error(errorWhenOutside);
     if (bas_top_tag() != stk::kGosub) bas_unwind_to_tag(stk::kGosub);
     gBas.token = bas_pop_gosub();
+    if (trapHandback) trapHandback(gBas.token);
 }
 
 }  // namespace
 
 void bas_set_on_event(void (*handler)()) { onEvent = handler; }
+void bas_set_trap_handback(void (*handback)(BYTE*)) { trapHandback = handback; }
 
 void bas_statement_goto()
 {

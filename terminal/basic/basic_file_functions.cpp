@@ -4,6 +4,7 @@
 
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_event_traps.h"
 #include "terminal/basic/basic_files.h"
 #include "terminal/basic/basic_functions.h"
 #include "terminal/basic/basic_stack.h"
@@ -118,7 +119,10 @@ void FnInkey()
 {
     gBas.token += 2;
     const int key = Kernel_getchar();
-    if (key == 0) {
+    // An ESC taken here while the ESC trap is armed belongs to the trap.
+    const bool trapped = key == 27 && bas_trap_enabled(trap::kEsc);
+    if (trapped) bas_trap_set_pending(trap::kEsc);
+    if (key == 0 || trapped) {
         bas_push_string(0, bas_empty_text);
         return;
     }

@@ -84,7 +84,8 @@ BasNumber bas_scan_number(const char* text)
         buffer[length] = '\0';
         value = std::strtod(buffer, nullptr);
     }
-    if (!isFloat && value <= 2147483647.0) {
+    // The lowest integer has no positive counterpart: -2147483648 is an integer as well.
+    if (!isFloat && (value <= 2147483647.0 || (negative && value == 2147483648.0))) {
         const auto whole = static_cast<int64_t>(value);
         n.isInteger = true;
         n.integer = static_cast<int32_t>(negative ? -whole : whole);

@@ -8,6 +8,7 @@
 
 #include "terminal/basic/basic_com_ring.h"
 #include "terminal/basic/basic_errors.h"
+#include "terminal/basic/basic_event_traps.h"
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_kernel_calls.h"
 #include "terminal/basic/basic_keywords.h"
@@ -88,6 +89,7 @@ bool SetUp()
     gBas.gosubFrame = nullptr;
     bas_reset_static_variables();
     gBas.token = nullptr;
+    bas_traps_run_start();
     gBasRun.searches = {};
     ResetTextBlocksAndScreen();
     FreeImages();

@@ -8,6 +8,7 @@
 #include "terminal/basic/basic_assign.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_event_traps.h"
 #include "terminal/basic/basic_ext_statements.h"
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
@@ -177,6 +178,7 @@ void bas_end_program()
 {
     gBas.gosubFrame = nullptr;
     gBas.token = nullptr;
+    bas_traps_end();
     throw BasicRunEnd{};
 }
 
@@ -273,6 +275,8 @@ void bas_vdu_out(int byte)
 void bas_init_statements()
 {
     gBas.token = nullptr;
+    // A sequence left open by the last run must not eat this run's first characters.
+    vdu = VduState{};
     bas_init_stack();
     bas_opstack_init();
     bas_reset_static_variables();

@@ -23,9 +23,13 @@ void bas_newline();
 BYTE* bas_skip_to_next_statement(BYTE* p);
 // The executable part of the line after the one holding p's end-of-line byte.
 BYTE* bas_next_line_exec(BYTE* endOfLine);
-// Polls the event traps (a no-op until the traps arrive).
+// Polls the event traps through the poll that the traps install at run start.
 void bas_poll_events();
 void bas_set_event_poll(void (*poll)());
+// The event traps' parts of ON (entered on the ON token) and of RETURN and END SUB (given the
+// return position after the frame is popped).
+void bas_set_on_event(void (*handler)());
+void bas_set_trap_handback(void (*handback)(BYTE* returnPosition));
 
 // Statement handlers shared between the control-statement files.
 void bas_statement_if();

@@ -108,6 +108,18 @@ TEST_F(FilesTest, NamesAProgramMayNotOpen)
     EXPECT_EQ(Kernel_access("C:\\FRESH.TXT"), 0);
 }
 
+TEST_F(FilesTest, OpenoutReportsWhetherItReplacedAFile)
+{
+    // 2 when no file of the name existed, although the handle is valid; 0 when one was replaced.
+    const std::string name = "c:\\data\\log.txt";
+    for (const int expected : {kFileErrBadHandle, kFileErrNone}) {
+        const int handle = bas_file_openout(name.data(), static_cast<int>(name.size()));
+        EXPECT_NE(handle, 0);
+        EXPECT_EQ(Kernel_read_error_code(), expected);
+        Kernel_close_file(handle);
+    }
+}
+
 TEST_F(FilesTest, FoldersFromPrograms)
 {
     RunResult r = Run("M% = MKDIR \"C:\\TMPX\"\nR% = RMDIR \"C:\\TMPX\"\nL% = MKDIR STRING$(300, \"A\")", {"M%", "R%", "L%"});

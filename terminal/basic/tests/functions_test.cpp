@@ -67,6 +67,8 @@ TEST_F(FunctionsTest, ConversionsAndNumbers)
         {"R% = VAL \"XY\"", "R%", "0"},
         {"R% = VAL \"\"", "R%", "0"},
         {"R% = VAL \"1.5\"", "R%", nullptr, 58},
+        {"R% = VAL \"-2147483648\"", "R%", "-2147483648"},
+        {"R% = VAL \"2147483648\"", "R%", nullptr, 58},
         {"R! = VALR \"1.5\"", "R!", "1.5"},
         {"R% = VALR \"7\"", "R%", "7"},
         {"R% = VAL 7", "R%", nullptr, 64},

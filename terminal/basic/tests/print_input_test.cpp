@@ -65,6 +65,13 @@ TEST_F(PrintTest, ControlCodesAreFilteredAndClsClearsTheColumn)
     EXPECT_EQ(Printed("PRINT \"ABC\";\nCLS\nPRINT 1,2", 1), (Rows{"1         2"}));
 }
 
+TEST_F(PrintTest, ASequenceLeftOpenByOneRunDoesNotReachTheNext)
+{
+    // Code 31 waits for two parameter bytes when the first run ends.
+    EXPECT_EQ(Run("PRINT CHR$ 31;").error, 0);
+    EXPECT_EQ(Printed("PRINT \"AB\"", 1), (Rows{"AB"}));
+}
+
 TEST_F(PrintTest, CursorFollowsPrintedText)
 {
     RunResult r = Run("X0% = CURSOR_X : Y0% = CURSOR_Y\nPRINT \"ABC\";\nX1% = CURSOR_X\nPRINT\nY1% = CURSOR_Y",

@@ -6,6 +6,7 @@
 
 #include "terminal/kernel/storage/disk_layer.h"
 #include "terminal/kernel/storage/fat_names_internal.h"
+#include "terminal/kernel/storage/file_errors.h"
 #include "terminal/kernel/storage/file_pool.h"
 #include "terminal/kernel/storage/volume_internal.h"
 #include "terminal/kernel/storage/volumes.h"
@@ -62,7 +63,13 @@ FAT_FILE* Fat_Open(const char* path, const char* mode)
     // Claimed without a key first, so the file does not yet count as open for its own delete.
     FAT_FILE* file = FilePool_Claim(volume, path, std::string());
     if (!file) return nullptr;
-    if (mode[0] == 'w' || mode[0] == 'W') Fat_UnlinkLocked(op.Volume(), mapped, key);
+    if (mode[0] == 'w' || mode[0] == 'W') {
+        // The delete reports into the error word as Kernel_remove does: a program that opened a
+        // new file finds 2 there, one that replaced a file finds 0.
+        File_ClearError();
+        const int code = Fat_UnlinkLocked(op.Volume(), mapped, key);
+        if (code != kFileErrNone && code != kUnlinkModuleFailed) File_SetError(code);
+    }
     FilePool_SetKey(file, key);
     if (fat::Open(op.Volume(), file->file, mapped, static_cast<BYTE>(access)) != fat::Result::Ok) {
         FilePool_Release(file);
