@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "basic_fixture.h"
 #include "terminal/kernel/storage/flash.h"
@@ -17,14 +19,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// MENU( waits for keys; menu_function_test drives it.
-const std::regex kTerminalKeyword(
-    R"(\b(DBMS_[A-Z_]+\$?\(|GET_READER_[A-Z]+\$?\(?|READER_(SENDCMD|QUERY|SETFROMFILE)[A-Z_0-9]*\$?\(|DECODE\b|)"
-    R"(TRIM_(LEFT|RIGHT)\$\(|[LU]CASE\$\(|HEX\$\(|OCT\$\(|SYSTEM_INFORMATION\$\(|FREE_MEMORY\(|DISK_USEDSIZE\(|)"
-    R"(DEFINETEXTBLOCK_[A-Z]+\(|SETTEXTBLOCK\(|SWITCHTEXTBLOCK\(|GETTEXTBLOCKCUR_[XY]\(|DISPFONT_[A-Z_]+\(|)"
-    R"(DATE\$|TIME\$|DAY_OF_WEEK|DEVICE_ID\$|GET_TARGET_MACHINE\$|TIMER\b[^(]|READ_COM\$\())");
-const std::regex kVariable(R"(\b([A-Za-z_][A-Za-z0-9_]*[%$])(?!\())");
+// The keywords of this family as the generator writes them; MENU( waits for keys and is driven
+// by menu_function_test.
+constexpr std::string_view kTerminalKeywords[] = {
+    "DBMS_", "GET_READER_", "READER_SENDCMD", "READER_QUERY", "READER_SETFROMFILE(", "DECODE", "TRIM_LEFT$(",
+    "TRIM_RIGHT$(", "LCASE$(", "UCASE$(", "HEX$(", "OCT$(", "SYSTEM_INFORMATION$(", "FREE_MEMORY(",
+    "DISK_USEDSIZE(", "DEFINETEXTBLOCK_", "SETTEXTBLOCK(", "SWITCHTEXTBLOCK(", "GETTEXTBLOCKCUR_", "DISPFONT_",
+    "DATE$", "TIME$", "DAY_OF_WEEK", "DEVICE_ID$", "GET_TARGET_MACHINE$", "READ_COM$(", "XFREEHEAP", "_SIZE",
+};
 const std::set<std::string> kNotVariables{"DATE$", "TIME$", "DEVICE_ID$", "GET_TARGET_MACHINE$"};
+
+bool UsesTerminalKeyword(const std::string& line)
+{
+    for (std::string_view k : kTerminalKeywords)
+        if (line.find(k) != std::string::npos) return true;
+    return false;
+}
+
+bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Names ending in % or $ that are not followed by "(" and lie outside string constants.
+std::vector<std::string> Variables(const std::string& line)
+{
+    std::vector<std::string> names;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (quoted || !NameChar(line[i]) || (i > 0 && NameChar(line[i - 1]))) continue;
+        size_t end = i;
+        while (end < line.size() && NameChar(line[end])) ++end;
+        if (end < line.size() && (line[end] == '%' || line[end] == '$') && (end + 1 >= line.size() || line[end + 1] != '(') &&
+            !std::isdigit(static_cast<unsigned char>(line[i])))
+            names.push_back(line.substr(i, end + 1 - i));
+        i = end;
+    }
+    return names;
+}
 
 class FixtureFormsTest : public BasicTest {
 protected:
@@ -48,11 +78,10 @@ TEST_F(FixtureFormsTest, GeneratedLinesRunAlone)
         std::set<std::string> seen;
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!std::regex_search(line, kTerminalKeyword) || line.find("MENU(") != std::string::npos) continue;
+            if (!UsesTerminalKeyword(line) || line.find("MENU(") != std::string::npos) continue;
             if (line.rfind("IF ", 0) == 0 || line.rfind("WHILE ", 0) == 0 || !seen.insert(line).second) continue;
             std::string program;
-            for (std::sregex_iterator v(line.begin(), line.end(), kVariable), end; v != end; ++v) {
-                const std::string name = (*v)[1];
+            for (const std::string& name : Variables(line)) {
                 if (kNotVariables.count(name)) continue;
                 program += name + (name.back() == '$' ? " = \"1\"\n" : " = 1\n");
             }
