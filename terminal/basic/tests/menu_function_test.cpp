@@ -29,7 +29,8 @@ protected:
     };
 
     // Runs the program on a thread of its own; once the screen's row `row` reads `text`, the keys
-    // are pushed. A menu that never shows is left with ESC so the test ends.
+    // are pushed (items are drawn in order, so earlier rows are there too). A menu that never
+    // shows is left with ESC so the test ends.
     static MenuRun RunMenu(const std::string& program, const std::vector<std::string>& names, size_t row,
                            const std::string& text, const std::vector<WORD>& keys)
     {
@@ -86,9 +87,9 @@ TEST_F(MenuFunctionTest, NoItemGivesEscWithoutWaitingAndElevenItemsKeepTen)
     std::string text = "\"@Many\"";
     for (int k = 1; k <= 12; ++k) text += " + CHR$(13) + \"I" + std::to_string(k) + "\"";
     // UP on the first item goes to the last one the menu holds.
-    run = RunMenu("M% = MENU(" + text + ")\n", {"M%"}, 2, "I2", {kKeyUp, kKeyEnt});
+    run = RunMenu("M% = MENU(" + text + ")\n", {"M%"}, 8, "I8", {kKeyUp, kKeyEnt});
     ASSERT_GT(run.shown.size(), 8u);
-    EXPECT_EQ(Trimmed(run.shown[8]), "I8");
+    EXPECT_EQ(Trimmed(run.shown[2]), "I2");
     EXPECT_EQ(run.result.values["M%"], "10");
 }
 
