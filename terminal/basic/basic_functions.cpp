@@ -11,6 +11,7 @@
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_tokens.h"
+#include "terminal/basic/basic_terminal_functions.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/basic/basic_assign.h"
 #include "terminal/basic/basic_comm_functions.h"
@@ -458,4 +459,5 @@ void bas_install_functions()
     bas_install_file_functions();
     bas_install_input_functions();
     bas_install_comm_functions();
+    bas_install_terminal_functions();
 }

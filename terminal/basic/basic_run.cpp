@@ -229,11 +229,12 @@ int bas_cleanup()
     gBas.fileBuffer = nullptr;  // forgotten here; its owner freed it at the error point
     bas_line_buffer_free();
     bas_workspace_free();
-    Kernel_fcloseAll();
+    // Databases first: closing one removes its key index, which needs the index still open.
     for (void*& search : gBasRun.searches) {
         if (search) Kernel_Close_Search(static_cast<__DBMS*>(search));
         search = nullptr;
     }
+    Kernel_fcloseAll();
     Key_ResetFnKeys();
     // Every programmable key gets its own code back, P3 included.
     Kernel_Def_PKey(21, 21);

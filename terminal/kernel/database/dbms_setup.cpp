@@ -82,6 +82,10 @@ int Kernel_Ini_Search(FAT_FILE* dataFile, __DBMS* db, const BYTE* fieldLengths, 
                       int fieldCount, int recordCount)
 {
     if (!db) return 0;
+    // As in Kernel_Ini_SearchAdv: a ready context gives its work buffer and index back first,
+    // or clearing it would lose both.
+    ReleaseWorkBuffer(db);
+    Dbms_DropIndex(db);
     *db = __DBMS{};
     return SetUp(db, dataFile, fieldLengths, mode, recordLength, fieldCount, recordCount);
 }

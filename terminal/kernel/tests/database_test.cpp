@@ -338,6 +338,15 @@ TEST_F(Database, CloseRemovesTheIndexAndRepeatedSetUpsHoldOnlyOne)
     EXPECT_EQ(Heap_GetBlockCount(), heapBlocks);
     EXPECT_EQ(Kernel_Close_Search(&db), 0);
     EXPECT_EQ(Fat_VolumeHasOpenFile(0, 0), 0);
+
+    // The plain set-up on a ready context gives back its work buffer and index too.
+    file = Kernel_fopen("C:\\Data\\items.txt", "r+");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(Kernel_Ini_SearchAdv(file, &db, kWidths, std::vector<BYTE>{0}.data(), 1, 0, kLength, kFields, 0), 1);
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(Kernel_Ini_Search(file, &db, kWidths, 0, kLength, kFields, 0), 1) << i;
+    EXPECT_EQ(Heap_GetBlockCount(), heapBlocks + 1);
+    EXPECT_EQ(Fat_IsFileOpen("C:\\Data\\items.idx"), 0);
+    EXPECT_EQ(Kernel_SearchField(&db, "K00007", 0, 0, 1), 7);
 }
 
 }  // namespace
