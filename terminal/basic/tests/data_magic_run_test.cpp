@@ -51,11 +51,7 @@ protected:
     {
         BasicTest::SetUp();
         Bios_SetFactoryDefaults();
-        Flash_Init();
-        Fat_ResetPool();
-        ASSERT_EQ(Fat_MountAll(), 1);
-        Disk_LoadCacheD();
-        for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+        FormatVolumes();
         const std::string bytes = RuleFile();
         FAT_FILE* file = Kernel_fopen("C:\\RULES.DMF", "w");
         ASSERT_NE(file, nullptr);
