@@ -254,7 +254,11 @@ void StatementEmpty()
         Kernel_fclose(kept.dataFile);
         gBasRun.searches[static_cast<size_t>(db - 1)] = nullptr;
         bas_set_file_error(kFileErrCannotOpen);
+        return;
     }
+    // Setting up again recreates the index file, which the open notes as a new file; the
+    // emptying itself succeeded.
+    bas_set_file_error(kFileErrNone);
 }
 
 }  // namespace

@@ -107,9 +107,10 @@ void bas_traps_end() { bas_trap_off_all(); }
 
 void bas_traps_poll()
 {
-    if (bas_trap_enabled(trap::kEsc) && bas_esc_pressed(true)) gBasTraps.pending[trap::kEsc] = 1;
+    // With nothing armed a line end costs this one test.
     const uint32_t enabled = gBasTraps.enabled.load();
     if (enabled == 0) return;
+    if ((enabled & Bit(trap::kEsc)) && bas_esc_pressed(true)) gBasTraps.pending[trap::kEsc] = 1;
     for (int t = 0; t < trap::kCount; ++t) {
         if ((enabled & Bit(t)) && EventHappened(t)) bas_trap_fire(t);
     }

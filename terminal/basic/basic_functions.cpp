@@ -458,6 +458,6 @@ void bas_install_functions()
     bas_set_factor_handler(0x1B, &FnCursorY);
     bas_install_file_functions();
     bas_install_input_functions();
-    bas_install_terminal_functions();
     bas_install_comm_functions();
+    bas_install_terminal_functions();
 }

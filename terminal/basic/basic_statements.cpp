@@ -70,8 +70,9 @@ void StatementFailedOrRestart()
     bas_end_program();
 }
 
-// 0xFF and a second byte: 1..47 are statements; the codes up to 66 are functions standing where a
-// statement should; anything higher no tokeniser writes.
+// 0xFF and a second byte: 1..47 are statements; 0 and 48..66 are function codes standing where a
+// statement should (a syntax error); higher codes lie beyond the statement table and are reported
+// as an interpreter fault.
 void StatementExtended()
 {
     ++gBas.token;

@@ -17,7 +17,10 @@
 #include "terminal/kernel/boot/heap.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/display/lcd.h"
+#include "terminal/kernel/storage/disk_layer.h"
+#include "terminal/kernel/storage/flash.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/kernel/storage/volumes.h"
 
 namespace {
 
@@ -98,6 +101,15 @@ void BasicTest::SetUp()
 }
 
 void BasicTest::TearDown() { Terminal_StopAndReset(); }
+
+void BasicTest::FormatVolumes()
+{
+    Flash_Init();
+    Fat_ResetPool();
+    ASSERT_EQ(Fat_MountAll(), 1);
+    Disk_LoadCacheD();
+    for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+}
 
 namespace {
 template <class Start>

@@ -29,6 +29,8 @@ protected:
     // The same for a program in D:\Program\, through the program manager's entry.
     static RunResult RunFile(const std::string& name, const std::vector<std::string>& names);
     static std::vector<std::string> ScreenRows();
+    // Flash and the FAT volumes mounted and freshly formatted, for programs that use files.
+    static void FormatVolumes();
 };
 
 // The executable form of one tokenised line, markers shown with the text they refer to:

@@ -19,11 +19,7 @@ protected:
     void SetUp() override
     {
         BasicTest::SetUp();
-        Flash_Init();
-        Fat_ResetPool();
-        ASSERT_EQ(Fat_MountAll(), 1);
-        Disk_LoadCacheD();
-        for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+        FormatVolumes();
     }
 
     static void Put(const char* path, const std::string& bytes)

@@ -158,10 +158,12 @@ TEST_F(TrapProgramTest, LockHoldsAnEventUntilUnlockAndDropsTheRest)
     Start(std::string("ON ESC GOSUB OnEsc\n"
                       "LOCK\n"
                       "PRINT \"LOCKED\"\n"
-                      "WHILE INKEY$ <> \"5\"\n"
+                      "G$ = \"\"\n"
+                      "WHILE LEN(G$) = 0\n"
+                      "G$ = INKEY$\n"
                       "WAIT(2)\n"
                       "WEND\n"
-                      "A$ = A$ + \"U\"\n"
+                      "A$ = G$ + A$ + \"U\"\n"
                       "UNLOCK\n"
                       "A$ = A$ + \"A\"\n"
                       "WAIT(40)\n"
@@ -173,8 +175,9 @@ TEST_F(TrapProgramTest, LockHoldsAnEventUntilUnlockAndDropsTheRest)
           "RETURN\n");
     ASSERT_TRUE(WaitFor("LOCKED")) << Screen();
     Keys("ESC ESC ESC 5");
-    // Held while locked, run once after UNLOCK, back at the statement after UNLOCK.
-    EXPECT_TRUE(WaitFor("UEA1")) << Screen();
+    // ESC belongs to the trap, never to INKEY$; held while locked, run once after UNLOCK, back at
+    // the statement after UNLOCK.
+    EXPECT_TRUE(WaitFor("5UEA1")) << Screen();
     Keys("ENT");
 }
 
@@ -335,6 +338,29 @@ TEST_F(TrapArmingTest, AGotoAfterTheKeywordJumpsAndTheTrapStaysActive)
     EXPECT_EQ(r.error, 0) << r.errorText;
     EXPECT_EQ(r.values["A%"], "0");
     EXPECT_EQ(r.values["B%"], "3");
+}
+
+TEST_F(TrapArmingTest, UnderLockOnlyTheFiringSendsTheOnStatementBack)
+{
+    // The event of line 2's end is held; line 4 runs the same ON statement in the program's own
+    // flow and goes on past it instead of jumping back to line 3.
+    RunResult r = Run("LOCK\n"
+                      "ON MINUTE GOSUB OnMinute\n"
+                      "A% = A% + 1\n"
+                      "ON MINUTE GOSUB OnMinute\n"
+                      "B% = B% + 1\n"
+                      "UNLOCK\n"
+                      "C% = H%\n"
+                      "END\n"
+                      "SUB OnMinute\n"
+                      "OFF MINUTE : H% = H% + 1 : RETURN\n",
+                      {"A%", "B%", "C%", "H%"});
+    EXPECT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values["A%"], "1");
+    EXPECT_EQ(r.values["B%"], "1");
+    // Run once by UNLOCK, back at the statement after it.
+    EXPECT_EQ(r.values["C%"], "1");
+    EXPECT_EQ(r.values["H%"], "1");
 }
 
 TEST_F(TrapArmingTest, OutOfRangeArgumentsArmNothingAndTheStatementPassesOn)

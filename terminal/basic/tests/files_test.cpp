@@ -17,11 +17,7 @@ protected:
     void SetUp() override
     {
         BasicTest::SetUp();
-        Flash_Init();
-        Fat_ResetPool();
-        ASSERT_EQ(Fat_MountAll(), 1);
-        Disk_LoadCacheD();
-        for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+        FormatVolumes();
     }
 };
 

@@ -102,6 +102,10 @@ __WIFI_INFO WifiFrom(const std::string& text)
 
 TEST_F(LinkPortTest, BluetoothRecordIsFilledFieldByField)
 {
+    BT_LOCAL_SETTING applied{};
+    Bios_GetBtLocal(&applied);
+    applied.appliedPort = 2;
+    Bios_SetBtLocal(&applied);
     const RunResult r = Run(
         "R% = LINKPORT_SETBT(2, \"Scanner7\", 1, 0, 20, 5, \"00112233aabb\", \"123456\")\n"
         "B$ = LINKPORT_GETBT$ 2\n"
@@ -120,8 +124,11 @@ TEST_F(LinkPortTest, BluetoothRecordIsFilledFieldByField)
     EXPECT_STREQ(bt.linkAddress, "00112233aabb");
     EXPECT_STREQ(bt.pinCode, "123456");
     EXPECT_EQ(std::string(bt.ownAddress), "0A0B0C0D0E0F");
-    // The module has one name for every port.
+    // The module has one name for every port, and takes the new settings at its next use.
     EXPECT_STREQ(BtFrom(r.values.at("Other$")).deviceName, "Scanner7");
+    BT_LOCAL_SETTING local{};
+    Bios_GetBtLocal(&local);
+    EXPECT_EQ(local.appliedPort, static_cast<DWORD>(-1));
 }
 
 TEST_F(LinkPortTest, WifiRecordIsFilledFieldByField)

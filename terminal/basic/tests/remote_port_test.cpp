@@ -2,11 +2,17 @@
 // barcodes and messages from the host, the file-transfer state, and the radio records.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "case_table.h"
+#include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/comms/remote_barcode_queue.h"
+#include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/bios_setting.h"
 #include "terminal/kernel/storage/settings.h"
 
@@ -48,6 +54,21 @@ TEST_F(RemotePortTest, SettingsStatementsKeepTheirResult)
     RunCases(std::begin(kCases), std::end(kCases));
 }
 
+TEST_F(RemotePortTest, InterfaceIsLimitedByTheRadioOption)
+{
+    const char bluetoothOnly[] = "1000000001";  // tenth character: the radio option
+    Ident_SetHwVersion(bluetoothOnly, sizeof bluetoothOnly - 1);
+    const RunResult r = Run(
+        "FILE_TRANS_INTERFACE = 3: A% = GET_FILETRANS_ERROR: FILE_TRANS_INTERFACE = 4: B% = GET_FILETRANS_ERROR\n"
+        "I% = FILE_TRANS_INTERFACE: FILE_TRANS_INTERFACE = 0: C% = GET_FILETRANS_ERROR\n",
+        {"A%", "B%", "I%", "C%"});
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("A%"), "-1");
+    EXPECT_EQ(r.values.at("B%"), "-4");
+    EXPECT_EQ(r.values.at("I%"), "3");
+    EXPECT_EQ(r.values.at("C%"), "-1");
+}
+
 TEST_F(RemotePortTest, FileTransferStateFollowsTheBackgroundLink)
 {
     static const Case kCases[] = {
@@ -59,10 +80,32 @@ TEST_F(RemotePortTest, FileTransferStateFollowsTheBackgroundLink)
         {"FILE_TRANS_REALTIME(1): I$ = FILE_TRANS_INF$(1, 0) + \"|\": E% = GET_FILETRANS_ERROR", "E%", "0"},
         {"I$ = FILE_TRANS_INF$(1, 0) + \"|\"", "I$", "|"},
         {"I$ = FILE_TRANS_INF$(5, 0): E% = GET_FILETRANS_ERROR", "E%", "-2"},
-        {"FILE_TRANS_CLRSTA: FILE_TRANS: A% = 1", "A%", "1"},
+        {"FILE_TRANS_CLRSTA: A% = 1", "A%", "1"},
         {"N% = FILE_TRANS_SENDBC_STA + FILE_TRANS_READBC_STA + FILE_TRANS_SENDMSG1_STA", "N%", "0"},
     };
     RunCases(std::begin(kCases), std::end(kCases));
+}
+
+TEST_F(RemotePortTest, RemoteLinkScreenWaitsForEsc)
+{
+    // A user at the terminal: looks at the screen, then presses ESC until the program goes on.
+    std::atomic<bool> done{false};
+    std::string top;
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::vector<std::string> rows = ScreenRows();
+        if (!rows.empty()) top = rows[0];
+        while (!done) {
+            Key_Push(kKeyEsc, 27);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const RunResult r = Run("FILE_TRANS: A% = 1", {"A%"});
+    done = true;
+    user.join();
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("A%"), "1");
+    EXPECT_EQ(top.substr(0, 13), "<Remote Link>");
 }
 
 TEST_F(RemotePortTest, HostItemsReportThroughTheResultWord)

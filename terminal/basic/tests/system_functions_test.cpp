@@ -22,11 +22,7 @@ protected:
     void SetUp() override
     {
         BasicTest::SetUp();
-        Flash_Init();
-        Fat_ResetPool();
-        ASSERT_EQ(Fat_MountAll(), 1);
-        Disk_LoadCacheD();
-        for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+        FormatVolumes();
     }
 };
 
@@ -36,10 +32,14 @@ TEST_F(SystemFunctionsTest, ClockTextsAndDay)
     Kernel_get_time(before);
     RunResult r = Run("D$ = DATE$ : T$ = TIME$ : W% = DAY_OF_WEEK : S% = TIMER\n", {"D$", "T$", "W%", "S%"});
     ASSERT_EQ(r.error, 0) << r.errorText;
+    char after[32] = {};
+    Kernel_get_time(after);
     ASSERT_EQ(r.values["D$"].size(), 8u);
     ASSERT_EQ(r.values["T$"].size(), 6u);
-    EXPECT_EQ(r.values["D$"], std::string(before, 8)) << "unless the test ran across midnight";
-    EXPECT_GE(r.values["T$"], std::string(before + 8, 6));
+    // YYYYMMDDhhmmss texts order as the times they stand for.
+    const std::string read = r.values["D$"] + r.values["T$"];
+    EXPECT_GE(read, std::string(before, 14));
+    EXPECT_LE(read, std::string(after, 14));
     EXPECT_EQ(r.values["W%"], std::to_string(Kernel_DayOfWeek()));
     EXPECT_GE(std::stoi(r.values["S%"]), 0);
 }

@@ -198,11 +198,7 @@ protected:
     void SetUp() override
     {
         TerminalStatementTest::SetUp();
-        Flash_Init();
-        Fat_ResetPool();
-        ASSERT_EQ(Fat_MountAll(), 1);
-        Disk_LoadCacheD();
-        for (int volume = 0; volume < kFatVolumes; ++volume) ASSERT_EQ(Fat_FormatVolume(volume), 1);
+        FormatVolumes();
     }
     // An 8 x 8 one-bit BMP whose every pixel has the palette index `bit`.
     static void WriteImage(const char* path, BYTE bit)

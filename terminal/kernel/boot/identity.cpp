@@ -2,6 +2,7 @@
 #include "terminal/kernel/boot/identity.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -18,10 +19,22 @@ constexpr size_t kRadioCharIndex = 9;
 constexpr int kTextFieldSize = 32;
 
 DeviceIdentity identity;
+// The scanner task picks its engine from these two characters while the application task may be
+// rewriting the record (factory defaults at start-up, the model name of a program): they are
+// read from copies that every write of the hardware version refreshes whole.
+std::atomic<char> engineChar{'\0'};
+std::atomic<char> radioChar{'\0'};
+
+void MirrorSelectors()
+{
+    engineChar.store(identity.hwVersion[kEngineCharIndex]);
+    radioChar.store(identity.hwVersion[kRadioCharIndex]);
+}
 
 void ResetIdentity()
 {
     identity = DeviceIdentity{};
+    MirrorSelectors();
 }
 
 const KernelResetRegistrar resetIdentity{&ResetIdentity};
@@ -42,11 +55,16 @@ void Ident_SetDefaults()
     std::memcpy(identity.modelBlock + kFamilyFieldSize, kModelNumber, sizeof kModelNumber - 1);
     std::memset(identity.hwVersion, 0, sizeof identity.hwVersion);
     std::memcpy(identity.hwVersion, kDefaultHwVersion, sizeof kDefaultHwVersion);
+    MirrorSelectors();
 }
 
 void Ident_SetSerialNumber(const char* text, int length) { SetField(identity.serialNumber, text, length); }
 void Ident_SetPcbaVersion(const char* text, int length) { SetField(identity.pcbaVersion, text, length); }
-void Ident_SetHwVersion(const char* text, int length) { SetField(identity.hwVersion, text, length); }
+void Ident_SetHwVersion(const char* text, int length)
+{
+    SetField(identity.hwVersion, text, length);
+    MirrorSelectors();
+}
 
 const char* Ident_GetSerialNumber() { return kSerialNumberText; }
 const char* Ident_GetModelBlock() { return identity.modelBlock; }
@@ -69,13 +87,13 @@ void Ident_SetDefaultLanguage(DWORD lcid)
 
 char Ident_GetScannerEngine()
 {
-    const char c = identity.hwVersion[kEngineCharIndex];
+    const char c = engineChar.load();
     return (c >= '0' && c <= '2') ? c : '0';
 }
 
 char Ident_GetRadioOption()
 {
-    const char c = identity.hwVersion[kRadioCharIndex];
+    const char c = radioChar.load();
     return (c >= '0' && c <= '4') ? c : '0';
 }
 

@@ -9,10 +9,15 @@
 #include "terminal/kernel/comms/radio.h"
 #include "terminal/kernel/comms/radio_fields.h"
 #include "terminal/kernel/device/serial_channels.h"
+#include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/device/usb.h"
 #include "terminal/kernel/storage/settings.h"
 
 namespace {
+
+// Settling time of the port's line after opening and before closing, in calibrated busy units.
+constexpr int kOpenSettleUnits = 2000;
+constexpr int kCloseSettleUnits = 1000;
 
 constexpr std::array<DWORD, 6> kBaudRates{115200, 57600, 38400, 19200, 9600, 4800};
 
@@ -76,6 +81,7 @@ int Kernel_LinkingPort_Open(int port)
     const int result = OpenInterface(record);
     if (result != kPortDone) return result;
     openTable[static_cast<size_t>(port)] = interface;
+    BusyWaitDelay(kOpenSettleUnits);
     return kPortDone;
 }
 
@@ -84,6 +90,7 @@ int Kernel_LinkingPort_Close(int port)
     if (!ValidPort(port)) return kPortBadArgument;
     const int interface = openTable[static_cast<size_t>(port)];
     if (interface == -1) return kPortNotOpen;
+    BusyWaitDelay(kCloseSettleUnits);
     switch (interface) {
     case kIfCom: Uart_CloseCom(); break;
     case kIfUsb: Usb_Close(); break;
@@ -167,6 +174,7 @@ int Kernel_LinkingPort_SetBT(int port, const __BT_INFO* info)
     record.bt = *info;
     Bios_SetPort(&record, port);
     BtInfo_ShareModuleValues(*info);
+    BtLocal_ForgetAppliedPort();
     return kPortDone;
 }
 

@@ -68,3 +68,11 @@ void BtInfo_ShareModuleValues(const __BT_INFO& info)
         Bios_SetPort(&port, index);
     }
 }
+
+void BtLocal_ForgetAppliedPort()
+{
+    BT_LOCAL_SETTING local{};
+    Bios_GetBtLocal(&local);
+    local.appliedPort = static_cast<DWORD>(-1);
+    Bios_SetBtLocal(&local);
+}

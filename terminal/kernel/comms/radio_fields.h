@@ -12,3 +12,6 @@ bool WifiInfo_FieldsValid(const __WIFI_INFO& info);
 // Copies the module-wide Bluetooth values (device name, inquiry time-out, maximum responses) of
 // `info` into all five port records: the module has one name for every port.
 void BtInfo_ShareModuleValues(const __BT_INFO& info);
+// After a port's Bluetooth settings change no port counts as applied to the module (-1), so the
+// next use pushes the new settings to it.
+void BtLocal_ForgetAppliedPort();

@@ -31,5 +31,3 @@ void RemoteMsg_ClearArrivalList() {}
 // The link's real-time switch is kept; there is nothing to start until the link itself is built.
 void Kernel_RemoteLink_RealTime(int on) { realTimeOn = on == 1 ? 1 : 0; }
 int RemoteLink_RealTimeOn() { return realTimeOn; }
-// The link fills the Remote Link screen later; until then it returns at once.
-void Kernel_RemoteLink() {}

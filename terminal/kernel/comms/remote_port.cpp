@@ -73,6 +73,7 @@ int SDK_RemotePort_SetBT(const __BT_INFO* info)
     record.bt = *info;
     Store(record);
     BtInfo_ShareModuleValues(*info);
+    BtLocal_ForgetAppliedPort();
     return kPortDone;
 }
 
