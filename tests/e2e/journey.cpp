@@ -89,6 +89,18 @@ bool Journey::Compile(const JourneyProject& project, std::string& error)
             return false;
         }
     }
+    // The checked-in tests/e2e/projects/<name>.dvp is this project saved, to open in the
+    // designer; QV_REGENERATE_FIXTURES=1 rewrites it (review the difference).
+    const fs::path checkedIn = fs::path(QV_SOURCE_DIR) / "tests" / "e2e" / "projects" / (project.name + ".dvp");
+    const char* regenerate = std::getenv("QV_REGENERATE_FIXTURES");
+    if (regenerate && std::string(regenerate) == "1") {
+        fs::create_directories(checkedIn.parent_path());
+        fs::copy_file(saved, checkedIn, fs::copy_options::overwrite_existing);
+    }
+    if (ReadPcFile(saved) != ReadPcFile(checkedIn)) {
+        error = checkedIn.string() + " is not the project the fixture builds; regenerate it on purpose";
+        return false;
+    }
     const fs::path out = root_ / "out";
     const CompileRun run = RunCompiler(saved, documents_, out);
     program_ = out / (project.name + ".bas");

@@ -29,8 +29,9 @@ public:
     Journey(const Journey&) = delete;
     Journey& operator=(const Journey&) = delete;
 
-    // Saves the project as <name>.dvp and compiles it; false with the compiler's output when
-    // no program was written or the build reported an error.
+    // Saves the project as <name>.dvp, checks it equals tests/e2e/projects/<name>.dvp and
+    // compiles it; false with the reason when they differ, no program was written or the
+    // build reported an error.
     bool Compile(const JourneyProject& project, std::string& error);
     const std::filesystem::path& ProgramPath() const { return program_; }
     std::string ProgramText() const;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
 #include <cctype>
 #include <ctime>
 
@@ -37,14 +40,22 @@ protected:
         ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
     }
 
-    // The first row of any shown block holding the text, or "".
-    std::string RowWith(const std::string& text)
+    // The first row of any shown block holding the text, or "". The display may be redrawing
+    // (the cursor) while it is read, so a few seconds are given for a clean reading.
+    std::string RowWith(const std::string& text) { return BlockRow(text).second; }
+
+    // The block and the row holding the text; block 0 when none does.
+    std::pair<int, std::string> BlockRow(const std::string& text)
     {
-        for (int id = 1; id < kTextBlocks; ++id) {
-            for (const std::string& row : journey.Terminal().BlockText(id))
-                if (row.find(text) != std::string::npos) return row;
-        }
-        return "";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            for (int id = 1; id < kTextBlocks; ++id) {
+                for (const std::string& row : journey.Terminal().BlockText(id))
+                    if (row.find(text) != std::string::npos) return {id, row};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return {0, ""};
     }
 
     Journey journey;
@@ -106,11 +117,7 @@ TEST_F(JourneyTest, TextsAreShownInTheProjectsFont)
 
     // The form's block draws with the font the program loaded from the project's font file,
     // and the text reads back in that font's glyphs, not in the terminal's own font.
-    int block = 0;
-    for (int id = 1; id < kTextBlocks && block == 0; ++id) {
-        for (const std::string& row : journey.Terminal().BlockText(id))
-            if (row.find("Hello font") != std::string::npos) block = id;
-    }
+    const int block = BlockRow("Hello font").first;
     ASSERT_NE(block, 0) << journey.Report();
     EXPECT_NE(TextBlock_Get(block).fontSlot, kSystemFontSlot);
     for (const std::string& row : journey.Terminal().ScreenText())
@@ -138,17 +145,9 @@ TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
                    "WHILE INKEY$ = \"\"\r\nWEND\r\nCLS\r\n");
     journey.SetProgramText(program);
     journey.Boot();
-    ASSERT_NO_FATAL_FAILURE(Play("reader1d"));
-
-    // STR$ may put a blank before the number.
-    const std::string value = std::to_string(kCode39MaxLength);
-    bool shown = false;
-    for (std::string row : journey.Terminal().ScreenText()) {
-        while (!row.empty() && row.back() == ' ') row.pop_back();
-        shown = shown || row.ends_with("MAX=" + value) || row.ends_with("MAX= " + value);
-    }
-    EXPECT_TRUE(shown) << journey.Report();
-    PlayText("key ENT\nuntil Reader set\nkey ENT\nuntil User Menu\n");
+    // The script waits for "MAX=20", kCode39MaxLength as the probe shows it.
+    static_assert(kCode39MaxLength == 20);
+    Play("reader1d");
 }
 
 }  // namespace
