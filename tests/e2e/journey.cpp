@@ -55,8 +55,8 @@ CompileRun RunCompiler(const fs::path& project, const fs::path& documents, const
 
 Journey::Journey() : root_(MakeRoot()), documents_(root_ / "documents")
 {
-    // The designer's work folder is installed with it; the build writes the project font there
-    // and the simulator's backups go to its Simulator folder.
+    // The designer's work folder with the folders the designer makes at start: the build writes
+    // the project font there and the simulator's backups go to its Simulator folder.
     fs::create_directories(documents_ / "Bramblex" / "Simulator");
     fs::create_directories(documents_ / "Bramblex" / "Project");
 }
