@@ -117,6 +117,10 @@ TEST_F(JourneyTest, TextsAreShownInTheProjectsFont)
 
     // The form's block draws with the font the program loaded from the project's font file,
     // and the text reads back in that font's glyphs, not in the terminal's own font.
+    // The font file reached the terminal as the build made it.
+    const std::optional<std::string> font = ReadPcFile(journey.Documents() / "Bramblex" / "Font16.lft");
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(journey.TerminalFile("D:\\fontuse\\Font16.lft"), font);
     const int block = BlockRow("Hello font").first;
     ASSERT_NE(block, 0) << journey.Report();
     EXPECT_NE(TextBlock_Get(block).fontSlot, kSystemFontSlot);
