@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
-#include <cctype>
-#include <ctime>
 
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -115,12 +117,12 @@ TEST_F(JourneyTest, TextsAreShownInTheProjectsFont)
 {
     ASSERT_NO_FATAL_FAILURE(Travel(FontProject()));
 
-    // The form's block draws with the font the program loaded from the project's font file,
-    // and the text reads back in that font's glyphs, not in the terminal's own font.
     // The font file reached the terminal as the build made it.
     const std::optional<std::string> font = ReadPcFile(journey.Documents() / "Bramblex" / "Font16.lft");
     ASSERT_TRUE(font.has_value());
     EXPECT_EQ(journey.TerminalFile("D:\\fontuse\\Font16.lft"), font);
+    // The form's block draws with the font the program loaded from that file, and the text
+    // reads back in that font's glyphs, not in the terminal's own font.
     const int block = BlockRow("Hello font").first;
     ASSERT_NE(block, 0) << journey.Report();
     EXPECT_NE(TextBlock_Get(block).fontSlot, kSystemFontSlot);
@@ -149,9 +151,9 @@ TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
                    "WHILE INKEY$ = \"\"\r\nWEND\r\nCLS\r\n");
     journey.SetProgramText(program);
     journey.Boot();
-    // The script waits for "MAX=20", kCode39MaxLength as the probe shows it.
+    // The script waits for the row "MAX=20": kCode39MaxLength as the probe shows it.
     static_assert(kCode39MaxLength == 20);
-    Play("reader1d");
+    ASSERT_NO_FATAL_FAILURE(Play("reader1d"));
 }
 
 }  // namespace
