@@ -22,6 +22,13 @@ inline constexpr const char* kReActionCompareTrueFormat =
 inline constexpr const char* kReActionCompareFalseFormat =
     "Waring -- Form - %s: Action %d is invalid, Action %d compare false will run it!";
 
+// Record actions: form name, n (and the field number k).
+inline constexpr const char* kRecordFileFormat = "Error -- Form - %s: Action %d Record Lookup file is invalid!";
+inline constexpr const char* kRecordFieldVariableFormat = "Error -- Form - %s: Action %d Record Field %d variable is invalid";
+// A PC path that cannot stand in the backup line (a quote, CR or LF in it).
+inline constexpr const char* kRecordBackupPathFormat =
+    "Error -- Form - %s: Action %d Record backup path \"%s\" can not be written into the program!";
+
 // Menu and Transmission forms.
 inline constexpr const char* kExitOnKeyFormat = "Warning -- Form - %s would exit if press \"%d\"!";
 inline constexpr const char* kEscToExitFormat = "Warning -- Form - %s would ESC to exit!";

@@ -10,6 +10,7 @@
 #include "terminal/harness/screen_text.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/display/keypad.h"
+#include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/volume_image.h"
 #include "tervane.h"
 
@@ -108,10 +109,45 @@ std::vector<std::string> HeadlessTerminal::ScreenText() const
     return RecogniseScreen([&lcd](int x, int y) { return lcd.Get(x, y); }, Screen_CurrentFont());
 }
 
+bool HeadlessTerminal::ScreenHasRow(std::string_view text) const
+{
+    auto holds = [text](const std::vector<std::string>& rows) {
+        for (const std::string& row : rows) {
+            const size_t end = row.find_last_not_of(' ');
+            if (std::string_view(row).substr(0, end == std::string::npos ? 0 : end + 1) == text) return true;
+        }
+        return false;
+    };
+    if (holds(ScreenText())) return true;
+    for (int id = 1; id < kTextBlocks; ++id) {
+        if (holds(BlockText(id))) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> HeadlessTerminal::BlockText(int id) const
+{
+    if (id < 1 || id >= kTextBlocks) return {};
+    const TEXT_BLOCK& block = TextBlock_Get(id);
+    if (block.state != kTextBlockShown) return {};
+    const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
+    return RecogniseGrid([&lcd](int x, int y) { return lcd.Get(x, y); },
+                         Screen_SlotFont(block.fontSlot, block.cellWidth, block.cellHeight), block.originX,
+                         block.originY, block.columns, block.rows);
+}
+
 bool HeadlessTerminal::ScreenShows(std::string_view text) const
 {
-    for (const std::string& row : ScreenText()) {
-        if (row.find(text) != std::string::npos) return true;
+    auto holds = [text](const std::vector<std::string>& rows) {
+        for (const std::string& row : rows) {
+            if (row.find(text) != std::string::npos) return true;
+        }
+        return false;
+    };
+    // A program's forms draw in blocks of their own font and grid, which the base grid misses.
+    if (holds(ScreenText())) return true;
+    for (int id = 1; id < kTextBlocks; ++id) {
+        if (holds(BlockText(id))) return true;
     }
     return false;
 }

@@ -32,9 +32,15 @@ public:
 
     // The LCD as a plain PBM image (1 = ink).
     std::string ScreenPbm() const;
-    // The LCD as rows of text; empty when the display's font is not known.
+    // The LCD as rows of text in the base block's font; empty when the display's font is not known.
     std::vector<std::string> ScreenText() const;
+    // The rows of a shown text block (1-19), read in the block's own font on its own grid;
+    // empty when the block is not shown or its font is not known.
+    std::vector<std::string> BlockText(int id) const;
+    // Whether the base text or any shown block's text holds the text.
     bool ScreenShows(std::string_view text) const;
+    // Whether a row of the base text or of a shown block is the text, trailing blanks aside.
+    bool ScreenHasRow(std::string_view text) const;
 
     // A terminal file's bytes ("C:\\Data\\x.txt"), or nothing when it cannot be opened or read.
     std::optional<std::string> ReadFile(const std::string& terminalPath) const;

@@ -1,4 +1,4 @@
-// The text screen's font: the one-byte glyphs of the system font slot in the base block's cell.
+// The text screen's fonts: the one-byte glyphs of a font slot, by default the base block's, in its cell.
 #include "terminal/harness/screen_text.h"
 
 #include "terminal/kernel/display/font_slots.h"
@@ -6,15 +6,20 @@
 
 ScreenFont Screen_CurrentFont()
 {
-    ScreenFont font;
     const TEXT_BLOCK& base = TextBlock_Get(0);
-    if (!Font_IsBound(base.fontSlot) || base.cellWidth <= 0 || base.cellHeight <= 0) return font;
-    font.cellWidth = base.cellWidth;
-    font.cellHeight = base.cellHeight;
+    return Screen_SlotFont(base.fontSlot, base.cellWidth, base.cellHeight);
+}
+
+ScreenFont Screen_SlotFont(int slot, int cellWidth, int cellHeight)
+{
+    ScreenFont font;
+    if (!Font_IsBound(slot) || cellWidth <= 0 || cellHeight <= 0) return font;
+    font.cellWidth = cellWidth;
+    font.cellHeight = cellHeight;
     // Printable ASCII only, space first, so a blank cell reads as a space.
     for (int code = 0x20; code < 0x7F; ++code) {
         GLYPH glyph;
-        if (!Font_GlyphAddress(code, base.fontSlot, false, glyph)) continue;
+        if (!Font_GlyphAddress(code, slot, false, glyph)) continue;
         if (glyph.width != font.cellWidth || glyph.height != font.cellHeight) continue;
         ScreenGlyph screenGlyph{static_cast<char>(code), std::vector<bool>(static_cast<size_t>(glyph.width * glyph.height))};
         const int bands = (glyph.height + 7) / 8;

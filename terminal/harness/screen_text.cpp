@@ -1,17 +1,32 @@
 // Cell-by-cell recognition of the LCD against a font's glyphs, plain and inverted.
 #include "terminal/harness/screen_text.h"
 
+#include <array>
+
 #include "devicewindow/device/lcd_pixels.h"
 
 namespace {
 
+// A part of a cell whose pixels are read inverted: where the text cursor is drawn.
+struct Toggled {
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    bool Holds(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// The underline and bar cursors the display inverts over a cell (the block cursor inverts
+// it whole, which the inverted match already reads).
+std::array<Toggled, 3> CursorShapes(int w, int h)
+{
+    return {Toggled{}, Toggled{1, w - 2, h - 3, h - 2}, Toggled{1, 2, 1, h - 2}};
+}
+
 bool CellMatches(const PixelReader& pixel, int left, int top, const ScreenFont& font,
-                 const ScreenGlyph& glyph, bool inverted)
+                 const ScreenGlyph& glyph, bool inverted, const Toggled& cursor)
 {
     if (glyph.ink.size() != static_cast<size_t>(font.cellWidth * font.cellHeight)) return false;
     for (int y = 0; y < font.cellHeight; ++y) {
         for (int x = 0; x < font.cellWidth; ++x) {
-            const bool ink = pixel(left + x, top + y) != mimbrel::kLcdPaper;
+            const bool ink = (pixel(left + x, top + y) != mimbrel::kLcdPaper) != cursor.Holds(x, y);
             if (ink != (glyph.ink[static_cast<size_t>(y * font.cellWidth + x)] != inverted)) return false;
         }
     }
@@ -22,18 +37,33 @@ bool CellMatches(const PixelReader& pixel, int left, int top, const ScreenFont& 
 
 std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenFont& font)
 {
+    if (font.Empty()) return {};
+    return RecogniseGrid(pixel, font, 0, 0, mimbrel::kLcdWidth / font.cellWidth, mimbrel::kLcdHeight / font.cellHeight);
+}
+
+std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFont& font, int gridLeft, int gridTop,
+                                       int columns, int rowCount)
+{
     std::vector<std::string> rows;
     if (font.Empty()) return rows;
-    for (int top = 0; top + font.cellHeight <= mimbrel::kLcdHeight; top += font.cellHeight) {
+    for (int r = 0; r < rowCount; ++r) {
+        const int top = gridTop + r * font.cellHeight;
+        if (top < 0 || top + font.cellHeight > mimbrel::kLcdHeight) break;
         std::string row;
-        for (int left = 0; left + font.cellWidth <= mimbrel::kLcdWidth; left += font.cellWidth) {
+        for (int c = 0; c < columns; ++c) {
+            const int left = gridLeft + c * font.cellWidth;
+            if (left < 0 || left + font.cellWidth > mimbrel::kLcdWidth) break;
+            // A cell under the cursor reads as the character beneath it.
             char found = '?';
-            for (bool inverted : {false, true}) {
-                for (const ScreenGlyph& glyph : font.glyphs) {
-                    if (CellMatches(pixel, left, top, font, glyph, inverted)) {
-                        found = glyph.character;
-                        break;
+            for (const Toggled& cursor : CursorShapes(font.cellWidth, font.cellHeight)) {
+                for (bool inverted : {false, true}) {
+                    for (const ScreenGlyph& glyph : font.glyphs) {
+                        if (CellMatches(pixel, left, top, font, glyph, inverted, cursor)) {
+                            found = glyph.character;
+                            break;
+                        }
                     }
+                    if (found != '?') break;
                 }
                 if (found != '?') break;
             }

@@ -24,6 +24,11 @@ using PixelReader = std::function<COLORREF(int x, int y)>;
 
 // One string per cell row; each cell is the glyph it equals, plain or inverted, or '?'.
 std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenFont& font);
+// The same over a grid of columns x rows cells whose top left pixel is (left, top).
+std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFont& font, int left, int top,
+                                       int columns, int rows);
 
 // The font the display uses now, for the text screen (the display module provides it).
 ScreenFont Screen_CurrentFont();
+// The one-byte glyphs of a font slot in the given cell; empty when the slot holds no font.
+ScreenFont Screen_SlotFont(int slot, int cellWidth, int cellHeight);

@@ -3,6 +3,7 @@
 
 #include "terminal/harness/keypad_typing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <thread>
@@ -10,6 +11,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr auto kScannerOpenWait = std::chrono::seconds(2);
 
 struct Command {
     std::string verb;
@@ -58,7 +61,14 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
             if (!TypeText(terminal, command.argument, error)) return fail("type: " + error);
         } else if (command.verb == "scan") {
             if (command.argument.empty()) return fail("scan: no text");
-            if (!terminal.Scan(command.argument))
+            // A program opens the reader a moment after it shows its prompt; give it that moment.
+            const auto openBy = std::min(deadline, Clock::now() + kScannerOpenWait);
+            bool taken = terminal.Scan(command.argument);
+            while (!taken && Clock::now() < openBy) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                taken = terminal.Scan(command.argument);
+            }
+            if (!taken)
                 std::fprintf(stderr, "line %d: scan: the scanner is not open; nothing handed over\n", number);
         } else if (command.verb == "wait") {
             int ms = 0;
@@ -77,6 +87,21 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
             if (terminal.ScreenText().empty()) return fail("until: the screen cannot be read as text yet");
             while (!terminal.ScreenShows(command.argument)) {
                 if (Clock::now() > deadline) return fail("until: the screen never showed '" + command.argument + "'", true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        } else if (command.verb == "row") {
+            if (command.argument.empty()) return fail("row: no text");
+            while (!terminal.ScreenHasRow(command.argument)) {
+                if (Clock::now() > deadline) return fail("row: no row ever read '" + command.argument + "'", true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        } else if (command.verb == "absent") {
+            if (command.argument.empty()) return fail("absent: no text");
+            if (terminal.ScreenShows(command.argument)) return fail("absent: the screen shows '" + command.argument + "'");
+        } else if (command.verb == "gone") {
+            if (command.argument.empty()) return fail("gone: no text");
+            while (terminal.ScreenShows(command.argument)) {
+                if (Clock::now() > deadline) return fail("gone: the screen still shows '" + command.argument + "'", true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         } else {

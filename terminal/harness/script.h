@@ -8,7 +8,10 @@
 #include "terminal/harness/headless_terminal.h"
 
 // Commands: key NAME (ENT ESC BS UP DOWN LEFT RIGHT FN ALPHA P1 P2 P3 0-9 .), type TEXT (digits,
-// letters and the keypad's symbols, by multi-tap where needed), scan TEXT, wait MS, until TEXT.
+// letters and the keypad's symbols, by multi-tap where needed), scan TEXT (waiting up to two
+// seconds for the reader to open), wait MS, until TEXT (waits until shown), row TEXT (waits
+// until a whole row reads TEXT, trailing blanks aside), absent TEXT (fails when shown now),
+// gone TEXT (waits until no longer shown).
 // Empty lines and lines starting with '#' are skipped.
 struct ScriptResult {
     bool ok = true;

@@ -146,6 +146,13 @@ int main(int argc, char** argv)
                 if (status == 0) status = kExitFailure;
             }
             for (const std::string& row : rows) screen += row + "\n";
+            // A program's text blocks draw in their own font and grid: each shown one follows.
+            for (int id = 1; id < 20; ++id) {
+                const auto blockRows = terminal.BlockText(id);
+                if (blockRows.empty()) continue;
+                screen += "block " + std::to_string(id) + ":\n";
+                for (const std::string& row : blockRows) screen += row + "\n";
+            }
         }
         for (const auto& [volume, image] : options.dumps) {
             if (!terminal.DumpVolume(volume, image)) {

@@ -407,3 +407,36 @@ TEST(Idioms, AProjectTextWithALineBreakIsAnErrorAndStaysOnOneLine)
               std::vector<std::string>{"Error -- Form - Bad: the text \"two??lines\" holds a line break, which a "
                                        "program line can not hold!"});
 }
+
+TEST(RecordAction, ALostFileEndsTheActionALostFieldVariableOnlySkipsItsField)
+{
+    {
+        FormWriter writer;
+        CForm& form = AddForm(writer.doc, 1);
+        form.m_Actions[1].m_nKind = ActionRecord;
+        form.m_Actions[1].m_nRecordFile = 4;
+        const std::string code = actionCode(writer.Routine(form), 2);
+        CString expected;
+        expected.Format(genmsg::kRecordFileFormat, "Form1", 2);
+        EXPECT_EQ(writer.Reports(), std::vector<std::string>{expected.str()});
+        EXPECT_FALSE(contains(code, "DBMS_INIT_SEARCH")) << code;
+        EXPECT_FALSE(contains(code, "AfterLine2$")) << code;
+    }
+    FormWriter writer;
+    AddVariable(writer.doc, 1, "Code", 0);
+    AddDataFile(writer.doc, 1, "/pc/log.txt", 0, {4, 4});
+    CForm& form = AddForm(writer.doc, 1);
+    CFormAction& record = form.m_Actions[0];
+    record.m_nKind = ActionRecord;
+    record.m_nRecordFile = 1;
+    record.m_anRecordVariable[0] = 9;  // lost
+    record.m_anRecordVariable[1] = 1;
+    const std::string code = actionCode(writer.Routine(form), 1);
+    CString expected;
+    expected.Format(genmsg::kRecordFieldVariableFormat, "Form1", 1, 1);
+    EXPECT_EQ(writer.Reports(), std::vector<std::string>{expected.str()});
+    // The second field is still written, and the file still backed up.
+    EXPECT_TRUE(contains(code, "Temp1$ = V_Code$\r\n")) << code;
+    EXPECT_TRUE(contains(code, "DBMS_APPEND_DATA(1, Temp3$)\r\n")) << code;
+    EXPECT_TRUE(contains(code, "BACKUPDATAFILETOPC(\"C:\\")) << code;
+}

@@ -1,5 +1,5 @@
-// The fixture projects of the form routines: Action forms with Display actions, Menu
-// forms, Transmission forms, and the settings a build refuses.
+// The fixture projects of the form routines: Action forms with Display and Record actions,
+// Menu forms, Transmission forms, and the settings a build refuses.
 #include "fixture_projects.h"
 
 #include "designer/generator/form_messages.h"
@@ -203,6 +203,41 @@ void refusedProject(CDravikDoc& doc, const fs::path& documents)
     form(doc, 3, TransForm, "Send").m_nEscForm = 4;
 }
 
+// Record actions: an Append file built from a text, an integer and no variable; an
+// Overwrite file found by two keys with its other field updated; an Overwrite file without a
+// key, which is appended to.
+void recordProject(CDravikDoc& doc, const fs::path& documents)
+{
+    AddVariable(doc, 1, "Code", 0);
+    AddVariable(doc, 2, "Count", 1);
+    AddVariable(doc, 3, "Price", 2);
+    AddDataFile(doc, 1, dataFile(documents, "log.txt"), 0, {6, 4, 3});
+    CDataFile& stock = AddDataFile(doc, 2, dataFile(documents, "stock.txt"), 1, {5, 4, 6});
+    stock.m_nRecordFormat = 1;
+    stock.m_nFieldAlign = 1;
+    AddDataFile(doc, 3, dataFile(documents, "keyless.txt"), 2, {5}).m_nRecordFormat = 1;
+    doc.m_nStartForm = 1;
+
+    CForm& write = form(doc, 1, ActionForm, "Write");
+    CFormAction& log = write.m_Actions[0];
+    log.m_nKind = ActionRecord;
+    log.m_nRecordFile = 1;
+    log.m_anRecordVariable[0] = 1;
+    log.m_anRecordVariable[1] = 2;
+    CFormAction& update = write.m_Actions[1];
+    update.m_nKind = ActionRecord;
+    update.m_nRecordFile = 2;
+    update.m_abRecordKey[0] = TRUE;
+    update.m_abRecordKey[1] = TRUE;
+    update.m_anRecordVariable[0] = 1;
+    update.m_anRecordVariable[1] = 2;
+    update.m_anRecordVariable[2] = 3;
+    CFormAction& keyless = write.m_Actions[2];
+    keyless.m_nKind = ActionRecord;
+    keyless.m_nRecordFile = 3;
+    keyless.m_anRecordVariable[0] = 1;
+}
+
 }  // namespace
 
 void AddFormFixtures(std::vector<FixtureProject>& fixtures)
@@ -211,6 +246,7 @@ void AddFormFixtures(std::vector<FixtureProject>& fixtures)
     fixtures.push_back({"menu", menuProject,
                         output({line(genmsg::kExitOnKeyFormat, "Main", 8), line(genmsg::kEscToExitFormat, "Grid")}, 0,
                                2)});
+    fixtures.push_back({"record", recordProject, output({}, 0, 0)});
     fixtures.push_back({"trans", transProject, output({line(genmsg::kEscToExitFormat, "Send7")}, 0, 1)});
     fixtures.push_back({"refused", refusedProject,
                         output({line(genmsg::kDisplayInvalidFieldFormat, "Act", 1),

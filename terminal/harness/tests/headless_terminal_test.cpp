@@ -48,6 +48,9 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
         {"wait soon\n", "line 1: wait: not a number of milliseconds: 'soon'"},
         {"jump 3\n", "line 1: unknown command 'jump'"},
         {"until\n", "line 1: until: no text"},
+        {"row\n", "line 1: row: no text"},
+        {"absent\n", "line 1: absent: no text"},
+        {"gone\n", "line 1: gone: no text"},
     };
     for (const Case& c : cases) {
         std::istringstream script(c.script);
@@ -94,6 +97,17 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     std::istringstream missing("until goodbye\n");
     const ScriptResult result = RunScript(terminal, missing, std::chrono::steady_clock::now() + std::chrono::milliseconds(50));
     EXPECT_EQ(result.error, "line 1: until: the screen never showed 'goodbye'");
+
+    // Whole rows, trailing blanks aside; text that is and is not there.
+    std::istringstream rowsAndAbsence("row Hello,\nabsent goodbye\ngone goodbye\n");
+    EXPECT_TRUE(RunScript(terminal, rowsAndAbsence, deadline).ok);
+    const auto shortly = [] { return std::chrono::steady_clock::now() + std::chrono::milliseconds(50); };
+    std::istringstream partRow("row Hello\n");
+    EXPECT_EQ(RunScript(terminal, partRow, shortly()).error, "line 1: row: no row ever read 'Hello'");
+    std::istringstream present("absent terminal\n");
+    EXPECT_EQ(RunScript(terminal, present, shortly()).error, "line 1: absent: the screen shows 'terminal'");
+    std::istringstream stays("gone terminal\n");
+    EXPECT_EQ(RunScript(terminal, stays, shortly()).error, "line 1: gone: the screen still shows 'terminal'");
 }
 
 TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "devicewindow/device/lcd_pixels.h"
 #include "terminal/harness/screen_text.h"
@@ -45,6 +46,32 @@ TEST(ScreenTextTest, CellsMatchGlyphsPlainOrInverted)
     ASSERT_EQ(rows[0].size(), 80u);
     EXPECT_EQ(rows[0].substr(0, 5), "ABA? ");
     EXPECT_EQ(rows[1], std::string(80, ' '));
+}
+
+TEST(ScreenTextTest, AGridReadsFromItsOriginAndACellUnderTheCursorReadsAsItsCharacter)
+{
+    // A 4 x 6 font: 'I' is the second column, ' ' blank.
+    ScreenFont font;
+    font.cellWidth = 4;
+    font.cellHeight = 6;
+    std::vector<bool> bar(24, false);
+    for (int y = 0; y < 6; ++y) bar[static_cast<size_t>(y * 4 + 1)] = true;
+    font.glyphs = {{' ', std::vector<bool>(24, false)}, {'I', bar}};
+
+    Screen screen;
+    const int left = 8, top = 3;  // off the 4 x 6 grid of the whole screen
+    for (int y = 0; y < 6; ++y) screen.Ink(left + 1, top + y);  // cell (0, 0): 'I'
+    // Cell (1, 0): 'I' with the underline cursor (columns 1-2, rows 3-4) inverted over it.
+    for (int y = 0; y < 6; ++y) screen.Ink(left + 4 + 1, top + y);
+    screen.Ink(left + 4 + 2, top + 3);
+    screen.Ink(left + 4 + 2, top + 4);
+    screen.pixels[(top + 3) * 160 + left + 4 + 1] = mimbrel::kLcdPaper;
+    screen.pixels[(top + 4) * 160 + left + 4 + 1] = mimbrel::kLcdPaper;
+    // Cell (2, 0): the underline cursor alone over a blank.
+    for (int y = 3; y <= 4; ++y)
+        for (int x = 1; x <= 2; ++x) screen.Ink(left + 8 + x, top + y);
+
+    EXPECT_EQ(RecogniseGrid(screen.Reader(), font, left, top, 4, 1), std::vector<std::string>{"II  "});
 }
 
 TEST(ScreenTextTest, NoFontGivesNoText)

@@ -1,0 +1,33 @@
+// The journeys' fixture projects, built in code. Each journey's script is
+// tests/e2e/journeys/<name>.txt; the comment of each builder says what its project holds.
+#pragma once
+
+#include "tests/e2e/journey.h"
+
+namespace e2e {
+
+// The barcodes, codes and texts the scripts and the tests share.
+inline constexpr const char* kItemsFile = "items.txt";
+inline constexpr const char* kScansFile = "scans.txt";
+inline constexpr int kCode39MaxLength = 20;  // the 1D journey's changed reader setting
+// Digit pairs the status bar's clock never shows, so the screen holds them only when typed.
+inline constexpr const char* kPassword = "9595";
+
+// A menu leads to a form that takes scanned barcodes into a data file, backed up to the PC;
+// ESC in the form's Reader input goes back to the menu.
+JourneyProject CollectProject();
+// An input looked up in a data file, with the found and the not-found branch; its prompt
+// holds a '"'.
+JourneyProject LookupProject();
+// The terminal's date and time taken into variables and shown.
+JourneyProject DateTimeProject();
+// A menu behind a password, with a retry on a wrong one.
+JourneyProject PasswordProject();
+// Texts shown in the project's own font.
+JourneyProject FontProject();
+// Two Action forms whose inputs jump back to their own earlier actions.
+JourneyProject TwoFormsProject();
+// A changed 1D reader setting.
+JourneyProject ReaderProject();
+
+}  // namespace e2e

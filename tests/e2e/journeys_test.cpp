@@ -1,0 +1,160 @@
+// The main road end to end: each journey's fixture project is compiled by bramblex-compile,
+// run from the headless terminal's user menu by its script, and read back: the screen as
+// text, the data files from the terminal and from the PC folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "terminal/kernel/display/font_slots.h"
+#include "terminal/kernel/display/text_blocks.h"
+#include "tests/e2e/journey_projects.h"
+
+namespace e2e {
+namespace {
+
+class JourneyTest : public ::testing::Test {
+protected:
+    // Compiles the project, powers the terminal on with its program and plays its script.
+    void Travel(const JourneyProject& project)
+    {
+        std::string error;
+        ASSERT_TRUE(journey.Compile(project, error)) << error;
+        journey.Boot();
+        Play(project.name);
+    }
+
+    void Play(const std::string& script)
+    {
+        const ScriptResult result = journey.Play(script);
+        ASSERT_TRUE(result.ok) << script << ": " << result.error << "\n" << journey.Report();
+    }
+
+    void PlayText(const std::string& lines)
+    {
+        const ScriptResult result = journey.PlayText(lines);
+        ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+    }
+
+    // The first row of any shown block holding the text, or "". The display may be redrawing
+    // (the cursor) while it is read, so a few seconds are given for a clean reading.
+    std::string RowWith(const std::string& text) { return BlockRow(text).second; }
+
+    // The block and the row holding the text; block 0 when none does.
+    std::pair<int, std::string> BlockRow(const std::string& text)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do {
+            for (int id = 1; id < kTextBlocks; ++id) {
+                for (const std::string& row : journey.Terminal().BlockText(id))
+                    if (row.find(text) != std::string::npos) return {id, row};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return {0, ""};
+    }
+
+    Journey journey;
+};
+
+TEST_F(JourneyTest, MenuLeadsToAFormThatCollectsThreeScansIntoADataFileBackedUpToThePc)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(CollectProject()));
+
+    const std::optional<std::string> onTerminal = journey.TerminalFile("C:\\collect\\scans.txt");
+    ASSERT_TRUE(onTerminal.has_value());
+    EXPECT_EQ(*onTerminal, "4006381333931\r\n9780201379624\r\n5012345678900\r\n");
+    const std::optional<std::string> onPc = journey.BackedUpFile(kScansFile);
+    ASSERT_TRUE(onPc.has_value()) << "nothing backed up to the PC";
+    EXPECT_EQ(*onPc, *onTerminal);
+}
+
+TEST_F(JourneyTest, LookupShowsTheFoundAndTheNotFoundBranch)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(LookupProject()));
+    // The looked-up data file is the PC's, copied over and left as it was.
+    EXPECT_EQ(journey.TerminalFile("C:\\lookup\\items.txt"), ReadPcFile(journey.Documents() / "Data" / kItemsFile));
+}
+
+TEST_F(JourneyTest, DateAndTimeInputsHoldTheTerminalsClock)
+{
+    auto today = [] {
+        const std::time_t now = std::time(nullptr);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+        return std::string(text);
+    };
+    const std::string before = today();
+    ASSERT_NO_FATAL_FAILURE(Travel(DateTimeProject()));
+    const std::string after = today();
+
+    const std::string date = RowWith("Date:");
+    EXPECT_TRUE(date.find("Date:" + before) != std::string::npos || date.find("Date:" + after) != std::string::npos)
+        << date << "\n" << journey.Report();
+    // "Time:HH:MM:SS"
+    const std::string time = RowWith("Time:");
+    const size_t at = time.find("Time:");
+    ASSERT_NE(at, std::string::npos) << journey.Report();
+    const std::string clock = time.substr(at + 5, 8);
+    EXPECT_TRUE(clock.size() == 8 && clock[2] == ':' && clock[5] == ':' &&
+                std::all_of(clock.begin(), clock.end(), [](char c) { return c == ':' || std::isdigit(static_cast<unsigned char>(c)); }))
+        << time << "\n" << journey.Report();
+    PlayText("key ENT\nuntil User Menu\n");
+}
+
+TEST_F(JourneyTest, PasswordMenuOpensOnlyForTheRightPasswordAndShowsAsterisks)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(PasswordProject()));
+}
+
+TEST_F(JourneyTest, TextsAreShownInTheProjectsFont)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(FontProject()));
+
+    // The font file reached the terminal as the build made it.
+    const std::optional<std::string> font = ReadPcFile(journey.Documents() / "Bramblex" / "Font16.lft");
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(journey.TerminalFile("D:\\fontuse\\Font16.lft"), font);
+    // The form's block draws with the font the program loaded from that file, and the text
+    // reads back in that font's glyphs, not in the terminal's own font.
+    const int block = BlockRow("Hello font").first;
+    ASSERT_NE(block, 0) << journey.Report();
+    EXPECT_NE(TextBlock_Get(block).fontSlot, kSystemFontSlot);
+    for (const std::string& row : journey.Terminal().ScreenText())
+        EXPECT_EQ(row.find("Hello font"), std::string::npos) << "the terminal's own font draws the same glyphs";
+    PlayText("key ENT\nuntil User Menu\n");
+}
+
+TEST_F(JourneyTest, TwoFormsOfOneKindKeepToTheirOwnLabels)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(TwoFormsProject()));
+}
+
+TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
+{
+    std::string error;
+    ASSERT_TRUE(journey.Compile(ReaderProject(), error)) << error;
+    // The probe: right after the program's reader block, the program asks the reader for
+    // Code 39's maximum length (group 11, parameter 4) and shows it until a key.
+    std::string program = journey.ProgramText();
+    const std::string end = "READER_CONFIG_END\r\n";
+    const size_t at = program.find(end);
+    ASSERT_NE(at, std::string::npos) << "the program configures no reader";
+    program.insert(at + end.size(),
+                   "Temp1$ = READER_QUERY$(11,4)\r\nPRINT \"MAX=\" + STR$(ASC(Temp1$))\r\n"
+                   "WHILE INKEY$ = \"\"\r\nWEND\r\nCLS\r\n");
+    journey.SetProgramText(program);
+    journey.Boot();
+    // The script waits for the row "MAX=20": kCode39MaxLength as the probe shows it.
+    static_assert(kCode39MaxLength == 20);
+    ASSERT_NO_FATAL_FAILURE(Play("reader1d"));
+}
+
+}  // namespace
+}  // namespace e2e
