@@ -136,7 +136,8 @@ TEST_F(TrapProgramTest, TheGeneratedClockTimerFiresEverySecondUntilSwitchedOff)
 
 TEST_F(TrapProgramTest, AScannedBarcodeRunsTheReaderHandler)
 {
-    Start(std::string("ON READER(1) GOSUB OnScan\n"
+    Start(std::string("ENABLE READER(1)\n"
+                      "ON READER(1) GOSUB OnScan\n"
                       "PRINT \"READY\"\n"
                       "WHILE R% = 0 : WAIT(2) : WEND\n"
                       "PRINT \"SCANNED\" + STR$(R%)\n") +
@@ -145,8 +146,6 @@ TEST_F(TrapProgramTest, AScannedBarcodeRunsTheReaderHandler)
           "R% = R% + 1\n"
           "RETURN\n");
     ASSERT_TRUE(WaitFor("READY")) << Screen();
-    // Opened here as ENABLE READER( opens it; that statement is not what this test is about.
-    if (!Scan_IsOpened()) Scan_Init();
     ASSERT_TRUE(terminal.Scan("4711"));
     ASSERT_TRUE(WaitFor("SCANNED1")) << Screen();
     EXPECT_EQ(std::string(SDK_CodeBuf), "4711");
