@@ -101,9 +101,14 @@ bool Journey::Compile(const JourneyProject& project, std::string& error)
         error = checkedIn.string() + " is not the project the fixture builds; regenerate it on purpose";
         return false;
     }
+    return CompileFile(saved, error);
+}
+
+bool Journey::CompileFile(const fs::path& project, std::string& error)
+{
     const fs::path out = root_ / "out";
-    const CompileRun run = RunCompiler(saved, documents_, out);
-    program_ = out / (project.name + ".bas");
+    const CompileRun run = RunCompiler(project, documents_, out);
+    program_ = out / project.filename().replace_extension(".bas");
     if (run.exitCode != 0 || !fs::exists(program_)) {
         error = "bramblex-compile exit " + std::to_string(run.exitCode) + ":\n" + run.output;
         return false;

@@ -33,6 +33,8 @@ public:
     // compiles it; false with the reason when they differ, no program was written or the
     // build reported an error.
     bool Compile(const JourneyProject& project, std::string& error);
+    // Compiles a project file as it stands (one not built by a fixture, such as the sample).
+    bool CompileFile(const std::filesystem::path& project, std::string& error);
     const std::filesystem::path& ProgramPath() const { return program_; }
     std::string ProgramText() const;
     // Replaces the compiled program's text (a probe added by a test).

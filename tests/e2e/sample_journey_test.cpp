@@ -1,0 +1,52 @@
+// The sample project that scripts/run opens: with the data files bramblex-make-sample writes
+// beside it, it compiles without errors and runs in the headless terminal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/journey.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+int WriteCompanions(const fs::path& documents)
+{
+    const std::string command = "QV_DOCUMENTS_DIR='" + documents.string() + "' '" BRAMBLEX_MAKE_SAMPLE "' --companions";
+    return std::system(command.c_str());
+}
+
+TEST(SampleJourneyTest, TheSampleCompilesReceivesIntoItsStockFileAndLooksItemsUp)
+{
+    Journey journey;
+    ASSERT_EQ(WriteCompanions(journey.Documents()), 0);
+    const fs::path project = journey.Documents() / "Bramblex" / "Project" / "STOCK.dvp";
+    fs::copy_file(fs::path(QV_SOURCE_DIR) / "samples" / "STOCK.dvp", project);
+    std::string error;
+    ASSERT_TRUE(journey.CompileFile(project, error)) << error;
+    journey.Boot();
+    const ScriptResult result = journey.Play("sample");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+
+    const std::string received = "4006381333931" "12    " "\r\n";
+    EXPECT_EQ(journey.TerminalFile("C:\\STOCK\\STOCK.TXT"), received);
+    EXPECT_EQ(journey.BackedUpFile("STOCK.TXT"), received);
+}
+
+// The companions never overwrite a file the user already has there.
+TEST(SampleJourneyTest, CompanionsLeaveExistingFilesAlone)
+{
+    Journey journey;
+    const fs::path items = journey.Documents() / "Bramblex" / "Project" / "ITEMS.TXT";
+    std::ofstream(items, std::ios::binary) << "mine";
+    ASSERT_EQ(WriteCompanions(journey.Documents()), 0);
+    EXPECT_EQ(ReadPcFile(items), "mine");
+    EXPECT_EQ(ReadPcFile(items.parent_path() / "STOCK.TXT"), "");
+}
+
+}  // namespace
+}  // namespace e2e
