@@ -204,6 +204,16 @@ TEST(ActionForm, NextAndEscTargetsThatNameNoFormAreErrors)
     EXPECT_EQ(CheckBlocks(routine), "");
 }
 
+// The referrers' own code may report its settings or that it is not generated yet: only the
+// label warnings count here.
+static std::vector<std::string> LabelWarnings(const FormWriter& writer)
+{
+    std::vector<std::string> warnings;
+    for (const std::string& report : writer.Reports())
+        if (report.starts_with("Waring")) warnings.push_back(report);
+    return warnings;
+}
+
 TEST(ActionLabels, TheFirstReferrerWarnsAndLabelsOnce)
 {
     FormWriter writer;
@@ -219,8 +229,7 @@ TEST(ActionLabels, TheFirstReferrerWarnsAndLabelsOnce)
     EXPECT_TRUE(contains(routine, "PreLine7$ = AfterLine6$\r\nGOACTION4_7:\r\nAfterLine7$ = Qel_Print$\r\n"));
     CString warning;
     warning.Format(genmsg::kReActionLookupFoundFormat, "Scan", 7, 2);
-    EXPECT_EQ(writer.Reports(), std::vector<std::string>{warning.str()});
-    EXPECT_EQ(writer.doc.m_nWarningCount, 1u);
+    EXPECT_EQ(LabelWarnings(writer), std::vector<std::string>{warning.str()});
 }
 
 TEST(ActionLabels, WarningsByKindAndBranchAndWhoTakesPart)
@@ -260,11 +269,7 @@ TEST(ActionLabels, WarningsByKindAndBranchAndWhoTakesPart)
             text.Format(c.warning, "Form1", 3, 10);
             expected.push_back(text.str());
         }
-        // The referrers' own code may report its unset settings: only the label warnings count here.
-        std::vector<std::string> warnings;
-        for (const std::string& report : writer.Reports())
-            if (report.starts_with("Waring")) warnings.push_back(report);
-        EXPECT_EQ(warnings, expected) << c.kind;
+        EXPECT_EQ(LabelWarnings(writer), expected) << c.kind;
     }
 }
 
@@ -277,7 +282,7 @@ TEST(ActionLabels, ALabelledActionThatDoesSomethingIsNoWarning)
     form.m_Actions[5].m_nElseMode = BranchReAction;
     form.m_Actions[5].m_nElseAction = 2;
     EXPECT_EQ(CountLine(writer.Routine(form), "GOACTION1_2:"), 1);
-    EXPECT_TRUE(writer.Reports().empty());
+    EXPECT_TRUE(LabelWarnings(writer).empty());
 }
 
 TEST(GotoAction, TheScreenLineOfTheTargetByDirectionAndReserveDisplay)

@@ -29,6 +29,21 @@ std::string format(const char* pattern, const std::string& text)
     return line.str();
 }
 
+// What the build says of a form or an action kind it does not generate yet.
+std::string notGenerated(const char* form, const char* kind)
+{
+    CString line;
+    line.Format(genmsg::kFormNotGeneratedFormat, form, kind);
+    return line.str();
+}
+
+std::string notGenerated(const char* form, int n, const char* kind)
+{
+    CString line;
+    line.Format(genmsg::kActionNotGeneratedFormat, form, n, kind);
+    return line.str();
+}
+
 // Writes a PC file under documents/Data and returns its path.
 std::string pcFile(const fs::path& documents, const std::string& name, const std::string& content)
 {
@@ -130,7 +145,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionSelect = 1;
                             options.m_nOptionInputSource = 0;
                         },
-                        {kBuildJob, "", format(genmsg::kEscToExitFormat, "Form2"), "", summary(0, 1)}});
+                        {kBuildJob, "", format(genmsg::kEscToExitFormat, "Form2"), notGenerated("Form4", "Option Menu"),
+                         "", summary(0, 2)}});
 
     // An Option Menu "With Data" from reader and keypad uses the reader.
     fixtures.push_back({"optread",
@@ -141,7 +157,7 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionInputSource = 2;
                             options.m_bPassword = TRUE;
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", summary(0, 1)}});
 
     // Linking ports: 1 and 4 open at program start, 3 on each transmission, 2 unused;
     // the default indication beeps, vibrates and lights the LED.
@@ -160,7 +176,8 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nReaderType = 2;
                             input(doc, form, 3, 0);
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", notGenerated("Start", 1, "Output"), notGenerated("Start", 2, "Import"),
+                         notGenerated("Start", 5, "Import"), notGenerated("Start", 6, "Output"), "", summary(0, 4)}});
 
     // Data files on C:, D: and E: (two on C:, one without fields) and a Rodu Duvor file.
     fixtures.push_back({"datafile",
@@ -291,7 +308,9 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionInputList[0] = "1";
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
-                        {kBuildJob, "", format(genmsg::kEscToExitFormat, "Form2"), "", summary(0, 1)}});
+                        {kBuildJob, "", notGenerated("Start", 2, "Lookup"), notGenerated("Start", 3, "Output"),
+                         notGenerated("Start", 4, "Output"), format(genmsg::kEscToExitFormat, "Form2"),
+                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", summary(0, 6)}});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", summary(0, 0)}, 1, false,
