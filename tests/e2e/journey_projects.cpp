@@ -2,6 +2,9 @@
 #include "tests/e2e/journey_projects.h"
 
 #include <fstream>
+#include <string_view>
+
+#include "include/data_magic_format.h"
 
 #include "designer/generator/tests/program_checks.h"
 
@@ -212,6 +215,63 @@ void BuildReader(CDravikDoc& doc, const fs::path&)
     Display(form, 1, ShowText, HoldAnyKey, "Reader set");
 }
 
+void PutWord(std::string& bytes, size_t at, DWORD value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A rule file the terminal accepts: one profile whose rule drops the check digit of a
+// 13-character barcode.
+std::string CheckDigitRules()
+{
+    std::string file(dmf::kHeaderBytes, '\0');
+    PutWord(file, dmf::kCountAt, 3);
+    file.replace(dmf::kModelAt, 5, dmf::kModelCcd);
+    PutWord(file, dmf::kEnabledAt, 1);
+    PutWord(file, dmf::kProfileCountAt, 1);
+    std::string profile(dmf::kProfileHeadBytes, '\0');
+    PutWord(profile, dmf::kRuleCountAt, 1);
+    profile.replace(dmf::kProfileNameAt, std::string_view(kRodu).size(), kRodu);
+    std::string rule(dmf::kRuleHeadBytes, '\0');
+    PutWord(rule, dmf::kRuleLengthAt, 13);
+    rule.replace(dmf::kRuleNameAt, 5, "check");
+    PutWord(rule, dmf::kActionCountAt, 1);
+    std::string action(dmf::kActionBytes, '\0');
+    PutWord(action, dmf::kActionTypeAt, dmf::kDelete);
+    action[dmf::kActionPosAt] = 12;
+    action[dmf::kActionLenAt] = 1;
+    profile += rule + action;
+    PutWord(profile, dmf::kProfileSizeAt, static_cast<DWORD>(profile.size()));
+    file += profile;
+    DWORD sum = 0;
+    for (size_t i = 4; i < file.size(); ++i) sum += static_cast<BYTE>(file[i]);
+    PutWord(file, dmf::kChecksumAt, sum);
+    return file;
+}
+
+// One form: a Reader input into Code through the Rodu Duvor profile, then Code shown until a
+// key; ESC ends the program.
+void BuildRodu(CDravikDoc& doc, const fs::path& documents)
+{
+    enum : DWORD { Code = 1 };
+    AddVariable(doc, Code, "Code");
+    auto magic = std::make_unique<CDataMagic>();
+    magic->m_nId = 1;
+    magic->m_strCaption = "Rules";
+    magic->m_strPath = PcDataFile(documents, kRulesFile, CheckDigitRules());
+    doc.m_DataMagicList.push_back(std::move(magic));
+    doc.m_nStartForm = 1;
+
+    CForm& form = Form(doc, 1, ActionForm, "Scan");
+    CFormAction& scan = Input(form, 1, FromReader, Code, HoldNone, "Scan:");
+    scan.m_bDataMagic = TRUE;
+    scan.m_nDataMagic = 1;
+    scan.m_nDataMagicProfile = 1;
+    Display(form, 2, ShowVariable, HoldAnyKey, "Code:").m_nDisplayVariable = Code;
+    form.m_anItemTarget[0] = 1;
+    form.m_nEscForm = 0;
+}
+
 }  // namespace
 
 JourneyProject CollectProject() { return {"collect", BuildCollect}; }
@@ -221,5 +281,6 @@ JourneyProject PasswordProject() { return {"password", BuildPassword}; }
 JourneyProject FontProject() { return {"fontuse", BuildFont}; }
 JourneyProject TwoFormsProject() { return {"twoforms", BuildTwoForms}; }
 JourneyProject ReaderProject() { return {"reader1d", BuildReader}; }
+JourneyProject RoduProject() { return {"rodu", BuildRodu}; }
 
 }  // namespace e2e

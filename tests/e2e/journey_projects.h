@@ -9,6 +9,8 @@ namespace e2e {
 // The barcodes, codes and texts the scripts and the tests share.
 inline constexpr const char* kItemsFile = "items.txt";
 inline constexpr const char* kScansFile = "scans.txt";
+inline constexpr const char* kRulesFile = "rules.dmf";
+inline constexpr const char* kRodu = "CHECK";  // the Rodu Duvor profile's name
 inline constexpr int kCode39MaxLength = 20;  // the 1D journey's changed reader setting
 // Digit pairs the status bar's clock never shows, so the screen holds them only when typed.
 inline constexpr const char* kPassword = "9595";
@@ -29,5 +31,7 @@ JourneyProject FontProject();
 JourneyProject TwoFormsProject();
 // A changed 1D reader setting.
 JourneyProject ReaderProject();
+// A scanned barcode edited by a Rodu Duvor profile before the program takes it.
+JourneyProject RoduProject();
 
 }  // namespace e2e

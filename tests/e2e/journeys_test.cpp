@@ -136,6 +136,18 @@ TEST_F(JourneyTest, TwoFormsOfOneKindKeepToTheirOwnLabels)
     ASSERT_NO_FATAL_FAILURE(Travel(TwoFormsProject()));
 }
 
+TEST_F(JourneyTest, ARoduDuvorProfileEditsTheScannedBarcode)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(RoduProject()));
+    // The rule file reached the terminal as it is on the PC.
+    const std::string program = journey.ProgramText();
+    const size_t copy = program.find("rules.dmf\",\"");
+    ASSERT_NE(copy, std::string::npos) << "no copy of the rule file in the program";
+    const size_t start = copy + std::string("rules.dmf\",\"").size();
+    const std::string terminalPath = program.substr(start, program.find('"', start) - start);
+    EXPECT_EQ(journey.TerminalFile(terminalPath), ReadPcFile(journey.Documents() / "Data" / kRulesFile));
+}
+
 TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
 {
     std::string error;
