@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "include/data_magic_format.h"
+#include "tests/support/one_rule_file.h"
 
 #include "designer/generator/tests/program_checks.h"
 
@@ -215,40 +215,6 @@ void BuildReader(CDravikDoc& doc, const fs::path&)
     Display(form, 1, ShowText, HoldAnyKey, "Reader set");
 }
 
-void PutWord(std::string& bytes, size_t at, DWORD value)
-{
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-// A rule file the terminal accepts: one profile whose rule drops the check digit of a
-// 13-character barcode.
-std::string CheckDigitRules()
-{
-    std::string file(dmf::kHeaderBytes, '\0');
-    PutWord(file, dmf::kCountAt, 3);
-    file.replace(dmf::kModelAt, 5, dmf::kModelCcd);
-    PutWord(file, dmf::kEnabledAt, 1);
-    PutWord(file, dmf::kProfileCountAt, 1);
-    std::string profile(dmf::kProfileHeadBytes, '\0');
-    PutWord(profile, dmf::kRuleCountAt, 1);
-    profile.replace(dmf::kProfileNameAt, std::string_view(kRodu).size(), kRodu);
-    std::string rule(dmf::kRuleHeadBytes, '\0');
-    PutWord(rule, dmf::kRuleLengthAt, 13);
-    rule.replace(dmf::kRuleNameAt, 5, "check");
-    PutWord(rule, dmf::kActionCountAt, 1);
-    std::string action(dmf::kActionBytes, '\0');
-    PutWord(action, dmf::kActionTypeAt, dmf::kDelete);
-    action[dmf::kActionPosAt] = 12;
-    action[dmf::kActionLenAt] = 1;
-    profile += rule + action;
-    PutWord(profile, dmf::kProfileSizeAt, static_cast<DWORD>(profile.size()));
-    file += profile;
-    DWORD sum = 0;
-    for (size_t i = 4; i < file.size(); ++i) sum += static_cast<BYTE>(file[i]);
-    PutWord(file, dmf::kChecksumAt, sum);
-    return file;
-}
-
 // One form: a Reader input into Code through the Rodu Duvor profile, then Code shown until a
 // key; ESC ends the program.
 void BuildRodu(CDravikDoc& doc, const fs::path& documents)
@@ -258,7 +224,7 @@ void BuildRodu(CDravikDoc& doc, const fs::path& documents)
     auto magic = std::make_unique<CDataMagic>();
     magic->m_nId = 1;
     magic->m_strCaption = "Rules";
-    magic->m_strPath = PcDataFile(documents, kRulesFile, CheckDigitRules());
+    magic->m_strPath = PcDataFile(documents, kRulesFile, testsupport::OneRuleFile(kRodu, 13, 12));
     doc.m_DataMagicList.push_back(std::move(magic));
     doc.m_nStartForm = 1;
 
