@@ -1,11 +1,11 @@
 // The journeys' fixture projects.
 #include "tests/e2e/journey_projects.h"
 
-#include <fstream>
 #include <string_view>
 
 #include "tests/support/one_rule_file.h"
 
+#include "designer/generator/tests/fixture_projects.h"
 #include "designer/generator/tests/program_checks.h"
 
 namespace e2e {
@@ -23,14 +23,6 @@ enum ItemAction : DWORD { ItemGoto = 1 };
 enum Branch : DWORD { BranchOn = 0, BranchForm = 1, BranchAction = 2 };
 enum FormEnd : DWORD { EndNone = 0, EndAnyKey = 1, EndHalfSecond = 2 };
 constexpr DWORD kYearMonthDay = 23, kHourMinuteSecond = 28;  // "yyyy-mm-dd", "HH:MM:SS"
-
-std::string PcDataFile(const fs::path& documents, const std::string& name, const std::string& content)
-{
-    fs::create_directories(documents / "Data");
-    const fs::path path = documents / "Data" / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path.string();
-}
 
 CForm& Form(CDravikDoc& doc, DWORD id, DWORD kind, const char* name)
 {
@@ -80,7 +72,7 @@ CFormAction& LookedUpInput(CForm& form, int n, const char* prompt)
 
 CDataFile& ItemsFile(CDravikDoc& doc, const fs::path& documents)
 {
-    return AddDataFile(doc, 1, PcDataFile(documents, kItemsFile, "A0001Apple     \r\nB0002Pear      \r\n"), 0,
+    return AddDataFile(doc, 1, gentest::PcFile(documents, kItemsFile, "A0001Apple     \r\nB0002Pear      \r\n"), 0,
                        {5, 10});
 }
 
@@ -91,7 +83,7 @@ void BuildCollect(CDravikDoc& doc, const fs::path& documents)
 {
     enum : DWORD { Code = 1 };
     AddVariable(doc, Code, "Code");
-    AddDataFile(doc, 1, PcDataFile(documents, kScansFile, ""), 0, {13});
+    AddDataFile(doc, 1, gentest::PcFile(documents, kScansFile, ""), 0, {13});
     doc.m_nStartForm = 1;
 
     CForm& menu = Form(doc, 1, MenuForm, "Main");
@@ -224,7 +216,7 @@ void BuildRodu(CDravikDoc& doc, const fs::path& documents)
     auto magic = std::make_unique<CDataMagic>();
     magic->m_nId = 1;
     magic->m_strCaption = "Rules";
-    magic->m_strPath = PcDataFile(documents, kRulesFile, testsupport::OneRuleFile(kRodu, 13, 12));
+    magic->m_strPath = gentest::PcFile(documents, kRulesFile, testsupport::OneRuleFile(kRodu, 13, 12));
     doc.m_DataMagicList.push_back(std::move(magic));
     doc.m_nStartForm = 1;
 

@@ -6,51 +6,53 @@
 #include "designer/generator/generator_messages.h"
 #include "program_checks.h"
 
+#include <cstdarg>
 #include <fstream>
 
 namespace gentest {
+
+std::string Line(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    CString text;
+    text.FormatV(format, args);
+    va_end(args);
+    return text.str();
+}
+
+std::vector<std::string> BuildOutput(std::vector<std::string> reports, int errors, int warnings)
+{
+    std::vector<std::string> lines = {genmsg::kBuildJob, ""};
+    lines.insert(lines.end(), reports.begin(), reports.end());
+    lines.push_back("");
+    lines.push_back(Line(genmsg::kSummaryFormat, errors, warnings));
+    return lines;
+}
+
+std::string PcFile(const std::filesystem::path& documents, const std::string& name, const std::string& content)
+{
+    std::filesystem::create_directories(documents / "Data");
+    const std::filesystem::path path = documents / "Data" / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kBuildJob = genmsg::kBuildJob;
 
-std::string summary(int errors, int warnings)
-{
-    CString line;
-    line.Format(genmsg::kSummaryFormat, errors, warnings);
-    return line.str();
-}
-
-std::string format(const char* pattern, const std::string& text)
-{
-    CString line;
-    line.Format(pattern, text.c_str());
-    return line.str();
-}
-
 // What the build says of a form or an action kind it does not generate yet.
 std::string notGenerated(const char* form, const char* kind)
 {
-    CString line;
-    line.Format(genmsg::kFormNotGeneratedFormat, form, kind);
-    return line.str();
+    return Line(genmsg::kFormNotGeneratedFormat, form, kind);
 }
 
 std::string notGenerated(const char* form, int n, const char* kind)
 {
-    CString line;
-    line.Format(genmsg::kActionNotGeneratedFormat, form, n, kind);
-    return line.str();
-}
-
-// Writes a PC file under documents/Data and returns its path.
-std::string pcFile(const fs::path& documents, const std::string& name, const std::string& content)
-{
-    fs::create_directories(documents / "Data");
-    const fs::path path = documents / "Data" / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path.string();
+    return Line(genmsg::kActionNotGeneratedFormat, form, n, kind);
 }
 
 CFormAction& action(CForm& form, int number, DWORD kind)
@@ -85,7 +87,7 @@ std::vector<FixtureProject> makeFixtures()
 
     // Defaults of a new project, one Action form of None actions.
     fixtures.push_back({"minimal", [](CDravikDoc& doc, const fs::path&) { startForm(doc); },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // No start form; two forms make the dispatch chain.
     fixtures.push_back({"nostart",
@@ -93,8 +95,8 @@ std::vector<FixtureProject> makeFixtures()
                             AddForm(doc, 3).m_strName = "First";
                             AddForm(doc, 5, TransForm).m_strName = "Send";
                         },
-                        {kBuildJob, "", genmsg::kStartFormNotSet, format(genmsg::kEscToExitFormat, "Send"), "",
-                         summary(1, 1)},
+                        {kBuildJob, "", genmsg::kStartFormNotSet, Line(genmsg::kEscToExitFormat, "Send"), "",
+                         Line(genmsg::kSummaryFormat, 1, 1)},
                         1});
 
     // The start form was deleted after it was chosen.
@@ -104,7 +106,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nStartForm = 9;
                         },
                         {kBuildJob, "", "Error -- The start form (id 9) does not exist, program will not start!!!", "",
-                         summary(1, 0)},
+                         Line(genmsg::kSummaryFormat, 1, 0)},
                         1});
 
     // 1D CCD reader with a vibration time and a few settings changed; input from keypad and reader.
@@ -120,7 +122,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_Reader1D.m_Bytes[ccd::kCode39 + ccd::kCodeIdChars + 1] = '9';
                             input(doc, startForm(doc), 3, 0);
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // 2D reader; input from the reader only.
     fixtures.push_back({"imager2d",
@@ -128,7 +130,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nReaderType = 2;
                             input(doc, startForm(doc), 20, 2);
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // Keypad input (keypad, date and time), a password menu and an Option Menu "With Data"
     // from the keypad: FN_INPUT_K, and no reader.
@@ -145,8 +147,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionSelect = 1;
                             options.m_nOptionInputSource = 0;
                         },
-                        {kBuildJob, "", format(genmsg::kEscToExitFormat, "Form2"), notGenerated("Form4", "Option Menu"),
-                         "", summary(0, 2)}});
+                        {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"), notGenerated("Form4", "Option Menu"),
+                         "", Line(genmsg::kSummaryFormat, 0, 2)}});
 
     // An Option Menu "With Data" from reader and keypad uses the reader.
     fixtures.push_back({"optread",
@@ -157,7 +159,7 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionInputSource = 2;
                             options.m_bPassword = TRUE;
                         },
-                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", summary(0, 1)}});
+                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 1)}});
 
     // Linking ports: 1 and 4 open at program start, 3 on each transmission, 2 unused;
     // the default indication beeps, vibrates and lights the LED.
@@ -177,23 +179,23 @@ std::vector<FixtureProject> makeFixtures()
                             input(doc, form, 3, 0);
                         },
                         {kBuildJob, "", notGenerated("Start", 1, "Output"), notGenerated("Start", 2, "Import"),
-                         notGenerated("Start", 5, "Import"), notGenerated("Start", 6, "Output"), "", summary(0, 4)}});
+                         notGenerated("Start", 5, "Import"), notGenerated("Start", 6, "Output"), "", Line(genmsg::kSummaryFormat, 0, 4)}});
 
     // Data files on C:, D: and E: (two on C:, one without fields) and a Rodu Duvor file.
     fixtures.push_back({"datafile",
                         [](CDravikDoc& doc, const fs::path& documents) {
                             startForm(doc);
-                            AddDataFile(doc, 1, pcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
-                            AddDataFile(doc, 2, pcFile(documents, "stock.dat", "12\r\n"), 2, {2});
-                            AddDataFile(doc, 3, pcFile(documents, "log.txt", ""), 0, {});
-                            AddDataFile(doc, 4, pcFile(documents, "prices.txt", "0099\r\n"), 1, {4});
+                            AddDataFile(doc, 1, PcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
+                            AddDataFile(doc, 2, PcFile(documents, "stock.dat", "12\r\n"), 2, {2});
+                            AddDataFile(doc, 3, PcFile(documents, "log.txt", ""), 0, {});
+                            AddDataFile(doc, 4, PcFile(documents, "prices.txt", "0099\r\n"), 1, {4});
                             auto magic = std::make_unique<CDataMagic>();
                             magic->m_nId = 1;
                             magic->m_strCaption = "Rules";
-                            magic->m_strPath = pcFile(documents, "rules.dmf", "DMF");
+                            magic->m_strPath = PcFile(documents, "rules.dmf", "DMF");
                             doc.m_DataMagicList.push_back(std::move(magic));
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // PC files the terminal cannot take: missing files, a name that is not 8.3, a path
     // with a quote, and records longer than the record database takes.
@@ -202,21 +204,21 @@ std::vector<FixtureProject> makeFixtures()
          [](CDravikDoc& doc, const fs::path& documents) {
              startForm(doc);
              AddDataFile(doc, 1, (documents / "Data" / "missing.txt").string(), 0, {4});
-             AddDataFile(doc, 2, pcFile(documents, "customers.txt", ""), 1, {4});
-             AddDataFile(doc, 3, pcFile(documents, "say\"hi.txt", ""), 1, {4});
-             AddDataFile(doc, 4, pcFile(documents, "wide.txt", ""), 2, {200, 40, 16}).m_strCaption = "Wide";
+             AddDataFile(doc, 2, PcFile(documents, "customers.txt", ""), 1, {4});
+             AddDataFile(doc, 3, PcFile(documents, "say\"hi.txt", ""), 1, {4});
+             AddDataFile(doc, 4, PcFile(documents, "wide.txt", ""), 2, {200, 40, 16}).m_strCaption = "Wide";
              auto magic = std::make_unique<CDataMagic>();
              magic->m_nId = 1;
              magic->m_strPath = (documents / "Data" / "gone.dmf").string();
              doc.m_DataMagicList.push_back(std::move(magic));
          },
-         {kBuildJob, "", format(genmsg::kDataFileInvalidFormat, "<DOCUMENTS>/Data/missing.txt"),
+         {kBuildJob, "", Line(genmsg::kDataFileInvalidFormat, "<DOCUMENTS>/Data/missing.txt"),
           "Error -- File - <DOCUMENTS>/Data/customers.txt can not be copied to the terminal: \"customers.txt\" is "
           "not an 8.3 file name!",
-          format(genmsg::kPathNotLiteralFormat, "<DOCUMENTS>/Data/say\"hi.txt"),
-          format(genmsg::kDataMagicInvalidFormat, "<DOCUMENTS>/Data/gone.dmf"),
+          Line(genmsg::kPathNotLiteralFormat, "<DOCUMENTS>/Data/say\"hi.txt"),
+          Line(genmsg::kDataMagicInvalidFormat, "<DOCUMENTS>/Data/gone.dmf"),
           "Error -- Data File - Wide has records of 256 characters, the terminal accepts at most 255!", "",
-          summary(5, 0)},
+          Line(genmsg::kSummaryFormat, 5, 0)},
          1});
 
     // Variables of every type, a name the interpreter cannot read, and two names that
@@ -230,8 +232,8 @@ std::vector<FixtureProject> makeFixtures()
                             AddVariable(doc, 5, "Total sum", 1);
                             AddVariable(doc, 6, "Count", 1);
                         },
-                        {kBuildJob, "", format(genmsg::kVariableNameFormat, "Total sum"),
-                         format(genmsg::kVariableCollisionFormat, "Count"), "", summary(2, 0)},
+                        {kBuildJob, "", Line(genmsg::kVariableNameFormat, "Total sum"),
+                         Line(genmsg::kVariableCollisionFormat, "Count"), "", Line(genmsg::kSummaryFormat, 2, 0)},
                         1});
 
     // Start-up settings: P2 only, auto off, backlight of 0 seconds, key click, no status bar.
@@ -249,7 +251,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nKeyClickMode = 1;
                             doc.m_bStatusBar = FALSE;
                         },
-                        {kBuildJob, "", "", summary(0, 0)}});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // The big font: built as a small-font project, with a warning.
     fixtures.push_back({"bigfont",
@@ -257,7 +259,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nFontSize = 1;
                             input(doc, startForm(doc), 1, 0);
                         },
-                        {kBuildJob, "", genmsg::kBigFontWarning, "", summary(0, 1)}});
+                        {kBuildJob, "", genmsg::kBigFontWarning, "", Line(genmsg::kSummaryFormat, 0, 1)}});
 
     // A "2 Bytes" project font of Big5 texts in every kind of form and in a data file, with
     // texts the font leaves out (a None menu item, a disabled suffix, Data Delete prompts
@@ -267,7 +269,7 @@ std::vector<FixtureProject> makeFixtures()
                             doc.m_nCharWidth = 1;
                             doc.m_strFontFace = "AR PL UMing TW";
                             doc.m_nFontCharSet = 136;
-                            AddDataFile(doc, 1, pcFile(documents, "items.txt", "A001\xBB\xF9\xAE\xE6\r\n"), 0, {4, 4});
+                            AddDataFile(doc, 1, PcFile(documents, "items.txt", "A001\xBB\xF9\xAE\xE6\r\n"), 0, {4, 4});
                             CForm& form = startForm(doc);
                             CFormAction& input = gentest::input(doc, form, 1, 0);
                             input.m_strCaption = "\xBC\xC6\xB6\x71";  // quantity
@@ -282,7 +284,7 @@ std::vector<FixtureProject> makeFixtures()
                             lookup.m_nLookupFile = 1;
                             lookup.m_strThenMessage = "\xB8\xEA\xAE\xC6";
                             lookup.m_strElseMessage = "\xAC\x64\xA7\xE4";
-                            const std::string sent = pcFile(documents, "send.txt", "sent\r\n");
+                            const std::string sent = PcFile(documents, "send.txt", "sent\r\n");
                             for (int number : {3, 4}) {
                                 CFormAction& output = action(form, number, ActionOutput);
                                 output.m_nOutputSource = 1;
@@ -309,11 +311,11 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
                         {kBuildJob, "", notGenerated("Start", 2, "Lookup"), notGenerated("Start", 3, "Output"),
-                         notGenerated("Start", 4, "Output"), format(genmsg::kEscToExitFormat, "Form2"),
-                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", summary(0, 6)}});
+                         notGenerated("Start", 4, "Output"), Line(genmsg::kEscToExitFormat, "Form2"),
+                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 6)}});
 
     // No form at all: the warning box (on stderr), and no program.
-    fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", summary(0, 0)}, 1, false,
+    fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 0)}, 1, false,
                         {genmsg::kNoObjectDefined}});
 
     AddFormFixtures(fixtures);

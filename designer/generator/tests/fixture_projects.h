@@ -34,6 +34,13 @@ void AddFormFixtures(std::vector<FixtureProject>& fixtures);
 // The fixtures of the Input actions, appended to the list.
 void AddInputFixtures(std::vector<FixtureProject>& fixtures);
 
+// A Build output line from one of the generator's message formats.
+std::string Line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// What bramblex-compile prints for these reports and counts.
+std::vector<std::string> BuildOutput(std::vector<std::string> reports, int errors, int warnings);
+// Writes a PC file under documents/Data and returns its path.
+std::string PcFile(const std::filesystem::path& documents, const std::string& name, const std::string& content);
+
 // Test names and failures show the fixture's name.
 inline void PrintTo(const FixtureProject& fixture, std::ostream* os) { *os << fixture.name; }
 

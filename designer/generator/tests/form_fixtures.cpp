@@ -6,33 +6,12 @@
 #include "designer/generator/generator_messages.h"
 #include "program_checks.h"
 
-#include <cstdarg>
 #include <fstream>
 
 namespace gentest {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string line(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    CString text;
-    text.FormatV(format, args);
-    va_end(args);
-    return text.str();
-}
-
-std::vector<std::string> output(std::vector<std::string> reports, int errors, int warnings)
-{
-    std::vector<std::string> lines = {genmsg::kBuildJob, ""};
-    lines.insert(lines.end(), reports.begin(), reports.end());
-    lines.push_back("");
-    lines.push_back(line(genmsg::kSummaryFormat, errors, warnings));
-    return lines;
-}
 
 CForm& form(CDravikDoc& doc, DWORD id, DWORD kind, const char* name)
 {
@@ -60,10 +39,7 @@ void item(CForm& menu, int k, DWORD action, DWORD value, const char* prompt)
 
 std::string dataFile(const fs::path& documents, const std::string& name)
 {
-    fs::create_directories(documents / "Data");
-    const fs::path path = documents / "Data" / name;
-    std::ofstream(path, std::ios::binary) << "A0001Apple     \r\n";
-    return path.string();
+    return PcFile(documents, name, "A0001Apple     \r\n");
 }
 
 // Display actions of every source and display setting; the three form ends.
@@ -242,25 +218,25 @@ void recordProject(CDravikDoc& doc, const fs::path& documents)
 
 void AddFormFixtures(std::vector<FixtureProject>& fixtures)
 {
-    fixtures.push_back({"display", displayProject, output({}, 0, 0)});
+    fixtures.push_back({"display", displayProject, BuildOutput({}, 0, 0)});
     fixtures.push_back({"menu", menuProject,
-                        output({line(genmsg::kExitOnKeyFormat, "Main", 8), line(genmsg::kEscToExitFormat, "Grid")}, 0,
+                        BuildOutput({Line(genmsg::kExitOnKeyFormat, "Main", 8), Line(genmsg::kEscToExitFormat, "Grid")}, 0,
                                2)});
-    fixtures.push_back({"record", recordProject, output({}, 0, 0)});
-    fixtures.push_back({"trans", transProject, output({line(genmsg::kEscToExitFormat, "Send7")}, 0, 1)});
+    fixtures.push_back({"record", recordProject, BuildOutput({}, 0, 0)});
+    fixtures.push_back({"trans", transProject, BuildOutput({Line(genmsg::kEscToExitFormat, "Send7")}, 0, 1)});
     fixtures.push_back({"refused", refusedProject,
-                        output({line(genmsg::kDisplayInvalidFieldFormat, "Act", 1),
-                                line(genmsg::kDisplayInvalidFieldFormat, "Act", 2),
-                                line(genmsg::kDisplayInvalidFieldFormat, "Act", 3),
-                                line(genmsg::kInvalidSetupFormat, "Act", 4), line(genmsg::kInvalidSetupFormat, "Act", 5),
-                                line(genmsg::kNextFormMissingFormat, "Act", 8u),
-                                line(genmsg::kEscFormMissingFormat, "Act", 9u),
-                                line(genmsg::kPasswordEmptyFormat, "Menu"),
-                                line(genmsg::kPasswordFormMissingFormat, "Menu", "correct", 5u),
-                                line(genmsg::kItemFormMissingFormat, "Menu", 1, 6u),
-                                line(genmsg::kSystemFunctionFormat, "Menu", 2, 9u),
-                                line(genmsg::kEscFormMissingFormat, "Menu", 7u),
-                                line(genmsg::kEscFormMissingFormat, "Send", 4u)},
+                        BuildOutput({Line(genmsg::kDisplayInvalidFieldFormat, "Act", 1),
+                                Line(genmsg::kDisplayInvalidFieldFormat, "Act", 2),
+                                Line(genmsg::kDisplayInvalidFieldFormat, "Act", 3),
+                                Line(genmsg::kInvalidSetupFormat, "Act", 4), Line(genmsg::kInvalidSetupFormat, "Act", 5),
+                                Line(genmsg::kNextFormMissingFormat, "Act", 8u),
+                                Line(genmsg::kEscFormMissingFormat, "Act", 9u),
+                                Line(genmsg::kPasswordEmptyFormat, "Menu"),
+                                Line(genmsg::kPasswordFormMissingFormat, "Menu", "correct", 5u),
+                                Line(genmsg::kItemFormMissingFormat, "Menu", 1, 6u),
+                                Line(genmsg::kSystemFunctionFormat, "Menu", 2, 9u),
+                                Line(genmsg::kEscFormMissingFormat, "Menu", 7u),
+                                Line(genmsg::kEscFormMissingFormat, "Send", 4u)},
                                13, 0),
                         1});
 }

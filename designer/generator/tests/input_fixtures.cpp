@@ -8,7 +8,6 @@
 #include "designer/generator/input_messages.h"
 #include "program_checks.h"
 
-#include <cstdarg>
 #include <cstring>
 #include <fstream>
 
@@ -19,34 +18,6 @@ namespace fs = std::filesystem;
 
 enum Variable : DWORD { Name = 1, Count = 2, Price = 3, Code = 4, RecordText = 5, FieldNumber = 6 };
 enum InvalidLen : DWORD { LenNone = 0, LenReInput = 1, LenGoto = 2 };
-
-std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string line(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    CString text;
-    text.FormatV(format, args);
-    va_end(args);
-    return text.str();
-}
-
-std::vector<std::string> output(std::vector<std::string> reports, int errors, int warnings)
-{
-    std::vector<std::string> lines = {genmsg::kBuildJob, ""};
-    lines.insert(lines.end(), reports.begin(), reports.end());
-    lines.push_back("");
-    lines.push_back(line(genmsg::kSummaryFormat, errors, warnings));
-    return lines;
-}
-
-std::string pcFile(const fs::path& documents, const std::string& name, const std::string& content)
-{
-    fs::create_directories(documents / "Data");
-    const fs::path path = documents / "Data" / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path.string();
-}
 
 void put32(std::string& bytes, size_t at, DWORD value)
 {
@@ -72,7 +43,7 @@ std::string dmfFile(const fs::path& documents, const std::string& name, const st
         put32(action, 0, 4);  // Delete
         bytes += rule + action;
     }
-    return pcFile(documents, name, bytes);
+    return PcFile(documents, name, bytes);
 }
 
 CForm& form(CDravikDoc& doc, DWORD id, const char* name)
@@ -127,8 +98,8 @@ void variables(CDravikDoc& doc)
 void inputProject(CDravikDoc& doc, const fs::path& documents)
 {
     variables(doc);
-    AddDataFile(doc, 1, pcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
-    AddDataFile(doc, 2, pcFile(documents, "stock.txt", "  A1    12 7\r\n"), 1, {4, 6, 2}).m_nFieldAlign = 1;
+    AddDataFile(doc, 1, PcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
+    AddDataFile(doc, 2, PcFile(documents, "stock.txt", "  A1    12 7\r\n"), 1, {4, 6, 2}).m_nFieldAlign = 1;
     doc.m_nStartForm = 1;
 
     CForm& sources = form(doc, 1, "Sources");
@@ -264,8 +235,8 @@ void dataMagicProject(CDravikDoc& doc, const fs::path& documents)
 void fieldInputProject(CDravikDoc& doc, const fs::path& documents)
 {
     variables(doc);
-    AddDataFile(doc, 1, pcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
-    AddDataFile(doc, 2, pcFile(documents, "prices.txt", "A0001  0.99\r\n"), 1, {5, 6}).m_nFieldAlign = 1;
+    AddDataFile(doc, 1, PcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
+    AddDataFile(doc, 2, PcFile(documents, "prices.txt", "A0001  0.99\r\n"), 1, {5, 6}).m_nFieldAlign = 1;
     auto magic = std::make_unique<CDataMagic>();
     magic->m_nId = 1;
     magic->m_strPath = dmfFile(documents, "rules.dmf", {"Clean"});
@@ -327,7 +298,7 @@ void fieldInputProject(CDravikDoc& doc, const fs::path& documents)
 void refusedInputProject(CDravikDoc& doc, const fs::path& documents)
 {
     variables(doc);
-    AddDataFile(doc, 1, pcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
+    AddDataFile(doc, 1, PcFile(documents, "items.txt", "A0001Apple     \r\n"), 0, {5, 10});
     auto magic = std::make_unique<CDataMagic>();
     magic->m_nId = 1;
     magic->m_strPath = dmfFile(documents, "rules.dmf", {"Clean"});
@@ -372,24 +343,24 @@ void refusedInputProject(CDravikDoc& doc, const fs::path& documents)
 void AddInputFixtures(std::vector<FixtureProject>& fixtures)
 {
     fixtures.push_back({"input", inputProject,
-                        output({line(genmsg::kLockedReInputFormat, "Sources", 7),
-                                line(genmsg::kInitialInvalidFormat, "Initial", 7),
-                                line(genmsg::kInitialInvalidFormat, "Initial", 8)},
+                        BuildOutput({Line(genmsg::kLockedReInputFormat, "Sources", 7),
+                                Line(genmsg::kInitialInvalidFormat, "Initial", 7),
+                                Line(genmsg::kInitialInvalidFormat, "Initial", 8)},
                                0, 3)});
-    fixtures.push_back({"inmagic", dataMagicProject, output({}, 0, 0)});
-    fixtures.push_back({"fieldin", fieldInputProject, output({}, 0, 0)});
+    fixtures.push_back({"inmagic", dataMagicProject, BuildOutput({}, 0, 0)});
+    fixtures.push_back({"fieldin", fieldInputProject, BuildOutput({}, 0, 0)});
     fixtures.push_back({"inrefuse", refusedInputProject,
-                        output({line(genmsg::kInputVariableFormat, "Bad", 1),
-                                line(genmsg::kDataMagicSetupFormat, "Bad", 2),
-                                line(genmsg::kDataMagicProfileFormat, "Bad", 3),
-                                line(genmsg::kInitialFileFormat, "Bad", 4),
-                                line(genmsg::kInitialFieldFileFormat, "Bad", 5),
-                                line(genmsg::kInitialFieldFormat, "Bad", 6),
-                                line(genmsg::kInitialFieldFormat, "Bad", 7),
-                                line(genmsg::kInputSourceFormat, "Bad", 8, 5u),
-                                line(genmsg::kInputDataFileFormat, "BadField", 1),
-                                line(genmsg::kInputFieldFormat, "BadField", 2),
-                                line(genmsg::kInputFieldFormat, "BadField", 3)},
+                        BuildOutput({Line(genmsg::kInputVariableFormat, "Bad", 1),
+                                Line(genmsg::kDataMagicSetupFormat, "Bad", 2),
+                                Line(genmsg::kDataMagicProfileFormat, "Bad", 3),
+                                Line(genmsg::kInitialFileFormat, "Bad", 4),
+                                Line(genmsg::kInitialFieldFileFormat, "Bad", 5),
+                                Line(genmsg::kInitialFieldFormat, "Bad", 6),
+                                Line(genmsg::kInitialFieldFormat, "Bad", 7),
+                                Line(genmsg::kInputSourceFormat, "Bad", 8, 5u),
+                                Line(genmsg::kInputDataFileFormat, "BadField", 1),
+                                Line(genmsg::kInputFieldFormat, "BadField", 2),
+                                Line(genmsg::kInputFieldFormat, "BadField", 3)},
                                11, 0),
                         1});
 }
