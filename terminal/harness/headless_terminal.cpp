@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <thread>
 
 #include "devicewindow/device/device_state.h"
@@ -134,6 +135,41 @@ std::vector<std::string> HeadlessTerminal::BlockText(int id) const
     return RecogniseGrid([&lcd](int x, int y) { return lcd.Get(x, y); },
                          Screen_SlotFont(block.fontSlot, block.cellWidth, block.cellHeight), block.originX,
                          block.originY, block.columns, block.rows);
+}
+
+bool HeadlessTerminal::PressKeys(std::string_view names, std::string* error)
+{
+    std::istringstream words{std::string(names)};
+    for (std::string name; words >> name;) {
+        const auto key = mimbrel::KeyFromName(name);
+        if (!key) {
+            if (error) *error = "unknown key " + name;
+            return false;
+        }
+        std::string reason;
+        if (!PressKey(*key, &reason)) {
+            if (error) *error = name + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HeadlessTerminal::WaitForText(std::string_view text, std::chrono::milliseconds most) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    while (!ScreenShows(text)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::string HeadlessTerminal::ScreenDump() const
+{
+    std::string all;
+    for (const std::string& row : ScreenText()) all += row + "\n";
+    return all;
 }
 
 bool HeadlessTerminal::ScreenShows(std::string_view text) const

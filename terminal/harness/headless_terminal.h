@@ -27,6 +27,9 @@ public:
     // so that two equal keys in a row count twice, and the key task has acted on it. False (with a
     // reason) when it was not taken.
     bool PressKey(mimbrel::DeviceKey key, std::string* error = nullptr);
+    // Presses the keys named in names, separated by blanks ("1 ENT"); stops at the first that
+    // is unknown or not taken, false with the reason.
+    bool PressKeys(std::string_view names, std::string* error = nullptr);
     // Hands a barcode over through the Scan key; false when the scanner is not open.
     bool Scan(const std::string& text);
 
@@ -41,6 +44,10 @@ public:
     bool ScreenShows(std::string_view text) const;
     // Whether a row of the base text or of a shown block is the text, trailing blanks aside.
     bool ScreenHasRow(std::string_view text) const;
+    // Waits until ScreenShows(text); false after most.
+    bool WaitForText(std::string_view text, std::chrono::milliseconds most) const;
+    // The base text, a line per row, for failure reports.
+    std::string ScreenDump() const;
 
     // A terminal file's bytes ("C:\\Data\\x.txt"), or nothing when it cannot be opened or read.
     std::optional<std::string> ReadFile(const std::string& terminalPath) const;

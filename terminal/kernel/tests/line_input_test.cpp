@@ -96,13 +96,8 @@ protected:
 
     void Keys(const std::string& names)
     {
-        std::istringstream words(names);
-        for (std::string name; words >> name;) {
-            const auto key = mimbrel::KeyFromName(name);
-            ASSERT_TRUE(key) << name;
-            std::string error;
-            ASSERT_TRUE(terminal.PressKey(*key, &error)) << name << ": " << error;
-        }
+        std::string error;
+        ASSERT_TRUE(terminal.PressKeys(names, &error)) << error;
     }
 
     void Type(const std::string& text)

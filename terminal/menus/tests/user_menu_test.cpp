@@ -51,35 +51,20 @@ protected:
         ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
     }
 
-    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s)
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + most;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (terminal.ScreenShows(text)) return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+        return terminal.WaitForText(text, most);
     }
 
     void Keys(const std::string& names)
     {
-        std::istringstream words(names);
-        for (std::string name; words >> name;) {
-            const auto key = mimbrel::KeyFromName(name);
-            ASSERT_TRUE(key) << name;
-            std::string error;
-            ASSERT_TRUE(terminal.PressKey(*key, &error)) << name << ": " << error;
-        }
+        std::string error;
+        ASSERT_TRUE(terminal.PressKeys(names, &error)) << error;
     }
 
     std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
 
-    std::string Screen() const
-    {
-        std::string all;
-        for (const std::string& row : terminal.ScreenText()) all += row + "\n";
-        return all;
-    }
+    std::string Screen() const { return terminal.ScreenDump(); }
 
     static void WriteTerminalFile(const char* path, const std::string& text)
     {
