@@ -252,15 +252,23 @@ Result Open(Volume& v, File& f, std::string_view path, BYTE mode)
     return Result::Ok;
 }
 
-Result Read(File& f, std::span<BYTE> buffer, UINT& bytesRead)
+// A valid file, not stopped by an earlier error, opened for the access wanted.
+Result CheckAccess(File& f, BYTE wanted)
 {
-    bytesRead = 0;
     if (Result r = Validate(f); r != Result::Ok)
         return r;
     if (f.error != Result::Ok)
         return f.error;
-    if (!(f.mode & kModeRead))
+    if (!(f.mode & wanted))
         return Result::Denied;
+    return Result::Ok;
+}
+
+Result Read(File& f, std::span<BYTE> buffer, UINT& bytesRead)
+{
+    bytesRead = 0;
+    if (Result r = CheckAccess(f, kModeRead); r != Result::Ok)
+        return r;
     Volume& v = *f.volume;
     const DWORD ss = v.sectorSize;
     DWORD remain = static_cast<DWORD>(std::min<unsigned long long>(buffer.size(), f.size - f.position));
@@ -298,12 +306,8 @@ Result Read(File& f, std::span<BYTE> buffer, UINT& bytesRead)
 Result Write(File& f, std::span<const BYTE> data, UINT& bytesWritten)
 {
     bytesWritten = 0;
-    if (Result r = Validate(f); r != Result::Ok)
+    if (Result r = CheckAccess(f, kModeWrite); r != Result::Ok)
         return r;
-    if (f.error != Result::Ok)
-        return f.error;
-    if (!(f.mode & kModeWrite))
-        return Result::Denied;
     Volume& v = *f.volume;
     const DWORD ss = v.sectorSize;
     // A file never grows past 4 GiB - 1.
@@ -374,12 +378,8 @@ Result Seek(File& f, DWORD offset)
 
 Result Truncate(File& f)
 {
-    if (Result r = Validate(f); r != Result::Ok)
+    if (Result r = CheckAccess(f, kModeWrite); r != Result::Ok)
         return r;
-    if (f.error != Result::Ok)
-        return f.error;
-    if (!(f.mode & kModeWrite))
-        return Result::Denied;
     if (f.position >= f.size)
         return Result::Ok;
     Volume& v = *f.volume;
