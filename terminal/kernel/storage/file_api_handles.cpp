@@ -9,6 +9,13 @@
 
 namespace {
 
+// Notes the reason in the error word; -1 is what every handle call answers on failure.
+int Refuse(int code)
+{
+    File_SetError(code);
+    return -1;
+}
+
 constexpr size_t kLongestLine = 65535;
 
 // The open object of a handle, or nullptr with the code for a bad handle or for a closed one.
@@ -37,10 +44,7 @@ bool HasDrive(std::string_view name)
 int WriteAll(FAT_FILE* file, const void* data, size_t n)
 {
     if (n == 0) return 0;
-    if (Fat_Write(data, 1, static_cast<UINT>(n), file) != n) {
-        File_SetError(kFileErrShortWrite);
-        return -1;
-    }
+    if (Fat_Write(data, 1, static_cast<UINT>(n), file) != n) return Refuse(kFileErrShortWrite);
     return static_cast<int>(n);
 }
 
@@ -60,17 +64,11 @@ int WriteLine(FAT_FILE* file, std::string_view text)
 int Kernel_open_file(const char* name)
 {
     File_ClearError();
-    if (!name || !HasDrive(name)) {
-        File_SetError(kFileErrNoName);
-        return -1;
-    }
+    if (!name || !HasDrive(name)) return Refuse(kFileErrNoName);
     FAT_FILE* file = Fat_Open(name, "r+");
     // An existing file that cannot be opened is left as it is rather than emptied by "w+".
     if (!file && !Fat_IsPlainFile(name)) file = Fat_Open(name, "w+");
-    if (!file) {
-        File_SetError(kFileErrCannotOpen);
-        return -1;
-    }
+    if (!file) return Refuse(kFileErrCannotOpen);
     return File_HandleOf(file);
 }
 
@@ -91,10 +89,7 @@ int Kernel_read_file(int handle, char* buffer, int n)
     File_ClearError();
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpenRead);
     if (!file) return -1;
-    if (n < 0 || (!buffer && n > 0)) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
+    if (n < 0 || (!buffer && n > 0)) return Refuse(kFileErrBadCount);
     if (n == 0) return 0;
     return static_cast<int>(Fat_Read(buffer, 1, static_cast<UINT>(n), file));
 }
@@ -104,10 +99,7 @@ int Kernel_write_file(int handle, const char* buffer, int n)
     File_ClearError();
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpenRead);
     if (!file) return -1;
-    if (n < 0 || (!buffer && n > 0)) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
+    if (n < 0 || (!buffer && n > 0)) return Refuse(kFileErrBadCount);
     return WriteAll(file, buffer, static_cast<size_t>(n));
 }
 
@@ -116,14 +108,8 @@ int Kernel_append(int handle, const char* buffer, int n)
     File_ClearError();
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpen);
     if (!file) return -1;
-    if (n < 0 || (!buffer && n > 0)) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
-    if (!MoveToEnd(file)) {
-        File_SetError(kFileErrShortWrite);
-        return -1;
-    }
+    if (n < 0 || (!buffer && n > 0)) return Refuse(kFileErrBadCount);
+    if (!MoveToEnd(file)) return Refuse(kFileErrShortWrite);
     return WriteAll(file, buffer, static_cast<size_t>(n));
 }
 
@@ -132,19 +118,10 @@ int Kernel_appendln(int handle, const char* text)
     File_ClearError();
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpen);
     if (!file) return -1;
-    if (!text) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
+    if (!text) return Refuse(kFileErrBadCount);
     const size_t length = ::strnlen(text, kLongestLine + 1);
-    if (length > kLongestLine) {
-        File_SetError(kFileErrLineTooLong);
-        return -1;
-    }
-    if (!MoveToEnd(file)) {
-        File_SetError(kFileErrShortWrite);
-        return -1;
-    }
+    if (length > kLongestLine) return Refuse(kFileErrLineTooLong);
+    if (!MoveToEnd(file)) return Refuse(kFileErrShortWrite);
     return WriteLine(file, {text, length});
 }
 
@@ -154,10 +131,7 @@ int Kernel_writeln(int handle, const char* text)
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpenRead);
     if (!file) return -1;
     const size_t length = text ? ::strnlen(text, kLongestLine + 1) : kLongestLine + 1;
-    if (length > kLongestLine) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
+    if (length > kLongestLine) return Refuse(kFileErrBadCount);
     return WriteLine(file, {text, length});
 }
 
@@ -166,10 +140,7 @@ int Kernel_readln(int handle, char* buffer, unsigned int max)
     File_ClearError();
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpenRead);
     if (!file) return -1;
-    if (!buffer) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
+    if (!buffer) return Refuse(kFileErrBadCount);
     buffer[0] = '\0';
     if (max == 0) return 0;
     const DWORD length = Fat_FileLength(file);
@@ -193,27 +164,15 @@ long Kernel_lseek_file(int handle, long offset, int origin)
     File_ClearError();
     FAT_FILE* file = OpenObject(handle, kFileErrNotOpen);
     if (!file) return -1;
-    if (origin < -1 || origin > 1) {
-        File_SetError(kFileErrShortWrite);
-        return -1;
-    }
-    if (offset < 0) {
-        File_SetError(kFileErrBadCount);
-        return -1;
-    }
+    if (origin < -1 || origin > 1) return Refuse(kFileErrShortWrite);
+    if (offset < 0) return Refuse(kFileErrBadCount);
     const long length = static_cast<long>(Fat_FileLength(file));
     long target = length;
     if (origin == 1) target = offset;
     else if (origin == 0) target = static_cast<long>(Fat_FilePosition(file)) + offset;
     else if (offset > 0) target = length + 1;
-    if (target > length) {
-        File_SetError(kFileErrBeyondEnd);
-        return -1;
-    }
-    if (Fat_Seek(file, static_cast<DWORD>(target), 0) != 0) {
-        File_SetError(kFileErrNotOpen);
-        return -1;
-    }
+    if (target > length) return Refuse(kFileErrBeyondEnd);
+    if (Fat_Seek(file, static_cast<DWORD>(target), 0) != 0) return Refuse(kFileErrNotOpen);
     return target;
 }
 
