@@ -283,28 +283,11 @@ void CDravikView::EditForm(CForm* form)
         return;
     }
     if (editor(*form, m_doc) == IDOK) {
-        rebuildPreviewAfterEdit(*form);
+        form->RebuildPreview();
         m_doc.SetModifiedFlag();
     }
     invalidateBelowCell(form->m_nColumn, form->m_nRow, kEditedAreaHeight);
     if (CMainFrame* frame = CMainFrame::Instance()) frame->TreePane().RenameFormItem(static_cast<int>(kind), name, form->m_strName);
-}
-
-void CDravikView::rebuildPreviewAfterEdit(CForm& form)
-{
-    switch (form.m_nKind) {
-    case ActionForm:
-        form.BuildPreviewText(PreviewActions, nullptr, CString());
-        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
-        break;
-    case MenuForm:
-        form.BuildPreviewText(PreviewMenu, nullptr, CString());
-        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
-        break;
-    case DMForm: form.BuildPreviewText(PreviewGivenText, nullptr, form.DataManagerPreviewText()); break;
-    case OptionMenuForm: form.BuildPreviewText(PreviewOptionMenu, nullptr, CString()); break;
-    default: break;
-    }
 }
 
 bool CDravikView::IsCommandEnabled(int id) const

@@ -65,7 +65,6 @@ private:
     CForm* firstFormAt(QPoint canvasPoint) const;
     CForm* lastFormAt(QPoint canvasPoint) const;
     void dropDragForm(QPoint client);
-    void rebuildPreviewAfterEdit(CForm& form);
     void showPopup(QPoint client);
     void deletePopupForm();
     // The cell and the space below it, in client coordinates.

@@ -263,23 +263,8 @@ void CBracketFrame::editForm(CForm& form)
     }
     const CString before = form.m_strName;
     const int result = editor(form, m_doc);
-    switch (form.m_nKind) {
-    case ActionForm:
-        form.BuildPreviewText(PreviewActions, nullptr, CString());
-        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
-        break;
-    case MenuForm:
-        form.BuildPreviewText(PreviewMenu, nullptr, CString());
-        form.BuildPreviewText(PreviewClearBody, nullptr, CString());
-        break;
-    case DMForm:
-        if (result == IDOK) form.BuildPreviewText(PreviewGivenText, nullptr, form.DataManagerPreviewText());
-        break;
-    case OptionMenuForm:
-        if (result == IDOK) form.BuildPreviewText(PreviewOptionMenu, nullptr, CString());
-        break;
-    default: break;
-    }
+    // Action and Menu previews follow the form even when its editor was cancelled.
+    if (result == IDOK || form.m_nKind == ActionForm || form.m_nKind == MenuForm) form.RebuildPreview();
     if (form.m_strName != before) m_hSelectItem->setText(0, ToQString(form.m_strName));
     invalidateCell(form);
     if (result == IDOK) m_doc.SetModifiedFlag();

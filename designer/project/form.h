@@ -64,6 +64,8 @@ public:
     // The preview texts of a Transmission and a Data Manager form for the project's font.
     CString TransPreviewText() const;
     CString DataManagerPreviewText() const;
+    // The preview built again from the form's settings after its editor changed them.
+    void RebuildPreview();
     // The 320 x 320 screen: white, the title line on top and, with the project's status
     // bar, its strip with all but its two texts (the window layer writes those).
     PreviewRaster ScreenPicture() const;

@@ -253,3 +253,20 @@ PreviewRaster CForm::ScreenPicture() const
     if (m_pDoc->m_bStatusBar) DrawStatusBarShapes(picture);
     return picture;
 }
+
+void CForm::RebuildPreview()
+{
+    switch (m_nKind) {
+    case ActionForm:
+        BuildPreviewText(PreviewActions, nullptr, CString());
+        BuildPreviewText(PreviewClearBody, nullptr, CString());
+        break;
+    case MenuForm:
+        BuildPreviewText(PreviewMenu, nullptr, CString());
+        BuildPreviewText(PreviewClearBody, nullptr, CString());
+        break;
+    case DMForm: BuildPreviewText(PreviewGivenText, nullptr, DataManagerPreviewText()); break;
+    case OptionMenuForm: BuildPreviewText(PreviewOptionMenu, nullptr, CString()); break;
+    default: break;
+    }
+}
