@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pc_files.h"
 #include "devicewindow/device/device_state.h"
 #include "terminal/kernel/device/device_texts.h"
 #include "terminal/kernel/device/pc_file_copy.h"
@@ -95,17 +96,8 @@ protected:
         PcCopy_SetTerminalFiles(nullptr);
         fs::remove_all(dir);
     }
-    std::string PcFile(const std::string& name, const std::string& content)
-    {
-        const std::string path = (dir / name).string();
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    static std::string Contents(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string PcFile(const std::string& name, const std::string& content) const { return WritePcFile(dir, name, content); }
+    static std::string Contents(const std::string& path) { return PcFileContents(path); }
 
     fs::path dir;
     FakeVolumes volumes;
