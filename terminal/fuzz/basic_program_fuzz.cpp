@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "terminal/basic/basic_errors.h"
+#include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_run.h"
 #include "terminal/basic/basic_state.h"
@@ -67,7 +69,12 @@ void WrapStatements()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    FuzzTerminal_Reset();
+    static const bool started = [] {
+        FuzzTerminal_Start();
+        return true;
+    }();
+    (void)started;
+    FuzzTerminal_Tidy();
     Beeper_SetPatternOutput(BeepPatternOutput{&Quiet, &QuietOff, &Quiet});
     bas_set_key_source(&AnswerEnt);
     WrapStatements();

@@ -22,11 +22,11 @@ int Place(const std::uint8_t* data, size_t size, size_t back)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static const bool once = [] {
-        FuzzTerminal_Reset();
+    static const bool started = [] {
+        FuzzTerminal_Start();
         return true;
     }();
-    (void)once;
+    (void)started;
     // The image in a block of its own size, so a read past its end is seen.
     const std::vector<BYTE> image(data, data + size);
     const int x = Place(data, size, 0);

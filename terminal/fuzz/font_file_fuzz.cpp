@@ -43,11 +43,11 @@ std::string SampleText()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static const bool once = [] {
-        FuzzTerminal_Reset();
+    static const bool started = [] {
+        FuzzTerminal_Start();
         return true;
     }();
-    (void)once;
+    (void)started;
     // The file in a block of its own size, so a read past its end is seen.
     const std::vector<BYTE> file(data, data + size);
     if (!Font_Bind(kSlot, std::span<const BYTE>(file))) return 0;

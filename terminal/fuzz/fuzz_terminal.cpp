@@ -11,12 +11,10 @@
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/kernel/storage/volumes.h"
 
-void FuzzTerminal_Reset()
+void FuzzTerminal_Start()
 {
     Terminal_StopAndReset();
     Heap_ClearTable();
-    Bios_SetBasicDefaults();
-    Lcd_ResetDisplay();
     Flash_Init();
     Fat_ResetPool();
     // Without its drives the terminal is not the one programs run on: stop rather than fuzz it.
@@ -24,4 +22,11 @@ void FuzzTerminal_Reset()
     Disk_LoadCacheD();
     for (int volume = 0; volume < kFatVolumes; ++volume)
         if (Fat_FormatVolume(volume) != 1) std::abort();
+    FuzzTerminal_Tidy();
+}
+
+void FuzzTerminal_Tidy()
+{
+    Bios_SetBasicDefaults();
+    Lcd_ResetDisplay();
 }
