@@ -40,11 +40,11 @@ void variables(CDravikDoc& doc)
     AddVariable(doc, Name, "Name", 0);
 }
 
-// items.txt on C: (code, name, count; Left align) and stock.txt on E: (code, count, price;
-// Right align).
+// items.txt on C: (code, name, count, note; Left align) and stock.txt on E: (code, count,
+// price; Right align).
 void dataFiles(CDravikDoc& doc, const fs::path& documents)
 {
-    AddDataFile(doc, 1, PcFile(documents, "items.txt", "A0001Apple        7\r\n"), 0, {5, 10, 4});
+    AddDataFile(doc, 1, PcFile(documents, "items.txt", "A0001Apple     7   red\r\n"), 0, {5, 10, 4, 3});
     CDataFile& stock = AddDataFile(doc, 2, PcFile(documents, "stock.txt", "A0001   7  1.5\r\n"), 2, {5, 4, 6});
     stock.m_nFieldAlign = 1;
 }
@@ -67,8 +67,8 @@ CFormAction& codeInput(CForm& form)
     return input;
 }
 
-// One key field from the head, its other fields into a string and an integer variable and
-// the position into a string; two key fields from the current position into a Right-aligned
+// One key field from the head, its other fields into a string and an integer variable (the
+// last into none) and the position into a string; two key fields from the current position into a Right-aligned
 // file on E:, with the position into an integer; three key fields whose fallback is the
 // first, the position into a real, and a jump forward on Data Unfound.
 void lookupProject(CDravikDoc& doc, const fs::path& documents)
@@ -290,7 +290,7 @@ void refusedProject(CDravikDoc& doc, const fs::path& documents)
     operand(operands, 2, 1, 0, 0).m_nOperand1File = 1;  // field 0: none chosen
     CFormAction& beyond = operand(operands, 3, 0, 0, 2);
     beyond.m_nOperand2File = 1;
-    beyond.m_nOperand2Field = 4;
+    beyond.m_nOperand2Field = 5;
     operand(operands, 4, 0, 0, 2).m_nOperand2File = 9;
     operand(operands, 5, 0, 0, 5);
     operand(operands, 6, 0, 0, 0).m_nOperand1Variable = 9;
