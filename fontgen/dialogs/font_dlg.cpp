@@ -116,8 +116,6 @@ BOOL CFontDlg::OnInitDialog()
     const int face = faces.GetCurSel();
     GetDlgItem(IDC_FONT_FACE_TEXT).SetWindowTextW(faces.GetTextW(face));
     GetDlgItem(IDC_FONT_STYLE_TEXT).SetWindowTextW(QString::fromUtf8(styleName.GetString()));
-    GetDlgItem(IDC_FONT_STRIKEOUT).SetCheck(strikeOut);
-    GetDlgItem(IDC_FONT_UNDERLINE).SetCheck(underline);
     OnSelSize();
     return TRUE;
 }

@@ -167,7 +167,8 @@ void CFontGeDlg::OnChangeEditDescrip()
 {
     const CString before = description;
     if (!UpdateData(TRUE)) return;
-    if (description != before) fontDirty = true;
+    // Without a font in the editor there is nothing the description could be saved with.
+    if (description != before && editor && editor->HasImage()) fontDirty = true;
 }
 
 void CFontGeDlg::OnOK() { Exit(IDOK); }

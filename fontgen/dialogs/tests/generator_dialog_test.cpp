@@ -39,6 +39,7 @@ TEST_F(GeneratorDialogTest, StartsFromTheDescriptionWithoutAFile)
         EXPECT_EQ(Message(dialog), "Font ID : 16\nFont Type :\nArial,32x32,Normal");
         dialog.GetDlgItem(IDC_GE_KIND).UserSelect(0);
         EXPECT_EQ(Message(dialog), "Font ID : 16\nFont Type :\nArial,32x16,Normal");
+        dialog.GetDlgItem(IDC_GE_DESCRIPTION).SetWindowTextW("Menu");
         dialog.GetDlgItem(IDC_GE_EXIT).Click();
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -15,20 +15,21 @@ struct LanguageTexts {
     const char* exit;
     const char* oneByteKind;
     const char* fontId;
+    const char* total;
     const char* yes;  // of the save prompt
 };
 
 const LanguageTexts kLanguages[] = {
-    {kLanguageSimplifiedChinese, "字体制作....", "结束", "单字节字体", "字体编号 : ", "是"},
-    {kLanguageTraditionalChinese, "字體製作....", "結束", "1 Byte Font", "Font ID : ", "是"},
-    {kLanguageEnglish, "Make Font....", "Exit", "1 Byte Font", "Font ID : ", "Yes"},
-    {kLanguagePolish, "Utwórz czcionkę....", "Zakończ", "Czcionka 1-bajtowa", "Nr czcionki : ", "Tak"},
-    {kLanguageRussian, "Создать шрифт....", "Выход", "Однобайтовый шрифт", "Номер шрифта : ", "Да"},
+    {kLanguageSimplifiedChinese, "字体制作....", "结束", "单字节字体", "字体编号 : ", "总计 : 224 个字符", "是"},
+    {kLanguageTraditionalChinese, "字體製作....", "結束", "1 Byte Font", "Font ID : ", "Total : 224 characters", "是"},
+    {kLanguageEnglish, "Make Font....", "Exit", "1 Byte Font", "Font ID : ", "Total : 224 characters", "Yes"},
+    {kLanguagePolish, "Utwórz czcionkę....", "Zakończ", "Czcionka 1-bajtowa", "Nr czcionki : ", "Razem : 224 znaków", "Tak"},
+    {kLanguageRussian, "Создать шрифт....", "Выход", "Однобайтовый шрифт", "Номер шрифта : ", "Всего : 224 символов", "Да"},
 };
 
 // What a language run showed.
 struct Shown {
-    std::string make, exit, oneByteKind, fontId, yes;
+    std::string make, exit, oneByteKind, fontId, total, yes;
 };
 
 class LanguagesTest : public GeneratorDialogTest {
@@ -41,6 +42,7 @@ protected:
             shown.yes = prompt.GetDlgItem(IDOK).GetWindowTextW().toStdString();
             prompt.GetDlgItem(IDCANCEL).Click();
         });
+        WriteFont("Font16.lft", MakeFontFile(0, 0, {}, 0));
         Run(Info(0), [&](CFontGeDlg& dialog) {
             EXPECT_EQ(dialog.GetWindow()->windowTitle(), "Font Generator for QV40");
             EXPECT_EQ(dialog.GetDlgItem(IDC_GE_KIND).GetTextW(2), "1B+2B");
@@ -48,9 +50,10 @@ protected:
             shown.exit = Text(dialog, IDC_GE_EXIT).toStdString();
             shown.oneByteKind = dialog.GetDlgItem(IDC_GE_KIND).GetTextW(0).toStdString();
             shown.fontId = Message(dialog).left(Message(dialog).indexOf("16")).toStdString();
+            shown.total = Message(dialog).mid(Message(dialog).lastIndexOf("\n") + 1).toStdString();
             dialog.GetDlgItem(IDC_GE_DESCRIPTION).SetWindowTextW("x");
             dialog.GetDlgItem(IDC_GE_EXIT).Click();
-        }, "", language);
+        }, "Font16.lft", language);
         return shown;
     }
 };
@@ -61,6 +64,7 @@ void ExpectTexts(const Shown& shown, const LanguageTexts& expected)
     EXPECT_EQ(shown.exit, expected.exit);
     EXPECT_EQ(shown.oneByteKind, expected.oneByteKind);
     EXPECT_EQ(shown.fontId, expected.fontId);
+    EXPECT_EQ(shown.total, expected.total);
     EXPECT_EQ(shown.yes, expected.yes);
 }
 
