@@ -106,14 +106,6 @@ std::string Lower(std::string_view text)
 
 }  // namespace
 
-const char* ScriptName(int charSet)
-{
-    for (const Script& script : kScripts) {
-        if (script.charSet == charSet) return script.name;
-    }
-    return "";
-}
-
 std::vector<FontEntry> EnumerateFontEntries()
 {
     std::vector<FontEntry> entries;

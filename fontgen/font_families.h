@@ -17,10 +17,6 @@ struct FontEntry {
     CString script;
 };
 
-// The name of a character set's script ("Western", "Cyrillic", ...); empty for sets that are
-// not offered.
-const char* ScriptName(int charSet);
-
 // Every scalable, upright face family through fontconfig, once for each script whose
 // characters it holds, sorted by InsertFontEntry. Families whose name does not fit a font
 // file header are left out: the header could not name them.

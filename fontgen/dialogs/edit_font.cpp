@@ -20,7 +20,11 @@ const QColor kOutside(192, 192, 192);
 
 }  // namespace
 
-CEditFont::CEditFont(QWidget* parent) : QPushButton(parent) {}
+CEditFont::CEditFont(QWidget* parent) : QPushButton(parent)
+{
+    // Like the dialog's other buttons, it does not take Enter for itself.
+    setAutoDefault(false);
+}
 
 void CEditFont::Set_Data(std::span<const std::uint8_t> fontImage)
 {

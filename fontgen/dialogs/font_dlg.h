@@ -25,7 +25,7 @@ inline constexpr int IDC_FONT_STYLE_TEXT = 1028;
 // The sample: "AB" in the chosen font, centred at the top of a white button.
 class CFontPreviewButton : public QPushButton {
 public:
-    explicit CFontPreviewButton(QWidget* parent = nullptr) : QPushButton(parent) {}
+    explicit CFontPreviewButton(QWidget* parent = nullptr) : QPushButton(parent) { setAutoDefault(false); }
     void SetPreviewFont(const LOGFONT& font);
     const std::optional<LOGFONT>& PreviewFont() const { return previewFont; }
 

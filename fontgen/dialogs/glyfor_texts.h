@@ -9,9 +9,9 @@
 
 namespace fontgen {
 
-// Numbers of the string table besides the generator's own (font_texts.h).
+// Numbers of the string table besides the generator's own (font_texts.h); text 1 is shown
+// nowhere.
 enum DialogTextNumber : int {
-    kTextDefaultFont = 1,
     kTextWrongLength = 7,
     kTextNotInFont = 8,
     kTextFontId = 9,

@@ -124,7 +124,9 @@ TEST(Translations, KeepThePlaceholdersOfTheirTexts)
             const std::string text = translated.toStdString();
             const size_t percent = text.find('%');
             EXPECT_EQ(percent == std::string::npos ? "" : text.substr(percent, expected.size()), expected) << number;
-            if (percent != std::string::npos) EXPECT_EQ(text.find('%', percent + 1), std::string::npos) << number;
+            if (percent != std::string::npos) {
+                EXPECT_EQ(text.find('%', percent + 1), std::string::npos) << number;
+            }
         }
     }
 }
