@@ -3,10 +3,10 @@
 #include "designer/dialogs/data_file_setup_dlg.h"
 
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/field_rows_scroll.h"
 #include "designer/dialogs/form_setup_text.h"
 #include "designer/dialogs/terminal_file_field.h"
 
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -119,11 +119,8 @@ BOOL CDataFileSetupDlg::OnInitDialog()
     for (const char* text : kWorkingForTexts) GetDlgItem(IDC_DF_WORKING_FOR).AddString(text);
     for (const char* text : kAlignTexts) GetDlgItem(IDC_DF_FIELD_ALIGN).AddString(text);
     for (const char* text : kLocationTexts) GetDlgItem(IDC_DF_LOCATION).AddString(text);
-    m_pScrollBar = SubclassDlgItem<QScrollBar>(IDC_DF_SCROLL, Qt::Vertical);
-    m_pScrollBar->setSingleStep(1);
-    m_pScrollBar->setPageStep(kFieldRows);
-    m_pScrollBar->setRange(0, std::max(0, shownFields() - kFieldRows));
-    QObject::connect(m_pScrollBar, &QScrollBar::valueChanged, m_pScrollBar, [this](int position) { OnScroll(position); });
+    m_pScrollBar = AttachFieldRowsScrollBar(*this, IDC_DF_SCROLL, kFieldRows, shownFields(),
+                                            [this](int position) { OnScroll(position); });
     AttachPathField(*this, IDC_DF_FILE, m_strPath);
 
     m_bSettingControls = true;

@@ -48,12 +48,7 @@ protected:
     void SetUp() override
     {
         DataDialogsShell::SetUp();
-        for (auto [id, name] : {std::pair<DWORD, const char*>{1, "qty"}, {2, "code"}}) {
-            auto variable = std::make_unique<CVariableItem>();
-            variable->m_nId = id;
-            variable->m_strName = name;
-            doc->m_VariableList.push_back(std::move(variable));
-        }
+        AddVariables();
         doc->SetModifiedFlag(false);
     }
     void useSlot(size_t slot, DWORD id, const char* name, std::vector<CConvertEntry> entries = {})

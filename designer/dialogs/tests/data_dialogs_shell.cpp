@@ -19,6 +19,16 @@ void DataDialogsShell::SetUp()
     ASSERT_EQ(doc->OnOpenDocument(CString(fixturePath())), 1);
 }
 
+void DataDialogsShell::AddVariables()
+{
+    for (auto [id, name] : {std::pair<DWORD, const char*>{1, "qty"}, {2, "code"}}) {
+        auto variable = std::make_unique<CVariableItem>();
+        variable->m_nId = id;
+        variable->m_strName = name;
+        doc->m_VariableList.push_back(std::move(variable));
+    }
+}
+
 void DataDialogsShell::Run(const Drivers& drivers, const std::function<void()>& action)
 {
     auto fallback = CDialog::SetModalHook({});

@@ -17,6 +17,8 @@ protected:
     using Drivers = std::map<int, std::function<void(CDialog&)>>;
     void Run(const Drivers& drivers, const std::function<void()>& action);
     void Command(int id, const Drivers& drivers) { Run(drivers, [&] { frame->OnCommand(id); }); }
+    // Variables 1 "qty" and 2 "code".
+    void AddVariables();
 };
 
 // The user clicks into the edit, types text over what it shows and leaves it.

@@ -58,12 +58,7 @@ protected:
     void SetUp() override
     {
         DataDialogsShell::SetUp();
-        for (auto [id, name] : {std::pair<DWORD, const char*>{1, "qty"}, {2, "code"}}) {
-            auto variable = std::make_unique<CVariableItem>();
-            variable->m_nId = id;
-            variable->m_strName = name;
-            doc->m_VariableList.push_back(std::move(variable));
-        }
+        AddVariables();
         auto pick = std::make_unique<CForm>(*doc);
         pick->m_nId = 7;
         pick->m_nKind = OptionMenuForm;
