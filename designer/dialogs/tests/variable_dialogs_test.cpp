@@ -53,6 +53,23 @@ TEST_F(FormSetupTest, VariableUsageCountsOnlyReferencesTheSettingsMakeActive)
     EXPECT_EQ(table.IsVariableUsed(doc.m_VariableList[0].get(), form), 0) << "a Menu form is not looked at";
 }
 
+TEST_F(FormSetupTest, ADateAndTimeInputKeepsItsVariableAString)
+{
+    Action(1).m_nKind = ActionInput;
+    Action(1).m_nInputSource = 3;
+    Action(1).m_nInputVariable = 2;
+    nested = [](CDialog& variableSetup) {
+        variableSetup.GetDlgItem(IDC_VARIABLE_TYPE).UserSelect(1);
+        variableSetup.GetDlgItem(IDOK).Click();
+    };
+    RunDialog([&](CFormSetupDlg& dialog) {
+        SelectTreeItem(dialog, 1);
+        dialog.GetDlgItem(IDC_ADVANCE).Click();
+        dialog.GetDlgItem(IDOK).Click();
+    });
+    EXPECT_EQ(doc.m_VariableList[1]->m_nType, 0u);
+}
+
 class VariableDialogs : public DataDialogsShell {
 protected:
     void SetUp() override
