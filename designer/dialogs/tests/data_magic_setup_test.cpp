@@ -16,19 +16,19 @@ namespace {
 
 using testing::ElementsAre;
 
-struct ActionSpec {
+struct TestAction {
     DWORD type;
     std::uint16_t position, length;
     std::string first, second;
 };
 
-struct RuleSpec {
+struct TestRule {
     std::string name;
     std::int16_t codeType = 0;
     DWORD length = 0;
     DWORD positionFlag = 0, start = 0;
     std::string check;
-    std::vector<ActionSpec> actions;
+    std::vector<TestAction> actions;
 };
 
 void put(std::string& bytes, size_t at, std::string_view text) { bytes.replace(at, text.size(), text); }
@@ -39,7 +39,7 @@ void putWord(std::string& bytes, size_t at, DWORD value, int size = 4)
 }
 
 // A rule file made for the model, with the profiles in order.
-std::string RuleFile(std::string_view model, const std::vector<std::pair<std::string, std::vector<RuleSpec>>>& profiles)
+std::string RuleFile(std::string_view model, const std::vector<std::pair<std::string, std::vector<TestRule>>>& profiles)
 {
     std::string file(dmf::kHeaderBytes, '\0');
     put(file, dmf::kModelAt, model);
@@ -49,7 +49,7 @@ std::string RuleFile(std::string_view model, const std::vector<std::pair<std::st
         putWord(head, dmf::kRuleCountAt, static_cast<DWORD>(rules.size()));
         put(head, dmf::kProfileNameAt, name);
         file += head;
-        for (const RuleSpec& rule : rules) {
+        for (const TestRule& rule : rules) {
             std::string bytes(dmf::kRuleHeadBytes, '\0');
             putWord(bytes, 0, rule.length);
             putWord(bytes, 8, static_cast<std::uint16_t>(rule.codeType), 2);
@@ -58,7 +58,7 @@ std::string RuleFile(std::string_view model, const std::vector<std::pair<std::st
             put(bytes, dmf::kCheckTextAt, rule.check);
             put(bytes, dmf::kRuleNameAt, rule.name);
             putWord(bytes, dmf::kActionCountAt, static_cast<DWORD>(rule.actions.size()));
-            for (const ActionSpec& action : rule.actions) {
+            for (const TestAction& action : rule.actions) {
                 std::string a(dmf::kActionBytes, '\0');
                 putWord(a, dmf::kActionTypeAt, action.type);
                 putWord(a, dmf::kActionPosAt, action.position, 2);
@@ -95,13 +95,13 @@ protected:
 
 TEST_F(DataMagicSetup, ShowsTheChosenFileProfileByProfileAndKeepsItsPath)
 {
-    RuleSpec scan{"Scan", 101, 0, 1, 2, std::string("A \xB0", 3), {}};
+    TestRule scan{"Scan", 101, 0, 1, 2, std::string("A \xB0", 3), {}};
     scan.actions = {{dmf::kPaste, 0xFFFF, 0, "-X", ""},
                     {dmf::kReplace, 2, 1, "0", ""},
                     {dmf::kReplace, 1, 0, "a", "b"},
                     {dmf::kCut, 3, 4, "", ""},
                     {9, 0, 0, "", ""}};
-    RuleSpec typed{"Typed", 999, 12, 0, 0, "", {{dmf::kPaste, 5, 1, "", ""}}};
+    TestRule typed{"Typed", 999, 12, 0, 0, "", {{dmf::kPaste, 5, 1, "", ""}}};
     const std::string path = writeRuleFile("RULES.DMF", RuleFile("QV-42 v2", {{"First", {scan, typed}},
                                                                               {"Empty", {}},
                                                                               {"Last", {{"Bare", 0, 0, 0, 0, "", {}}}}}));
