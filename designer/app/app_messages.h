@@ -50,6 +50,7 @@ inline constexpr const char* kNoFormToRemove = "Select a Form to remove!";
 inline constexpr const char* kNoTemplateToInsert = "No template would be inserted!";
 inline constexpr const char* kBadTemplateName = "A template name cannot be empty or hold \"/\" or \"\\\".";
 inline constexpr const char* kTemplateNotWrittenFormat = "Failed to save template %s.";
+inline constexpr const char* kReplaceTemplateFormat = "Template %s already exists.\r\nReplace it with an empty template?";
 }  // namespace app_msg
 
 // Screen previews.

@@ -80,6 +80,9 @@ public:
     // Tools > Template > Record and Insert.
     void OnTemplateRecord();
     void OnTemplateInsert();
+    // Tools > Convert Table and View > Variable Table.
+    void OnConvertTable();
+    void OnVariableTable();
 
     void OnHelp();
     void OnAppAbout();

@@ -15,6 +15,9 @@ struct ObjectEditors {
     std::function<int(CDataFile&, CDravikDoc&)> dataFile;
     std::function<int(CDataMagic&, CDravikDoc&)> dataMagic;
     std::function<int(CDravikDoc&)> startup;
+    // Tools > Convert Table and View > Variable Table over the project.
+    std::function<int(CDravikDoc&)> convertTable;
+    std::function<int(CDravikDoc&)> variableTable;
     // The Key define dialog over a key value: IDOK when confirmed, the value then chosen.
     std::function<int(DWORD& keyValue)> keyDefine;
 };

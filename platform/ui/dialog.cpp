@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 
 namespace {
@@ -256,6 +257,7 @@ QWidget* CDialog::createControl(const DialogControl& control)
         auto* edit = new QLineEdit(text, parent);
         edit->setReadOnly(control.style & CS_READONLY);
         if (control.style & CS_PASSWORD) edit->setEchoMode(QLineEdit::Password);
+        if (control.style & CS_NUMBER) edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
         QObject::connect(edit, &QLineEdit::textChanged, parent, [this, id] { route(id, Notify::Changed); });
         return edit;
     }

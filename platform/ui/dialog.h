@@ -49,6 +49,7 @@ inline constexpr DWORD CS_READONLY = 0x20;
 inline constexpr DWORD CS_EDITABLE = 0x40;
 inline constexpr DWORD CS_SORT = 0x80;
 inline constexpr DWORD CS_CENTER = 0x100;   // centred static text
+inline constexpr DWORD CS_NUMBER = 0x200;   // an edit that takes only typed digits
 
 // One control of a dialog: geometry in dialog units, as the dialog templates give it.
 struct DialogControl {

@@ -1,6 +1,7 @@
 // The Form Setup dialog's action panels: kinds, lists, stored choices, prompt and path edits.
 #include "designer/app/screen_preview.h"
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/variable_setup_dlg.h"
 #include "dialog_fixture.h"
 
 namespace {
@@ -61,6 +62,11 @@ TEST_F(FormSetupTest, InputFromDateAndTimeShowsTheFormatAndMakesItsVariableText)
 TEST_F(FormSetupTest, NewVariableTakesTheFirstFreeNumberAndItsPlace)
 {
     Action(1).m_nKind = ActionInput;
+    std::string proposed;
+    nested = [&](CDialog& variableSetup) {
+        proposed = variableSetup.GetDlgItem(IDC_VARIABLE_NAME).GetWindowText().str();
+        variableSetup.GetDlgItem(IDOK).Click();
+    };
     RunDialog([&](CFormSetupDlg& dialog) {
         SelectTreeItem(dialog, 1);
         RowList(dialog, 6).UserSelect(0);
@@ -69,9 +75,10 @@ TEST_F(FormSetupTest, NewVariableTakesTheFirstFreeNumberAndItsPlace)
         EXPECT_TRUE(dialog.GetDlgItem(IDC_ADVANCE).IsWindowEnabled());
         dialog.GetDlgItem(IDOK).Click();
     });
+    EXPECT_EQ(proposed, "m_Var3");
     EXPECT_THAT(VariableIds(), ElementsAre(1u, 2u, 3u, 4u));
     EXPECT_EQ(Action(1).m_nInputVariable, 3u);
-    EXPECT_THAT(boxes.texts, ElementsAre("The Input Setup dialog is not available yet; the new variable keeps its default settings."));
+    EXPECT_THAT(boxes.texts, ElementsAre());
 }
 
 TEST_F(FormSetupTest, NewVariableInAnEmptyListIsNumberOne)
