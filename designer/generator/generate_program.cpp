@@ -61,6 +61,8 @@ int GenerateProgram(CDravikDoc& doc, const CString& outputPath, BuildHost& host,
 
     if (doc.m_FormList.empty()) {
         host.ShowMessage(genmsg::kNoObjectDefined);
+        // The summary counts the warning it follows.
+        doc.m_nWarningCount = 1;
         addSummary(doc, output);
         return 0;
     }

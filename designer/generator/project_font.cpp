@@ -70,8 +70,9 @@ void BuildProjectFont(BuildContext& ctx)
     const std::string fontPath = folder + "/" + kProjectFontFileName;
     const auto head = ProjectFontHead(doc, ctx.bigFont);
 
-    // The folder goes in as it is: the generator puts its own work file beside it.
-    fontgen::FontGenerator generator(FONTINFO{}, nullptr, CString(textPath), CString(folder));
+    // The generator appends its own work file's name to the folder as given: with the
+    // separator it stays inside the work folder.
+    fontgen::FontGenerator generator(FONTINFO{}, nullptr, CString(textPath), CString(folder + "/"));
     // Failures are reported below as one error line of the build, not as message boxes.
     generator.onMessage = [](int, const std::string&) {};
 

@@ -18,9 +18,6 @@ struct BuildCommands {
     CString packagePath = {};  // the package the last compile named; empty before the first
 };
 
-// The companion tool's folder in the user's documents: documents + "/Trellbin". The
-// designer never creates it.
-CString CompanionFolder();
 inline constexpr const char* kTempProgramName = "Archtmp.tmp";
 inline constexpr const char* kPackageExtension = ".prj";
 

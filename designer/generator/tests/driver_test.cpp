@@ -30,7 +30,8 @@ TEST(GenerateProgram, ProjectWithoutFormsShowsTheWarningAndWritesNothing)
     EXPECT_EQ(host.saveCalls, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], genmsg::kNoObjectDefined);
-    EXPECT_EQ(texts(run), (std::vector<CString>{"", summary(0, 0)}));
+    EXPECT_EQ(texts(run), (std::vector<CString>{"", summary(0, 1)}));
+    EXPECT_EQ(doc.m_nWarningCount, 1u);
     EXPECT_TRUE(run.program.empty());
 }
 

@@ -107,9 +107,8 @@ TEST_P(GoldenProgram, CompilesToTheCheckedInProgram)
     EXPECT_EQ(readFile(saveProject(fixture, documents, saved)), readFile(project))
         << project << " is not the project the fixture builds; regenerate it on purpose";
 
-    // The designer's work folder, where the build makes the project font; it is installed
-    // with the designer, never made by it.
-    fs::create_directories(documents / "Bramblex");
+    // A fresh account: bramblex-compile makes the work folder the project font goes into.
+    ASSERT_FALSE(fs::exists(documents / "Bramblex"));
     const CompileRun run = compile(project, documents, temp.Path() / "out");
     EXPECT_EQ(run.exitCode, fixture.exitCode);
     EXPECT_EQ(run.lines, fixture.output);
