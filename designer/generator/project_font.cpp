@@ -62,6 +62,14 @@ std::array<std::uint8_t, QV_FONT_HEAD_SIZE> ProjectFontHead(const CDravikDoc& do
     return fontgen::WriteFontHead(head);
 }
 
+bool HoldsTwoByteCharacters(BYTE charSet)
+{
+    switch (charSet) {
+    case 128: case 129: case 130: case 134: case 136: return true;  // Japanese, Korean, GBK, Big5
+    default: return false;
+    }
+}
+
 void BuildProjectFont(BuildContext& ctx)
 {
     CDravikDoc& doc = ctx.doc;
@@ -70,6 +78,17 @@ void BuildProjectFont(BuildContext& ctx)
     const std::string fontPath = folder + "/" + kProjectFontFileName;
     const auto head = ProjectFontHead(doc, ctx.bigFont);
 
+    // Until the generator replaces it, the font file is its header alone.
+    fontgen::WriteWholeFile(fontPath, head);
+    doc.m_PackageFiles.push_back(CString(fontPath));
+    addOutputFiles(doc);
+
+    // A single-byte face would render each two-byte text as a pair of Western glyphs.
+    if (doc.m_nCharWidth != 0 && !HoldsTwoByteCharacters(doc.m_nFontCharSet)) {
+        ctx.ErrorF(genmsg::kFontNotTwoByteFormat, PrintableText(doc.m_strFontFace).GetString());
+        return;
+    }
+
     // The generator appends its own work file's name to the folder as given: with the
     // separator it stays inside the work folder.
     fontgen::FontGenerator generator(FONTINFO{}, nullptr, CString(textPath), CString(folder + "/"));
@@ -77,14 +96,9 @@ void BuildProjectFont(BuildContext& ctx)
     generator.onMessage = [](int, const std::string&) {};
 
     const bool textsWritten = fontgen::WriteWholeFile(textPath, bytesOf(GatherProjectTexts(doc)));
-    // Until the generator replaces it, the font file is its header alone.
-    fontgen::WriteWholeFile(fontPath, head);
-
     generator.SetSourceDataFile(CString(textPath));
     const int made = generator.ModifyFont(head, CString(fontPath), 1);
-    doc.m_PackageFiles.push_back(CString(fontPath));
     std::remove(textPath.c_str());
-    addOutputFiles(doc);
 
     if (!textsWritten) {
         ctx.ErrorF(genmsg::kFontTextsFailedFormat, PrintableText(CString(textPath)).GetString());

@@ -103,5 +103,8 @@ int OnBuildCompile(BuildCommands& build)
         build.host.ShowMessage(msg::kCompileFail);
         return 1;
     }
+    CString where;
+    where.Format(msg::kPackageWrittenFormat, build.packagePath.GetString());
+    build.output.AddLine(where);
     return 0;
 }
