@@ -6,6 +6,10 @@
 namespace mimbrel {
 namespace {
 
+// Between the window and a dialog beside it: room for the dialog's frame, which the desktop
+// adds only once the dialog shows.
+constexpr int kBesideGap = 16;
+
 // The top that keeps a window of that height on the screen, as near to wanted as it can.
 int clampedTop(const QRect& available, int wanted, int height)
 {
@@ -23,8 +27,9 @@ QPoint DeviceWindowPlace(const QRect& available, const QSize& window)
 
 QPoint BesideWindowPlace(const QRect& available, const QRect& window, const QSize& dialog)
 {
-    const bool fitsRight = window.right() + dialog.width() <= available.right();
-    const int left = fitsRight ? window.right() + 1 : std::max(available.left(), window.left() - dialog.width());
+    const int width = dialog.width() + kBesideGap;
+    const bool fitsRight = window.right() + width <= available.right();
+    const int left = fitsRight ? window.right() + 1 + kBesideGap : std::max(available.left(), window.left() - width);
     return {left, clampedTop(available, window.top(), dialog.height())};
 }
 

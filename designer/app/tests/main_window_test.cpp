@@ -232,6 +232,25 @@ TEST_F(ShellMainWindow, RecentFilesAreKeptInTheSettingsAndAGoneFileLeavesTheList
     EXPECT_EQ(boxes->texts.back(), format(msg::kOpenFailedFormat, other).str());
 }
 
+TEST_F(ShellMainWindow, ARecentFileOpenedByARelativePathOpensFromAnyFolderLater)
+{
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder());
+    {
+        CBramblexApp app;
+        ASSERT_EQ(app.InitInstance({"bramblex", "Project/FIXTURE.dvp"}, false), 1);
+        EXPECT_EQ(app.MainFrame()->RecentFiles().Files(), std::vector<std::string>{fixturePath()});
+    }
+    // The designer started again elsewhere, where the path as typed names nothing.
+    std::filesystem::current_path(folder() + "/Project");
+    CBramblexApp later;
+    ASSERT_EQ(later.InitInstance({"bramblex"}, false), 1);
+    later.MainFrame()->OpenRecentFile(0);
+    std::filesystem::current_path(started);
+    EXPECT_TRUE(boxes->texts.empty());
+    EXPECT_EQ(later.Document().m_FormList.size(), 5u);
+}
+
 TEST_F(ShellMainWindow, CommandsOfLaterIssuesSayTheyAreNotAvailable)
 {
     OpenFrame();
