@@ -45,6 +45,16 @@ void addOutputFiles(CDravikDoc& doc)
     }
 }
 
+// Whether a Windows character set codes characters in two bytes: "2 Bytes" needs a face of
+// one (Big5 or GBK on the terminal; the other East Asian sets are let through).
+bool holdsTwoByteCharacters(BYTE charSet)
+{
+    switch (charSet) {
+    case 128: case 129: case 130: case 134: case 136: return true;  // Japanese, Korean, GBK, Big5
+    default: return false;
+    }
+}
+
 }  // namespace
 
 std::array<std::uint8_t, QV_FONT_HEAD_SIZE> ProjectFontHead(const CDravikDoc& doc, DWORD sizeIndex)
@@ -62,14 +72,6 @@ std::array<std::uint8_t, QV_FONT_HEAD_SIZE> ProjectFontHead(const CDravikDoc& do
     return fontgen::WriteFontHead(head);
 }
 
-bool HoldsTwoByteCharacters(BYTE charSet)
-{
-    switch (charSet) {
-    case 128: case 129: case 130: case 134: case 136: return true;  // Japanese, Korean, GBK, Big5
-    default: return false;
-    }
-}
-
 void BuildProjectFont(BuildContext& ctx)
 {
     CDravikDoc& doc = ctx.doc;
@@ -84,7 +86,7 @@ void BuildProjectFont(BuildContext& ctx)
     addOutputFiles(doc);
 
     // A single-byte face would render each two-byte text as a pair of Western glyphs.
-    if (doc.m_nCharWidth != 0 && !HoldsTwoByteCharacters(doc.m_nFontCharSet)) {
+    if (doc.m_nCharWidth != 0 && !holdsTwoByteCharacters(doc.m_nFontCharSet)) {
         ctx.ErrorF(genmsg::kFontNotTwoByteFormat, PrintableText(doc.m_strFontFace).GetString());
         return;
     }

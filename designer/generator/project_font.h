@@ -16,10 +16,6 @@ inline constexpr std::uint8_t kProjectFontId = 16;
 // the build uses (BuildContext::bigFont), not the document's.
 std::array<std::uint8_t, QV_FONT_HEAD_SIZE> ProjectFontHead(const CDravikDoc& doc, DWORD sizeIndex);
 
-// Whether a Windows character set codes characters in two bytes (Big5, GBK and the other
-// East Asian sets): "2 Bytes" needs a face of one.
-bool HoldsTwoByteCharacters(BYTE charSet);
-
 // Builds <work folder>/Font16.lft and fills m_PackageFiles: the font first, then the file
 // of every Output action that sends a file, in form and action order. A font that could
 // not be built, or a work file that could not be written, is an error of the build; the
