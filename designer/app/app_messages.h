@@ -31,7 +31,8 @@ inline constexpr const char* kHelpDdeBusy =
     "The DDE transaction could not be completed because other DDE transactions were being processed.";
 inline constexpr const char* kHelpNoAssociation =
     "There is no application associated with \".pdf\" file.\r\nInstall relatived application and re-action.";
-inline constexpr const char* kHelpFileName = "Bramblex.chm";
+// The user guide, in the Help folder beside the program.
+inline constexpr const char* kHelpFileName = "Bramblex.html";
 
 // About box.
 inline constexpr const char* kAboutVersionFormat = "Bramblex Version %d.%d.%d.%d";

@@ -35,6 +35,28 @@ TEST_F(FormSetupTest, ChangingTheKindKeepsTheOtherFields)
     EXPECT_EQ(input.m_nInputVariable, 4u);
 }
 
+TEST_F(FormSetupTest, PreviewShowsTwoByteTextsInTheProjectsCharacterSet)
+{
+    doc.m_nCharWidth = 1;
+    doc.m_strFontFace = "AR PL UMing TW";
+    doc.m_nFontCharSet = 136;  // Big5
+    Action(1).m_nKind = ActionDisplay;
+    Action(1).m_strCaption = "\xBC\xC6\xB6\x71";  // "quantity"
+    RunDialog([&](CFormSetupDlg& dialog) {
+        const CScreenTextLine& shown = dialog.Preview()->ItemLine(0);
+        EXPECT_EQ(shown.m_strText, Action(1).m_strCaption);
+        // Not the pairs of Western glyphs the same bytes make in character set 0.
+        CScreenTextLine western;
+        western.m_Font = shown.m_Font;
+        western.m_Font.charSet = 0;
+        western.m_strText = shown.m_strText;
+        western.Render();
+        EXPECT_EQ(shown.m_Font.charSet, 136);
+        EXPECT_NE(shown.m_pBitmap, western.m_pBitmap);
+        dialog.GetDlgItem(IDCANCEL).Click();
+    });
+}
+
 TEST_F(FormSetupTest, InputFromDateAndTimeShowsTheFormatAndMakesItsVariableText)
 {
     doc.m_VariableList[1]->m_nType = 1;
