@@ -23,4 +23,11 @@ inline constexpr const char* kNewVariableDialogNotAvailableFormat =
 inline constexpr const char* kKeyFieldWithoutVariableFormat = "Field %d is set to be key field, the variable must be Set!";
 inline constexpr const char* kNoKeyField = "It must be set at least one Key field!";
 
+// Key define, Error Indication and Startup.
+inline constexpr const char* kKeyValueRefused = "Can not access this key value, please refer the table!";
+inline constexpr const char* kNewIndicationItem = "New...";
+inline constexpr const char* kNewIndicationCaptionFormat = "Indication %d";
+inline constexpr const char* kRemoveIndicationQuestion =
+    "If you delete this indication,\r\nThe relative setup will be set to \"default\".\r\nAre you Sure!";
+
 }  // namespace dlg_msg
