@@ -180,6 +180,9 @@ public:
     const DialogTemplate& Template() const { return m_template; }
     QWidget* GetWindow() const;
     bool IsRunning() const { return m_window != nullptr; }
+    // EndDialog was called since the window was made: a modal run is over once its caller
+    // regains control.
+    bool HasEnded() const { return m_bEnded; }
 
     // Runs with the dialog open instead of the event loop: tests drive the controls and
     // end the dialog. Returns the previous hook; an empty hook restores the event loop.

@@ -9,7 +9,10 @@ CString FormatEscapedBytes(std::span<const BYTE> bytes, int count)
     CString out;
     const size_t shown = count < 1 ? 0 : std::min(bytes.size(), static_cast<size_t>(count));
     for (BYTE byte : bytes.first(shown)) {
-        if (byte >= 32 && byte <= 126) out += static_cast<char>(byte);
+        // A backslash is doubled: on its own it would start an escape when read back, and
+        // a stored "\n" would come back as a line feed.
+        if (byte == '\\') out += "\\\\";
+        else if (byte >= 32 && byte <= 126) out += static_cast<char>(byte);
         else out.AppendFormat("\\x%02x", byte);
     }
     return out;

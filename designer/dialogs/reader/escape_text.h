@@ -1,5 +1,6 @@
 // Escape text: how the reader pages show and take byte strings (code IDs, affixes, the Code
-// 128 characters). Printable ASCII stands for itself, every other byte is "\xhh".
+// 128 characters). Printable ASCII stands for itself but the backslash, which is doubled;
+// every other byte is "\xhh".
 #pragma once
 
 #include "platform/archive/cstring.h"

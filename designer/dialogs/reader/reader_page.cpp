@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -81,12 +82,12 @@ std::unique_ptr<BuiltTemplate> layOut(const ReaderPageRow& row)
         }
         const int columnWidth = 2 * inset + labelWidth + kGap + fieldWidth;
         int y = kMargin;
-        size_t openGroup = 0;  // index of the open group box, 0 none
+        std::optional<size_t> openGroup;  // the open group box
         auto closeGroup = [&] {
             if (!openGroup) return;
-            controls[openGroup].h = y - controls[openGroup].y;
+            controls[*openGroup].h = y - controls[*openGroup].y;
             y += kGap;
-            openGroup = 0;
+            openGroup.reset();
         };
         for (const ReaderField* field : column) {
             if (field->group) {

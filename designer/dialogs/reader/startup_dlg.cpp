@@ -51,7 +51,7 @@ constexpr DialogControl kStartupControls[] = {
     {IDC_STATIC, ControlKind::Static, 188, 106, 30, 8, "Reader:"},
     {IDC_READER, ControlKind::ComboBox, 220, 104, 75, 60},
     {IDC_READER_SETUP, ControlKind::PushButton, 299, 103, 27, 14, "..."},
-    {IDC_SUPPORT_TEXT, ControlKind::Static, 188, 120, 138, 18, "", CS_BORDER},
+    {IDC_SUPPORT_TEXT, ControlKind::Static, 188, 119, 138, 20, "", CS_BORDER},
     {IDC_STATIC, ControlKind::GroupBox, 180, 144, 153, 70, "Error indication"},
     {IDC_INDICATION_LIST, ControlKind::ListBox, 188, 156, 95, 52},
     {IDC_INDICATION_ADD, ControlKind::PushButton, 289, 156, 37, 14, "+"},
@@ -205,7 +205,7 @@ void CStartupDlg::OnProgrammableKeyClicked()
 // refused value elsewhere does not undo the user's other choices.
 void CStartupDlg::OnKillFocusAutoOff()
 {
-    if (!IsRunning()) return;
+    if (!IsRunning() || HasEnded()) return;
     UpdateData(TRUE);
     autoOffSeconds = std::clamp(autoOffSeconds, kMinAutoOffSeconds, kMaxSeconds);
     CString text;
@@ -215,7 +215,7 @@ void CStartupDlg::OnKillFocusAutoOff()
 
 void CStartupDlg::OnKillFocusBacklight()
 {
-    if (!IsRunning()) return;
+    if (!IsRunning() || HasEnded()) return;
     UpdateData(TRUE);
     backlightSeconds = std::min(backlightSeconds, kMaxSeconds);
     CString text;

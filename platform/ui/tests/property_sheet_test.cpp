@@ -94,7 +94,7 @@ TEST_F(PropertySheetTest, APageWithABadValueCannotBeLeftNorConfirmed)
                   EXPECT_EQ(sheet.GetActiveIndex(), 1);
                   EXPECT_EQ(sheet.TabControl()->currentIndex(), 1);
                   sheet.GetDlgItem(IDOK).Click();
-                  EXPECT_TRUE(sheet.IsRunning());
+                  EXPECT_FALSE(sheet.HasEnded());
                   Value(sheet, 1).UserType("5");
                   EXPECT_TRUE(sheet.SetActivePage(0));
                   EXPECT_TRUE(sheet.SetActivePage(1));
