@@ -8,6 +8,7 @@
 #include "designer/dialogs/reader/startup_dlg.h"
 #include "designer/dialogs/reader/system_fonts.h"
 #include "designer_window.h"
+#include "platform/ui/text_codec.h"
 #include "platform/ui/ui_messages.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +151,22 @@ TEST_F(StartupDialog, OkWritesEverySettingBackAndTheTreeMarksTheProjectModified)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(frame->ReaderPaneText().toStdString(), app_msg::kReaderCcd1D);
     EXPECT_TRUE(boxes->texts.empty());
+}
+
+TEST_F(StartupDialog, AFontOfAnotherScriptSetsTheCodePageOfTextsTypedAfterwards)
+{
+    int big5 = -1;
+    RunStartup([&](CDialog& d) {
+        const std::vector<FontEntry>& fonts = SystemFontList();
+        for (size_t i = 0; i < fonts.size() && big5 < 0; ++i)
+            if (fonts[i].logFont.lfCharSet == 136) big5 = static_cast<int>(i);
+        if (big5 >= 0) d.GetDlgItem(IDC_FONT_FACE).UserSelect(big5);
+        d.GetDlgItem(IDOK).Click();
+    });
+    if (big5 < 0) GTEST_SKIP() << "no font with Traditional Chinese installed";
+    EXPECT_EQ(doc->m_nFontCharSet, 136);
+    EXPECT_EQ(platform::ui::TextCharSet(), 136);
+    platform::ui::SetTextCharSet(0);
 }
 
 TEST_F(StartupDialog, SecondsEditsComeBackIntoRangeWhenLeftAndRefuseOK)
