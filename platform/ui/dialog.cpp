@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,15 @@ public:
 
     // Escape and the close button cancel the way the Cancel button does.
     void reject() override { m_owner.OnCancel(); }
+    // A page inside its sheet leaves Enter to the sheet, whose OK is the default button.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!isWindow() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            event->ignore();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
     void finish(int result) { QDialog::done(result); }
 
 private:

@@ -127,10 +127,12 @@ BOOL CStartupDlg::OnInitDialog()
     fillStartFormList();
     workIndications = CopyIndications(doc->m_IndicationList);
     for (const auto& indication : workIndications) GetDlgItem(IDC_INDICATION_LIST).AddString(indication->m_strCaption);
-    OnOptionClicked();
-    OnProgrammableKeyClicked();
+    // From the values as they came, so that a value a damaged file holds out of range is
+    // refused only when the user confirms.
+    enableOptions();
+    enableKeyPickers();
     updateIndicationButtons();
-    updateSupportText();
+    showSupportText();
     return TRUE;
 }
 
@@ -189,6 +191,11 @@ void CStartupDlg::DoDataExchange(CDataExchange& dx)
 void CStartupDlg::OnOptionClicked()
 {
     UpdateData(TRUE);
+    enableOptions();
+}
+
+void CStartupDlg::enableOptions()
+{
     GetDlgItem(IDC_AUTO_OFF_SECONDS).EnableWindow(autoOffOn);
     GetDlgItem(IDC_BACKLIGHT_SECONDS).EnableWindow(backlightOn);
     GetDlgItem(IDC_KEY_CLICK_MODE).EnableWindow(keyClickOn);
@@ -197,6 +204,11 @@ void CStartupDlg::OnOptionClicked()
 void CStartupDlg::OnProgrammableKeyClicked()
 {
     UpdateData(TRUE);
+    enableKeyPickers();
+}
+
+void CStartupDlg::enableKeyPickers()
+{
     for (int key = 0; key < kProgrammableKeys; ++key)
         GetDlgItem(IDC_P1_KEY + key).EnableWindow(pKeyOn[static_cast<size_t>(key)]);
 }
@@ -226,6 +238,11 @@ void CStartupDlg::OnKillFocusBacklight()
 void CStartupDlg::updateSupportText()
 {
     UpdateData(TRUE);
+    showSupportText();
+}
+
+void CStartupDlg::showSupportText()
+{
     supportText = CString("Support:\r\n") + supportedModels(readerType, rfModule != 0);
     GetDlgItem(IDC_SUPPORT_TEXT).SetWindowText(supportText);
     GetDlgItem(IDC_READER_SETUP).EnableWindow(readerType > 0);

@@ -63,8 +63,11 @@ private:
     void OnRemoveIndication();
     void fillFontList();
     void fillStartFormList();
+    void enableOptions();
+    void enableKeyPickers();
     void updateIndicationButtons();
     void updateSupportText();
+    void showSupportText();
 
     CDravikDoc* doc;
     Reader1DSettings reader1D;

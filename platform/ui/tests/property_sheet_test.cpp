@@ -107,6 +107,18 @@ TEST_F(PropertySheetTest, APageWithABadValueCannotBeLeftNorConfirmed)
     EXPECT_EQ(firstValue, 1);
 }
 
+TEST_F(PropertySheetTest, EnterInAPagePressesTheSheetsOK)
+{
+    EXPECT_EQ(Run([&](CPropertySheet& sheet) {
+                  Value(sheet, 0).UserType("4");
+                  sheet.GetWindow()->show();  // Enter finds only a button that is shown
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QApplication::sendEvent(Value(sheet, 0).widget(), &enter);
+              }),
+              IDOK);
+    EXPECT_EQ(firstValue, 4);
+}
+
 TEST_F(PropertySheetTest, CancelAndEscapeInAPageWriteNothing)
 {
     EXPECT_EQ(Run([&](CPropertySheet& sheet) {
