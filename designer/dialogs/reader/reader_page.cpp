@@ -15,7 +15,7 @@
 namespace {
 
 // Dialog units: a quarter of the average character is one unit across, so a text takes about
-// four units a character; wider letters take up the slack.
+// four units a character; half a unit more leaves room for wide letters.
 constexpr int kMargin = 7;
 constexpr int kRowStep = 15;
 constexpr int kLineHeight = 8;
