@@ -34,11 +34,43 @@ CharsetCodec::CharsetCodec(int charSet) : symbol(charSet == 2)
     if (symbol) return;
     const iconv_t cd = iconv_open("UTF-32LE", CharsetFor(charSet).codePage);
     if (cd != reinterpret_cast<iconv_t>(-1)) converter = cd;
+    const iconv_t back = iconv_open(CharsetFor(charSet).codePage, "UTF-32LE");
+    if (back != reinterpret_cast<iconv_t>(-1)) encoder = back;
 }
 
 CharsetCodec::~CharsetCodec()
 {
     if (converter != nullptr) iconv_close(static_cast<iconv_t>(converter));
+    if (encoder != nullptr) iconv_close(static_cast<iconv_t>(encoder));
+}
+
+std::optional<std::string> CharsetCodec::Encode(std::u32string_view text) const
+{
+    std::string out;
+    if (encoder == nullptr) {
+        for (const char32_t ch : text) {
+            if (ch > 0xFF) return std::nullopt;
+            out += static_cast<char>(ch);
+        }
+        return out;
+    }
+    std::string units;
+    for (const char32_t ch : text) {
+        for (int shift = 0; shift < 32; shift += 8) units += static_cast<char>((ch >> shift) & 0xFF);
+    }
+    const auto cd = static_cast<iconv_t>(encoder);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = units.data();
+    size_t inLeft = units.size();
+    while (inLeft > 0) {
+        char bytes[256];
+        char* outPtr = bytes;
+        size_t outLeft = sizeof bytes;
+        const size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(bytes, outPtr);
+        if (result == static_cast<size_t>(-1) && errno != E2BIG) return std::nullopt;
+    }
+    return out;
 }
 
 std::vector<char32_t> CharsetCodec::Decode(std::string_view text) const

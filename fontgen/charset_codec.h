@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +26,12 @@ public:
 
     // The characters of text; a byte sequence the code page does not define is skipped.
     std::vector<char32_t> Decode(std::string_view text) const;
+    // The bytes of characters in the code page; nothing when one of them is not in it.
+    std::optional<std::string> Encode(std::u32string_view text) const;
 
 private:
     void* converter = nullptr;  // iconv_t; null when the code page is unknown to iconv
+    void* encoder = nullptr;    // iconv_t the other way
     bool symbol = false;        // symbol fonts take the bytes as they are
 };
 

@@ -131,8 +131,7 @@ ActionResult WriteFieldInputAction(FormContext& fc, int n)
         fc.build.ErrorF(genmsg::kInputDataFileFormat, fc.Name().GetString(), n);
         return ActionResult::Stopped;
     }
-    // Field 0 is "none": the program has fields 1 to the file's field count only.
-    if (action.m_nInputField < 1 || action.m_nInputField > std::min<DWORD>(file->m_nFieldCount, kMaxFields)) {
+    if (!IsFileField(*file, action.m_nInputField)) {
         fc.build.ErrorF(genmsg::kInputFieldFormat, fc.Name().GetString(), n);
         return ActionResult::Stopped;
     }

@@ -69,9 +69,24 @@ void WriteValueJoin(FormContext& fc);
 // A screen printed to its last row starts again empty.
 void WriteScreenFullCheck(FormContext& fc);
 
+// --- Values -------------------------------------------------------------------------
+// A project variable in an expression: as text (STR$ of a number) and as a number (VALR of
+// a text, which takes "2.0" as the integer target's 2).
+CString VariableAsText(const CVariableItem& variable);
+CString VariableAsNumber(const CVariableItem& variable);
+
 // --- Data files ---------------------------------------------------------------------
+// Whether field is one of the file's fields, 1 to its field count; 0 is "none".
+bool IsFileField(const CDataFile& file, DWORD field);
 // Opens the data file as database handle 1; Temp1% 1 opened, 5 not found.
 void WriteDataFileOpen(FormContext& fc, const CDataFile& file);
+// Closes the IF that follows a data file open: the messages of a file that did not open.
+void WriteOpenResultChain(FormContext& fc, const CDataFile& file);
+// Ends the program with "Invalid search data!" when the last lookup of the file found no
+// record, before its field buffers are used.
+void WriteSearchGuard(FormContext& fc, DWORD file);
+// Temp1$ brought to a field of the length: cut, or filled on the side the file's align fills.
+void WriteFieldFill(FormContext& fc, const CDataFile& file, DWORD length);
 // The drive letter of the file's terminal location: C, D or E.
 char DataFileDrive(const CDataFile& file);
 // The trim that undoes the field fill of the file's alignment.

@@ -3,6 +3,7 @@
 // backed up to the designer's Simulator folder.
 #include "designer/generator/action_kinds.h"
 #include "designer/generator/form_messages.h"
+#include "designer/generator/key_search.h"
 #include "designer/generator/program_text.h"
 #include "designer/project/work_folder.h"
 
@@ -12,19 +13,6 @@
 
 namespace {
 
-enum VariableType : DWORD { TypeString = 0, TypeInteger = 1 };
-
-// The variable's value as text, by its type: "V_x$", "STR$(V_x%)" or "STR$(V_x!)".
-CString valueText(const CVariableItem& variable)
-{
-    CString text;
-    const char* name = variable.m_strName.GetString();
-    if (variable.m_nType == TypeString) text.Format("V_%s$", name);
-    else if (variable.m_nType == TypeInteger) text.Format("STR$(V_%s%%)", name);
-    else text.Format("STR$(V_%s!)", name);
-    return text;
-}
-
 const char* joinLine(const CDataFile& file)
 {
     return file.m_nFieldAlign == 0 ? "Temp1$ = Temp1$ + Temp2$" : "Temp1$ = Temp2$ + Temp1$";
@@ -32,25 +20,25 @@ const char* joinLine(const CDataFile& file)
 
 struct Record {
     const CDataFile& file;
-    DWORD fields;  // c
+    int fields;  // c
     const CFormAction& action;
 
-    DWORD Length(DWORD k) const { return file.m_anFieldLength[k - 1]; }
-    DWORD VariableId(DWORD k) const { return action.m_anRecordVariable[k - 1]; }
-    bool IsKey(DWORD k) const { return action.m_abRecordKey[k - 1] != FALSE; }
+    DWORD Length(int k) const { return file.m_anFieldLength[k - 1]; }
+    DWORD VariableId(int k) const { return action.m_anRecordVariable[k - 1]; }
+    bool IsKey(int k) const { return action.m_abRecordKey[k - 1] != FALSE; }
 };
 
 // Temp3$ = every field's variable filled to its field's length, in field order.
 void writeRecordBuild(FormContext& fc, int n, const Record& record)
 {
-    for (DWORD k = 1; k <= record.fields; ++k) {
+    for (int k = 1; k <= record.fields; ++k) {
         if (record.VariableId(k) != 0) {
             const CVariableItem* variable = FindVariable(fc.Doc(), record.VariableId(k));
             if (!variable) {
-                fc.build.ErrorF(genmsg::kRecordFieldVariableFormat, fc.Name().GetString(), n, static_cast<int>(k));
+                fc.build.ErrorF(genmsg::kRecordFieldVariableFormat, fc.Name().GetString(), n, k);
                 continue;
             }
-            fc.out.LineF("Temp1$ = %s", valueText(*variable).GetString());
+            fc.out.LineF("Temp1$ = %s", VariableAsText(*variable).GetString());
         } else {
             fc.out.Line("Temp1$ = \"\"");
         }
@@ -71,40 +59,30 @@ void writeRecordBuild(FormContext& fc, int n, const Record& record)
     }
 }
 
-// "IF FieldCheck1% = 1 AND FieldCheck3% = 1 THEN" over the key fields.
-void writeKeyCheck(FormContext& fc, const std::vector<DWORD>& keys)
+// The key fields find the record whose other fields are updated; a record no key finds, or
+// a record whose key variables are all empty, is appended.
+void writeOverwrite(FormContext& fc, int n, const Record& record, const std::vector<int>& keys)
 {
-    CString line = "IF ";
-    for (size_t i = 0; i < keys.size(); ++i) line.AppendFormat("%sFieldCheck%u%% = 1 ", i ? "AND " : "", keys[i]);
-    line += "THEN";
-    fc.out.Line(line.GetString());
-}
-
-// The Overwrite file with at least one key field: the key fields find the record whose other
-// fields are updated; a record no key finds is appended.
-void writeOverwrite(FormContext& fc, int n, const Record& record)
-{
-    std::vector<DWORD> keys;
-    for (DWORD k = 1; k <= record.fields; ++k)
-        if (record.IsKey(k)) keys.push_back(k);
-    const bool severalKeys = keys.size() > 1;
-
-    // The search value: the first key field whose variable holds a value.
+    // The search value: the first key field whose variable holds a value. nField% stays 0
+    // when none does, and nothing is searched: an earlier value must not find a record.
+    fc.out.Line("nField% = 0");
     int written = 0;
-    for (DWORD k : keys) {
+    for (int k : keys) {
         const CVariableItem* variable = FindVariable(fc.Doc(), record.VariableId(k));
         if (!variable) {
-            fc.build.ErrorF(genmsg::kRecordFieldVariableFormat, fc.Name().GetString(), n, static_cast<int>(k));
+            fc.build.ErrorF(genmsg::kRecordFieldVariableFormat, fc.Name().GetString(), n, k);
             continue;
         }
-        const CString value = valueText(*variable);
-        if (severalKeys) fc.out.LineF("%sIF LEN(%s) <> 0 THEN", written > 0 ? "ELSE " : "", value.GetString());
+        const CString value = VariableAsText(*variable);
+        fc.out.LineF("%sIF LEN(%s) <> 0 THEN", written > 0 ? "ELSE " : "", value.GetString());
         ++written;
         fc.out.LineF("Temp1$ = %s", value.GetString());
-        fc.out.LineF("nField%% = %u", k);
+        fc.out.LineF("nField%% = %d", k);
         fc.out.LineF("Field_Len%% = %u", record.Length(k));
     }
-    if (severalKeys) fc.out.Line("END IF");
+    if (written > 0) fc.out.Line("END IF");
+    for (int k : keys) fc.out.LineF("FieldCheck%d%% = 0", k);
+    fc.out.Line("IF nField% > 0 THEN");
 
     fc.out.Line("Temp2% = LEN(Temp1$)");
     fc.out.Line("IF Temp2% > Field_Len% THEN");
@@ -123,54 +101,33 @@ void writeOverwrite(FormContext& fc, int n, const Record& record)
     fc.out.Line("nRecord% = 1");
     fc.out.Line("Temp4% = 1");
     fc.out.Line("WHILE Temp4% > 0");
-    for (DWORD k : keys) fc.out.LineF("FieldCheck%u%% = 0", k);
+    for (int k : keys) fc.out.LineF("FieldCheck%d%% = 0", k);
     fc.out.Line("Temp4% = DBMS_SEARCH_FIELD(1, nField%, nRecord%, Temp1$, 1)");
     fc.out.Line("IF Temp4% > 0 THEN");
     fc.out.Line("nRecord% = Temp4% + 1");
-    for (DWORD k : keys) {
-        fc.out.LineF("FieldCheck%u%% = 1", k);
-        fc.out.LineF("Temp2$ = DBMS_GET_DATA$(1, Temp4%%, %u)", k);
-        fc.out.LineF("Temp_Field%u$ = %s(Temp2$)", k, FieldTrimFunction(record.file));
+    for (int k : keys) {
+        fc.out.LineF("FieldCheck%d%% = 1", k);
+        WriteKeyFieldRead(fc, record.file, k, "Temp4%");
     }
-    for (DWORD k : keys) {
-        const CVariableItem* variable = FindVariable(fc.Doc(), record.VariableId(k));
-        if (!variable) continue;
-        const CString value = valueText(*variable);
-        fc.out.LineF("IF LEN(%s) > 0 THEN", value.GetString());
-        fc.out.LineF("IF INSTR(Temp_Field%u$, %s) = 1 AND LEN(Temp_Field%u$) = LEN(%s) THEN", k,
-                     value.GetString(), k, value.GetString());
-        fc.out.LineF("FieldCheck%u%% = 1", k);
-        fc.out.Line("ELSE");
-        fc.out.LineF("FieldCheck%u%% = 0", k);
-        fc.out.Line("END IF");
-        fc.out.Line("END IF");
+    for (int k : keys) {
+        if (const CVariableItem* variable = FindVariable(fc.Doc(), record.VariableId(k)))
+            WriteKeyFieldTest(fc, k, *variable);
     }
-    writeKeyCheck(fc, keys);
+    WriteAllKeysMatch(fc, keys);
     fc.out.LineF("SearField%u%% = Temp4%%", f);
     fc.out.Line("Temp4% = 0");
     fc.out.Line("END IF");
     fc.out.Line("END IF");
     fc.out.Line("WEND");
-    writeKeyCheck(fc, keys);
-    for (DWORD k = 1; k <= record.fields; ++k) {
+    fc.out.Line("END IF");
+    WriteAllKeysMatch(fc, keys);
+    for (int k = 1; k <= record.fields; ++k) {
         if (record.IsKey(k) || record.VariableId(k) == 0) continue;
         const CVariableItem* variable = FindVariable(fc.Doc(), record.VariableId(k));
         if (!variable) continue;
-        const DWORD length = record.Length(k);
-        fc.out.LineF("Temp1$ = %s", valueText(*variable).GetString());
-        fc.out.Line("Temp2% = LEN(Temp1$)");
-        fc.out.LineF("IF Temp2%% > %u THEN", length);
-        fc.out.LineF("Temp1$ = LEFT$(Temp1$, %u)", length);
-        fc.out.Line("ELSE");
-        fc.out.Line("Temp3% = 0");
-        fc.out.Line("Temp2$ = \"\"");
-        fc.out.LineF("WHILE Temp3%% < %u - Temp2%%", length);
-        fc.out.Line("Temp2$ = Temp2$ + \" \"");
-        fc.out.Line("Temp3% = Temp3% + 1");
-        fc.out.Line("WEND");
-        fc.out.Line(joinLine(record.file));
-        fc.out.Line("END IF");
-        fc.out.LineF("DBMS_UPDATE_DATA(1, SearField%u%%, %u, Temp1$)", f, k);
+        fc.out.LineF("Temp1$ = %s", VariableAsText(*variable).GetString());
+        WriteFieldFill(fc, record.file, record.Length(k));
+        fc.out.LineF("DBMS_UPDATE_DATA(1, SearField%u%%, %d, Temp1$)", f, k);
     }
     fc.out.Line("ELSE");
     writeRecordBuild(fc, n, record);
@@ -195,21 +152,27 @@ ActionResult WriteRecordAction(FormContext& fc, int n)
                         PrintableText(CString(backup)).GetString());
         return ActionResult::Stopped;
     }
-    const Record record{*file, std::min<DWORD>(file->m_nFieldCount, kMaxFields), action};
+    const Record record{*file, static_cast<int>(std::min<DWORD>(file->m_nFieldCount, kMaxFields)), action};
+    const bool overwrite = file->m_nRecordFormat != 0;
+    std::vector<int> keys;
+    for (int k = 1; k <= record.fields; ++k)
+        if (record.IsKey(k)) keys.push_back(k);
+    if (overwrite && keys.empty()) {
+        fc.build.ErrorF(genmsg::kRecordNoKeyFormat, fc.Name().GetString(), n);
+        return ActionResult::Stopped;
+    }
 
     WriteDataFileOpen(fc, *file);
     fc.out.Line("IF Temp1% = 1 THEN");
-    // An Overwrite file without a key field has nothing to find a record by: it is appended to.
-    const bool anyKey = std::any_of(action.m_abRecordKey.begin(), action.m_abRecordKey.begin() + record.fields,
-                                    [](BOOL key) { return key != FALSE; });
-    if (file->m_nRecordFormat == 0 || !anyKey) {
+    if (overwrite) {
+        writeOverwrite(fc, n, record, keys);
+    } else {
         writeRecordBuild(fc, n, record);
         fc.out.Line("DBMS_APPEND_DATA(1, Temp3$)");
-    } else {
-        writeOverwrite(fc, n, record);
     }
     fc.out.Line("DBMS_CLOSE_SEARCH(1)");
-    fc.out.Line("END IF");
+    // A file that did not open is said so, as every action that opens one does.
+    WriteOpenResultChain(fc, *file);
     fc.out.LineF("BACKUPDATAFILETOPC(\"%c:\\%s\\%s\",\"%s\")", DataFileDrive(*file),
                  LiteralText(fc.Doc().m_strProjectName.view()).GetString(), LiteralText(name.view()).GetString(),
                  backup.c_str());

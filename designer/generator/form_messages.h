@@ -29,6 +29,52 @@ inline constexpr const char* kRecordFieldVariableFormat = "Error -- Form - %s: A
 inline constexpr const char* kRecordBackupPathFormat =
     "Error -- Form - %s: Action %d Record backup path \"%s\" can not be written into the program!";
 
+// Lookup actions: form name, n (and the field number k). A goto target that names no form
+// is reported in the Input action's lookup words (input_messages.h).
+inline constexpr const char* kLookupFileFormat = "Error -- Form - %s: Action %d Lookup  file is invalid!";
+inline constexpr const char* kLookupFieldVariableFormat =
+    "Error -- Form - %s: Action %d, The variable for Lookup Field%d is invalid!";
+inline constexpr const char* kLookupPositionVariableFormat =
+    "Error -- Form - %s: Action %d, The variable for save lookup position is invalid!";
+
+// Operand actions: form name, n.
+inline constexpr const char* kOperand1FileFormat = "Error -- Form - %s: Action %d Operate 1-Lookup file is invalid!";
+inline constexpr const char* kOperand1FieldFormat = "Error -- Form - %s: Action %d Operate 1 - field is invalid!";
+inline constexpr const char* kOperand2FileFormat = "Error -- Form - %s: Action %d Operate 2-Lookup file is invalid!";
+inline constexpr const char* kOperand2FieldFormat = "Error -- Form - %s: Action %d Operate 2 - field is invalid!";
+inline constexpr const char* kOperand1VariableFormat =
+    "Error -- Form - %s: Action %d, The variable for operand 1 is invalid!";
+inline constexpr const char* kOperand2VariableFormat =
+    "Error -- Form - %s: Action %d, The variable for operand 2 is invalid!";
+inline constexpr const char* kOperandResultVariableFormat =
+    "Error -- Form - %s: Action %d, The variable for record is invalid!";
+inline constexpr const char* kOperandResultFileFormat = "Error -- Form - %s: Action %d Record-Lookup file is invalid!";
+inline constexpr const char* kOperandResultFieldFormat = "Error -- Form - %s: Action %d Record field is invalid!";
+
+// Data Verify actions: form name, n. A missing compare variable reports the verified
+// variable's words; both branches report a missing goto target in the same words.
+inline constexpr const char* kVerifyVariableFormat =
+    "Error -- Form - %s: Action %d, The variable for verified is invalid!";
+inline constexpr const char* kVerifyFieldFormat = "Error -- Form - %s: Action %d verified a invalid field data!";
+inline constexpr const char* kVerifyGotoFormat =
+    "Error -- Form - %s: Action %d would goto fail object, while data is identical!";
+
+// Value Compare actions: form name, n.
+inline constexpr const char* kCompareValue1VariableFormat =
+    "Error -- Form - %s: Action %d Compare value1 is invalid variable!";
+inline constexpr const char* kCompareValue1FileFormat =
+    "Error -- Form - %s: Action %d Compare value1 Lookup file is invalid!";
+inline constexpr const char* kCompareValue1FieldFormat = "Error -- Form - %s: Action %d Compare value1 field is invalid!";
+inline constexpr const char* kCompareValue2VariableFormat =
+    "Error -- Form - %s: Action %d Compare value2 is invalid variable!";
+inline constexpr const char* kCompareValue2FileFormat =
+    "Error -- Form - %s: Action %d Compare value2 Lookup file is invalid!";
+inline constexpr const char* kCompareValue2FieldFormat = "Error -- Form - %s: Action %d Compare value2 field is invalid!";
+inline constexpr const char* kCompareTrueGotoFormat =
+    "Error -- Form - %s: Action %d Compare TRUE is going into invalid Form!";
+inline constexpr const char* kCompareFalseGotoFormat =
+    "Error -- Form - %s: Action %d Compare FALSE is going into invalid Form!";
+
 // Menu and Transmission forms.
 inline constexpr const char* kExitOnKeyFormat = "Warning -- Form - %s would exit if press \"%d\"!";
 inline constexpr const char* kEscToExitFormat = "Warning -- Form - %s would ESC to exit!";
@@ -51,6 +97,18 @@ inline constexpr const char* kSystemFunctionFormat =
     "Error -- Form - %s: item %d calls system function %u, which does not exist!";
 inline constexpr const char* kReActionRangeFormat =
     "Error -- Form - %s: Action %d would go back to action %u, which is not 1 to 20!";
+// A Lookup, or a Record into an Overwrite file, without a key field: nothing to find a record by.
+inline constexpr const char* kLookupNoKeyFormat =
+    "Error -- Form - %s: Action %d Lookup has no key field, there is nothing to search by!";
+inline constexpr const char* kRecordNoKeyFormat =
+    "Error -- Form - %s: Action %d Record overwrites the record its key fields find, but no key field is set!";
+// The third value is the constant as typed.
+inline constexpr const char* kCompareConstantFormat =
+    "Error -- Form - %s: Action %d Compare value2 constant \"%s\" is not a number!";
+inline constexpr const char* kVerifyDigitsFormat =
+    "Error -- Form - %s: Action %d verifies characters %u to %u, which are no stretch of a text!";
+// A setting out of its list in a damaged project: its name and value.
+inline constexpr const char* kActionSettingFormat = "Error -- Form - %s: Action %d %s %u does not exist!";
 inline constexpr const char* kLineBreakFormat =
     "Error -- Form - %s: the text \"%s\" holds a line break, which a program line can not hold!";
 

@@ -1,4 +1,5 @@
-// Writes the data file open and names the trim of a file's field fill.
+// Writes the data file open with the messages of a file that did not open, the guard of a
+// field buffer without a found record and the field fill; names the trim of a file's fill.
 #include "designer/generator/action_idioms.h"
 #include "designer/generator/program_text.h"
 
@@ -9,6 +10,11 @@ char DataFileDrive(const CDataFile& file)
     if (file.m_nLocation == 0) return 'C';
     if (file.m_nLocation == 1) return 'D';
     return 'E';
+}
+
+bool IsFileField(const CDataFile& file, DWORD field)
+{
+    return field >= 1 && field <= std::min<DWORD>(file.m_nFieldCount, kMaxFields);
 }
 
 void WriteDataFileOpen(FormContext& fc, const CDataFile& file)
@@ -24,6 +30,46 @@ void WriteDataFileOpen(FormContext& fc, const CDataFile& file)
                  LiteralText(fc.Doc().m_strProjectName.view()).GetString(),
                  LiteralText(PcFileName(file.m_strPath).view()).GetString(), widths.GetString(), recordLength,
                  fields);
+}
+
+void WriteOpenResultChain(FormContext& fc, const CDataFile& file)
+{
+    fc.out.Line("ELSE IF Temp1% = 5 THEN");
+    WriteAlertBlock(fc);
+    CString openFail;
+    openFail.Format("%c:\\%s\\%s open fail", DataFileDrive(file), LiteralText(fc.Doc().m_strProjectName.view()).GetString(),
+                    LiteralText(PcFileName(file.m_strPath).view()).GetString());
+    WriteSystemMessageBlock(fc, openFail.GetString());
+    fc.out.Line("ELSE");
+    WriteAlertBlock(fc);
+    fc.out.Line("Qel_Temp$ = Qel_Print$");
+    fc.out.Line("Qel_Print$ = \"DBMS Initial unknow fail:\" + STR$(Temp1%)");
+    fc.CallMessage();
+    fc.out.Line("Qel_Print$ = Qel_Temp$");
+    fc.out.Line("END IF");
+}
+
+void WriteSearchGuard(FormContext& fc, DWORD file)
+{
+    fc.out.LineF("IF SearField%u%% = 0 THEN", file);
+    WriteExitMessageBlock(fc);
+    fc.out.Line("END IF");
+}
+
+void WriteFieldFill(FormContext& fc, const CDataFile& file, DWORD length)
+{
+    fc.out.Line("Temp2% = LEN(Temp1$)");
+    fc.out.LineF("IF Temp2%% > %u THEN", length);
+    fc.out.LineF("Temp1$ = LEFT$(Temp1$, %u)", length);
+    fc.out.Line("ELSE");
+    fc.out.Line("Temp3% = 0");
+    fc.out.Line("Temp2$ = \"\"");
+    fc.out.LineF("WHILE Temp3%% < %u - Temp2%%", length);
+    fc.out.Line("Temp2$ = Temp2$ + \" \"");
+    fc.out.Line("Temp3% = Temp3% + 1");
+    fc.out.Line("WEND");
+    fc.out.Line(file.m_nFieldAlign == 0 ? "Temp1$ = Temp1$ + Temp2$" : "Temp1$ = Temp2$ + Temp1$");
+    fc.out.Line("END IF");
 }
 
 const char* FieldTrimFunction(const CDataFile& file) { return file.m_nFieldAlign == 0 ? "TRIM_RIGHT$" : "TRIM_LEFT$"; }

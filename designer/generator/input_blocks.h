@@ -19,18 +19,11 @@ inline bool ValueIsLocked(const CFormAction& action)
 // Stopped after an error report (a format that does not exist).
 ActionResult WriteDateTimeValue(FormContext& fc, int n, const CFormAction& action);
 
-// A project variable in an expression: as text (STR$ of a number) and as a number (VALR of
-// a text, which takes "2.0" as the integer target's 2).
-CString VariableAsText(const CVariableItem& variable);
-CString VariableAsNumber(const CVariableItem& variable);
-
 // Qel_Input$ = the value the input offers. Stopped after an error report.
 ActionResult WriteInitialValue(FormContext& fc, int n, const CFormAction& action);
 // Qel_Input$ = the number of records of the open file that the action's filter lets
 // through. Stopped after an error report.
 ActionResult WriteFilteredCount(FormContext& fc, int n, const CFormAction& action, const CDataFile& file);
-// Closes the IF that follows a data file open: the messages of a file that did not open.
-void WriteOpenResultChain(FormContext& fc, const CDataFile& file);
 
 // The input itself, after the prompt is set: the screen and the input routine's settings,
 // the Rodu Duvor profile, the call, the Rodu Duvor result and the way out on ESC.

@@ -2,6 +2,7 @@
 // marked fields hold what their variables hold, counted on the terminal.
 #include "designer/generator/input_blocks.h"
 #include "designer/generator/input_messages.h"
+#include "designer/generator/key_search.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,28 +52,6 @@ void writeKeyFill(FormContext& fc, const CDataFile& file)
     fc.out.Line(file.m_nFieldAlign == 0 ? "Temp1$ = Temp1$ + Temp2$" : "Temp1$ = Temp2$ + Temp1$");
 }
 
-// FieldCheck<i>% = 1 when the record's field i holds exactly its variable's text, or the
-// variable is empty.
-void writeFieldTests(FormContext& fc, const std::vector<FilterField>& filters)
-{
-    for (const FilterField& filter : filters) {
-        const CString text = VariableAsText(*filter.variable);
-        const char* value = text.GetString();
-        fc.out.LineF("IF LEN(%s) > 0 THEN", value);
-        fc.out.LineF("IF INSTR(Temp_Field%d$, %s) = 1 AND LEN(Temp_Field%d$) = LEN(%s) THEN", filter.field, value,
-                     filter.field, value);
-        fc.out.LineF("FieldCheck%d%% = 1", filter.field);
-        fc.out.Line("ELSE");
-        fc.out.LineF("FieldCheck%d%% = 0", filter.field);
-        fc.out.Line("END IF");
-        fc.out.Line("END IF");
-    }
-    CString all = "IF ";
-    for (size_t j = 0; j < filters.size(); ++j) all.AppendFormat("%sFieldCheck%d%% = 1 ", j ? "AND " : "", filters[j].field);
-    all += "THEN";
-    fc.out.Line(all.view());
-}
-
 }  // namespace
 
 ActionResult WriteFilteredCount(FormContext& fc, int n, const CFormAction& action, const CDataFile& file)
@@ -93,13 +72,15 @@ ActionResult WriteFilteredCount(FormContext& fc, int n, const CFormAction& actio
     fc.out.Line("Temp2% = Temp1% + 1");
     const int fields = static_cast<int>(std::min<DWORD>(file.m_nFieldCount, kMaxFields));
     for (int i = 1; i <= fields; ++i) {
-        if (action.m_abFilterField[i - 1]) {
-            fc.out.LineF("Temp2$ = DBMS_GET_DATA$(1, Temp1%%, %d)", i);
-            fc.out.LineF("Temp_Field%d$ = %s(Temp2$)", i, FieldTrimFunction(file));
-        }
+        if (action.m_abFilterField[i - 1]) WriteKeyFieldRead(fc, file, i, "Temp1%");
         fc.out.LineF("FieldCheck%d%% = 1", i);
     }
-    writeFieldTests(fc, filters);
+    std::vector<int> keys;
+    for (const FilterField& filter : filters) {
+        WriteKeyFieldTest(fc, filter.field, *filter.variable);
+        keys.push_back(filter.field);
+    }
+    WriteAllKeysMatch(fc, keys);
     fc.out.Line("Temp3% = Temp3% + 1");
     fc.out.Line("END IF");
     fc.out.Line("END IF");

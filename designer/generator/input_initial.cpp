@@ -2,7 +2,6 @@
 // constant, from a data file or from a variable, optionally cut to a range of characters.
 #include "designer/generator/input_blocks.h"
 #include "designer/generator/input_messages.h"
-#include "designer/generator/program_text.h"
 
 #include <algorithm>
 
@@ -10,12 +9,6 @@ namespace {
 
 enum InitialDetail : DWORD { DetailRecordCount = 0, DetailLookupField = 1, DetailAssignedField = 2 };
 enum VariableDetail : DWORD { VariableValue = 0 };  // any other value: the value's length
-
-// Field 0 is "none": the program has fields 1 to the file's field count only.
-bool validField(const CDataFile& file, DWORD field)
-{
-    return field >= 1 && field <= std::min<DWORD>(file.m_nFieldCount, kMaxFields);
-}
 
 ActionResult report(FormContext& fc, const char* format, int n)
 {
@@ -70,7 +63,7 @@ ActionResult writeLookupField(FormContext& fc, int n, const CFormAction& action)
 {
     const CDataFile* file = FindDataFile(fc.Doc(), action.m_nInitialFile);
     if (!file) return report(fc, genmsg::kInitialFieldFileFormat, n);
-    if (!validField(*file, action.m_nInitialField)) return report(fc, genmsg::kInitialFieldFormat, n);
+    if (!IsFileField(*file, action.m_nInitialField)) return report(fc, genmsg::kInitialFieldFormat, n);
     fc.out.LineF("Temp1$ = Qel_DataFile%u_Field%u$", file->m_nId, action.m_nInitialField);
     writeExtract(fc, action);
     fc.out.Line("Qel_Input$ = Temp1$");
@@ -95,7 +88,7 @@ ActionResult writeAssignedField(FormContext& fc, int n, const CFormAction& actio
 {
     const CDataFile* file = FindDataFile(fc.Doc(), action.m_nInitialFile);
     if (!file) return report(fc, genmsg::kInitialFileFormat, n);
-    if (!action.m_bFieldFromVariable && !validField(*file, action.m_nFieldNumber))
+    if (!action.m_bFieldFromVariable && !IsFileField(*file, action.m_nFieldNumber))
         return report(fc, genmsg::kInitialFieldFormat, n);
     writeOpen(fc, *file);
     if (writeNumber(fc, n, "Temp1%", action.m_bRecordFromVariable, action.m_nRecordNumber, action.m_nRecordVariable,
@@ -138,32 +131,6 @@ ActionResult writeFromVariable(FormContext& fc, int n, const CFormAction& action
 
 }  // namespace
 
-CString VariableAsText(const CVariableItem& variable)
-{
-    CString text;
-    const char* name = variable.m_strName.GetString();
-    if (variable.m_nType == 0)
-        text.Format("V_%s$", name);
-    else if (variable.m_nType == 1)
-        text.Format("STR$(V_%s%%)", name);
-    else
-        text.Format("STR$(V_%s!)", name);
-    return text;
-}
-
-CString VariableAsNumber(const CVariableItem& variable)
-{
-    CString text;
-    const char* name = variable.m_strName.GetString();
-    if (variable.m_nType == 0)
-        text.Format("VALR(V_%s$)", name);
-    else if (variable.m_nType == 1)
-        text.Format("V_%s%%", name);
-    else
-        text.Format("V_%s!", name);
-    return text;
-}
-
 ActionResult WriteInitialValue(FormContext& fc, int n, const CFormAction& action)
 {
     switch (action.m_nInitialType) {
@@ -181,21 +148,4 @@ ActionResult WriteInitialValue(FormContext& fc, int n, const CFormAction& action
     case InitialVariable: return writeFromVariable(fc, n, action);
     default: return ActionResult::Written;
     }
-}
-
-void WriteOpenResultChain(FormContext& fc, const CDataFile& file)
-{
-    fc.out.Line("ELSE IF Temp1% = 5 THEN");
-    WriteAlertBlock(fc);
-    CString openFail;
-    openFail.Format("%c:\\%s\\%s open fail", DataFileDrive(file), LiteralText(fc.Doc().m_strProjectName.view()).GetString(),
-                    LiteralText(PcFileName(file.m_strPath).view()).GetString());
-    WriteSystemMessageBlock(fc, openFail.GetString());
-    fc.out.Line("ELSE");
-    WriteAlertBlock(fc);
-    fc.out.Line("Qel_Temp$ = Qel_Print$");
-    fc.out.Line("Qel_Print$ = \"DBMS Initial unknow fail:\" + STR$(Temp1%)");
-    fc.CallMessage();
-    fc.out.Line("Qel_Print$ = Qel_Temp$");
-    fc.out.Line("END IF");
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/text_codec.h"
+#include "platform/ui/up_down.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -78,7 +80,7 @@ QWidget* CDialog::GetWindow() const { return m_window.get(); }
 void CDialog::createWindow(QWidget* parent)
 {
     m_window = std::make_unique<Window>(*this, parent);
-    m_window->setWindowTitle(platform::ui::ToQString(CString(m_template.caption)));
+    m_window->setWindowTitle(TemplateText(m_template.caption));
     const QRect size = DialogUnitsToPixels(0, 0, m_template.width, m_template.height);
     m_window->setFixedSize(size.size());
     m_bEnded = false;
@@ -147,6 +149,8 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::DoDataExchange(CDataExchange&) {}
 
+QString CDialog::TemplateText(const char* text) const { return platform::ui::ToQString(CString(text)); }
+
 bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(*this, saveAndValidate);
@@ -188,8 +192,12 @@ std::vector<int> CDialog::RadioGroup(int id) const
 void CDialog::createControls()
 {
     QButtonGroup* radios = nullptr;
+    QWidget* previous = nullptr;
     for (const auto& control : m_template.controls) {
         QWidget* widget = createControl(control);
+        // An up-down's buddy is the control before it, as with automatic buddies.
+        if (auto* upDown = dynamic_cast<UpDownControl*>(widget)) upDown->SetBuddy(qobject_cast<QLineEdit*>(previous));
+        previous = widget;
         if (control.kind == ControlKind::RadioButton) {
             // Qt makes every radio of one parent exclusive; groups follow the table instead.
             if (!radios || (control.style & CS_GROUP)) {
@@ -246,7 +254,7 @@ bool CDialog::replaceControl(int id, QWidget* control)
 QWidget* CDialog::createControl(const DialogControl& control)
 {
     QWidget* parent = m_window.get();
-    const QString text = platform::ui::ToQString(CString(control.text));
+    const QString text = TemplateText(control.text);
     const int id = control.id;
     switch (control.kind) {
     case ControlKind::Static: {
@@ -257,6 +265,12 @@ QWidget* CDialog::createControl(const DialogControl& control)
         return label;
     }
     case ControlKind::Picture: return new QLabel(parent);
+    case ControlKind::UpDown: return new UpDownControl(parent);
+    case ControlKind::Progress: {
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        return bar;
+    }
     case ControlKind::Edit: {
         if (control.style & CS_MULTILINE) {
             auto* edit = new QPlainTextEdit(text, parent);

@@ -18,6 +18,7 @@
 
 class QButtonGroup;
 class QDialog;
+class QString;
 class QWidget;
 
 inline constexpr int IDC_STATIC = -1;
@@ -34,6 +35,8 @@ enum class ControlKind {
     ListBox,
     ListControl,    // a list with columns (report view)
     Picture,        // shows a pixmap
+    UpDown,         // arrows that step the integer in the control before it (its buddy edit)
+    Progress,       // a progress bar
 };
 
 // Style bits of a control.
@@ -82,6 +85,9 @@ public:
 
     void SetWindowText(const CString& text);
     CString GetWindowText() const;
+    // The same with Unicode text, for texts that are not in the document's code page.
+    void SetWindowTextW(const QString& text);
+    QString GetWindowTextW() const;
     int GetCheck() const;
     void SetCheck(int check);
     void EnableWindow(bool enable = true);
@@ -94,12 +100,15 @@ public:
     // List box, combo box and list control rows.
     int AddString(const CString& text);
     int InsertString(int index, const CString& text);
+    int AddStringW(const QString& text);
+    int InsertStringW(int index, const QString& text);
     int DeleteString(int index);
     void ResetContent();
     int GetCount() const;
     int GetCurSel() const;
     void SetCurSel(int index);
     CString GetText(int index) const;
+    QString GetTextW(int index) const;
     int FindStringExact(const CString& text) const;
 
     // List control columns and cells.
@@ -108,6 +117,12 @@ public:
     CString GetItemText(int row, int column) const;
 
     void SetPicture(const QPixmap& pixmap);
+
+    // Up-down and progress controls. An up-down's position is its buddy's number, clamped
+    // into the range; text that is no number leaves the last position.
+    void SetRange(int minValue, int maxValue);
+    void SetPos(int pos);
+    int GetPos() const;
 
     // What a user's action does: press the button, type the text, choose the row; the
     // dialog's handlers run as for the real input. Tests drive dialogs with these.
@@ -205,6 +220,10 @@ public:
     }
 
 protected:
+    // The text shown for a caption or control text of the table; by default the bytes in the
+    // document's code page. Dialogs with texts of their own (translated ones) override it.
+    virtual QString TemplateText(const char* text) const;
+
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

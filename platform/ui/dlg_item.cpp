@@ -2,6 +2,7 @@
 #include "platform/ui/dialog.h"
 
 #include "platform/ui/text_codec.h"
+#include "platform/ui/up_down.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -28,9 +30,12 @@ T* as(QWidget* widget)
 
 }  // namespace
 
-void CDlgItem::SetWindowText(const CString& text)
+void CDlgItem::SetWindowText(const CString& text) { SetWindowTextW(ToQString(text)); }
+
+CString CDlgItem::GetWindowText() const { return FromQString(GetWindowTextW()); }
+
+void CDlgItem::SetWindowTextW(const QString& value)
 {
-    const QString value = ToQString(text);
     if (auto* edit = as<QLineEdit>(m_widget)) edit->setText(value);
     else if (auto* multi = as<QPlainTextEdit>(m_widget)) multi->setPlainText(value);
     else if (auto* label = as<QLabel>(m_widget)) label->setText(value);
@@ -39,14 +44,14 @@ void CDlgItem::SetWindowText(const CString& text)
     else if (auto* combo = as<QComboBox>(m_widget)) combo->setEditText(value);
 }
 
-CString CDlgItem::GetWindowText() const
+QString CDlgItem::GetWindowTextW() const
 {
-    if (auto* edit = as<QLineEdit>(m_widget)) return FromQString(edit->text());
-    if (auto* multi = as<QPlainTextEdit>(m_widget)) return FromQString(multi->toPlainText());
-    if (auto* label = as<QLabel>(m_widget)) return FromQString(label->text());
-    if (auto* button = as<QAbstractButton>(m_widget)) return FromQString(button->text());
-    if (auto* group = as<QGroupBox>(m_widget)) return FromQString(group->title());
-    if (auto* combo = as<QComboBox>(m_widget)) return FromQString(combo->currentText());
+    if (auto* edit = as<QLineEdit>(m_widget)) return edit->text();
+    if (auto* multi = as<QPlainTextEdit>(m_widget)) return multi->toPlainText();
+    if (auto* label = as<QLabel>(m_widget)) return label->text();
+    if (auto* button = as<QAbstractButton>(m_widget)) return button->text();
+    if (auto* group = as<QGroupBox>(m_widget)) return group->title();
+    if (auto* combo = as<QComboBox>(m_widget)) return combo->currentText();
     return {};
 }
 
@@ -95,9 +100,12 @@ void CDlgItem::SetFocus()
 
 int CDlgItem::AddString(const CString& text) { return InsertString(-1, text); }
 
-int CDlgItem::InsertString(int index, const CString& text)
+int CDlgItem::InsertString(int index, const CString& text) { return InsertStringW(index, ToQString(text)); }
+
+int CDlgItem::AddStringW(const QString& text) { return InsertStringW(-1, text); }
+
+int CDlgItem::InsertStringW(int index, const QString& value)
 {
-    const QString value = ToQString(text);
     if (auto* list = as<QListWidget>(m_widget)) {
         const QSignalBlocker blocker(list);
         if (index < 0 || index > list->count()) index = list->count();
@@ -185,12 +193,14 @@ void CDlgItem::SetCurSel(int index)
     }
 }
 
-CString CDlgItem::GetText(int index) const
+CString CDlgItem::GetText(int index) const { return FromQString(GetTextW(index)); }
+
+QString CDlgItem::GetTextW(int index) const
 {
     if (index < 0 || index >= GetCount()) return {};
-    if (auto* list = as<QListWidget>(m_widget)) return FromQString(list->item(index)->text());
-    if (auto* combo = as<QComboBox>(m_widget)) return FromQString(combo->itemText(index));
-    if (auto* listControl = as<QTreeWidget>(m_widget)) return FromQString(listControl->topLevelItem(index)->text(0));
+    if (auto* list = as<QListWidget>(m_widget)) return list->item(index)->text();
+    if (auto* combo = as<QComboBox>(m_widget)) return combo->itemText(index);
+    if (auto* listControl = as<QTreeWidget>(m_widget)) return listControl->topLevelItem(index)->text(0);
     return {};
 }
 
@@ -229,6 +239,25 @@ CString CDlgItem::GetItemText(int row, int column) const
 void CDlgItem::SetPicture(const QPixmap& pixmap)
 {
     if (auto* label = as<QLabel>(m_widget)) label->setPixmap(pixmap);
+}
+
+void CDlgItem::SetRange(int minValue, int maxValue)
+{
+    if (auto* upDown = dynamic_cast<UpDownControl*>(m_widget)) upDown->SetRange(minValue, maxValue);
+    else if (auto* bar = as<QProgressBar>(m_widget)) bar->setRange(minValue, maxValue);
+}
+
+void CDlgItem::SetPos(int pos)
+{
+    if (auto* upDown = dynamic_cast<UpDownControl*>(m_widget)) upDown->SetPos(pos);
+    else if (auto* bar = as<QProgressBar>(m_widget)) bar->setValue(pos);
+}
+
+int CDlgItem::GetPos() const
+{
+    if (auto* upDown = dynamic_cast<UpDownControl*>(m_widget)) return upDown->GetPos();
+    if (auto* bar = as<QProgressBar>(m_widget)) return bar->value();
+    return 0;
 }
 
 void CDlgItem::Click()

@@ -24,8 +24,9 @@ CString& applicationTitle()
 int showQtMessageBox(const MessageBoxRequest& request)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(ToQString(request.caption));
-    box.setText(ToQString(request.text));
+    const auto text = [&](const CString& bytes) { return request.utf8 ? QString::fromStdString(bytes.str()) : ToQString(bytes); };
+    box.setWindowTitle(text(request.caption));
+    box.setText(text(request.text));
     switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
@@ -61,7 +62,8 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler next)
 int ShowMessageBox(const MessageBoxRequest& request)
 {
     MessageBoxRequest shown = request;
-    if (shown.caption.IsEmpty()) shown.caption = applicationTitle();
+    if (shown.caption.IsEmpty())
+        shown.caption = shown.utf8 ? CString(ToQString(applicationTitle()).toStdString()) : applicationTitle();
     return handler() ? handler()(shown) : showQtMessageBox(shown);
 }
 

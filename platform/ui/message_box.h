@@ -30,6 +30,7 @@ struct MessageBoxRequest {
     CString text;     // bytes in the texts' code page
     CString caption;  // the application title unless the caller gave one
     unsigned type = MB_OK;
+    bool utf8 = false;  // text and caption are UTF-8 (texts of their own, not the document's)
 };
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;

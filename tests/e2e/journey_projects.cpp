@@ -230,6 +230,152 @@ void BuildRodu(CDravikDoc& doc, const fs::path& documents)
     form.m_nEscForm = 0;
 }
 
+CFormAction& Action(CForm& form, int n, DWORD kind)
+{
+    CFormAction& action = form.m_Actions[n - 1];
+    action.m_nKind = kind;
+    return action;
+}
+
+// The action's Data Unfound (or Compare FALSE, Data Difference) branch: a message, then
+// action 1 again.
+void ElseMessageAndAgain(CFormAction& action, const char* message)
+{
+    action.m_bElseMessage = TRUE;
+    action.m_strElseMessage = message;
+    action.m_nElseMode = BranchAction;
+    action.m_nElseAction = 1;
+}
+
+// One form, again after each item; ESC in the input ends the program.
+CForm& LoopingForm(CDravikDoc& doc, const char* name)
+{
+    doc.m_nStartForm = 1;
+    CForm& form = Form(doc, 1, ActionForm, name);
+    form.m_anItemTarget[0] = 1;
+    form.m_nEscForm = 0;
+    return form;
+}
+
+// An input of Code, a Lookup of it in field 1 of items.txt that takes the name into Name and
+// the row into Row, or says "Not found" and asks again; then both shown until a key.
+void BuildLookupAction(CDravikDoc& doc, const fs::path& documents)
+{
+    enum : DWORD { Code = 1, Name = 2, Row = 3 };
+    AddVariable(doc, Code, "Code");
+    AddVariable(doc, Name, "Name");
+    AddVariable(doc, Row, "Row", 1);
+    ItemsFile(doc, documents);
+    CForm& form = LoopingForm(doc, "Item");
+    Input(form, 1, FromBoth, Code, HoldNone, "Item:");
+    CFormAction& lookup = Action(form, 2, ActionLookup);
+    lookup.m_nLookupFile = 1;
+    lookup.m_abLookupKey[0] = TRUE;
+    lookup.m_anLookupVariable = {Code, Name};
+    lookup.m_nLookupPosVariable = Row;
+    ElseMessageAndAgain(lookup, "Not found");
+    Display(form, 3, ShowVariable, HoldNoDelay, "Name:").m_nDisplayVariable = Name;
+    Display(form, 4, ShowVariable, HoldAnyKey, "Row:").m_nDisplayVariable = Row;
+}
+
+// Code and Qty typed, then recorded: appended to log.txt, and into stock.txt (Overwrite,
+// key field 1) in place of the record of that code; the quantity shown, the form again.
+void BuildRecord(CDravikDoc& doc, const fs::path& documents)
+{
+    enum : DWORD { Code = 1, Qty = 2 };
+    AddVariable(doc, Code, "Code");
+    AddVariable(doc, Qty, "Qty", 1);
+    AddDataFile(doc, 1, gentest::PcFile(documents, kLogFile, ""), 0, {5, 4});
+    AddDataFile(doc, 2, gentest::PcFile(documents, kStockFile, "A00015   \r\nB000212  \r\n"), 0, {5, 4})
+        .m_nRecordFormat = 1;
+    CForm& form = LoopingForm(doc, "Receive");
+    Input(form, 1, FromBoth, Code, HoldNone, "Code:");
+    Input(form, 2, FromKeypad, Qty, HoldNone, "Qty:");
+    for (int n : {3, 4}) {
+        CFormAction& record = Action(form, n, ActionRecord);
+        record.m_nRecordFile = n == 3 ? 1 : 2;
+        record.m_anRecordVariable = {Code, Qty};
+    }
+    form.m_Actions[3].m_abRecordKey[0] = TRUE;
+    Display(form, 5, ShowVariable, HoldNoDelay, "Saved qty:").m_nDisplayVariable = Qty;
+    form.m_nEndMode = EndHalfSecond;
+}
+
+// An item of stock.txt (Right align) looked up by its code; an amount typed and added to its
+// quantity field, written back; the new quantity doubled into Double and shown until a key.
+void BuildOperand(CDravikDoc& doc, const fs::path& documents)
+{
+    enum : DWORD { Code = 1, Amount = 2, Double = 3 };
+    enum : DWORD { OperandField = 1, OperandVariable = 1, OperandConstant = 0, Plus = 0, Times = 2 };
+    AddVariable(doc, Code, "Code");
+    AddVariable(doc, Amount, "Amount", 1);
+    AddVariable(doc, Double, "Double", 2);
+    AddDataFile(doc, 1, gentest::PcFile(documents, kStockFile, "A0001   5\r\nB0002  12\r\n"), 0, {5, 4})
+        .m_nFieldAlign = 1;
+    CForm& form = LoopingForm(doc, "Restock");
+    Input(form, 1, FromBoth, Code, HoldNone, "Code:");
+    CFormAction& lookup = Action(form, 2, ActionLookup);
+    lookup.m_nLookupFile = 1;
+    lookup.m_abLookupKey[0] = TRUE;
+    lookup.m_anLookupVariable[0] = Code;
+    ElseMessageAndAgain(lookup, "Not found");
+    Input(form, 3, FromKeypad, Amount, HoldNone, "Add:");
+
+    CFormAction& add = Action(form, 4, ActionOperand);
+    add.m_nOperand1Kind = OperandField;
+    add.m_nOperand1File = 1;
+    add.m_nOperand1Field = 2;
+    add.m_nOperator = Plus;
+    add.m_nOperand2Kind = OperandVariable;
+    add.m_nOperand2Variable = Amount;
+    add.m_nResultKind = 1;  // the field
+    add.m_nResultFile = 1;
+    add.m_nResultField = 2;
+
+    CFormAction& twice = Action(form, 5, ActionOperand);
+    twice.m_nOperand1Kind = OperandField;
+    twice.m_nOperand1File = 1;
+    twice.m_nOperand1Field = 2;
+    twice.m_nOperator = Times;
+    twice.m_nOperand2Kind = OperandConstant;
+    twice.m_strOperand2Constant = "2";
+    twice.m_nResultVariable = Double;
+    Display(form, 6, ShowVariable, HoldAnyKey, "Double:").m_nDisplayVariable = Double;
+}
+
+// A count typed and compared with 10: above it "Big", else "Small"; the form again.
+void BuildCompare(CDravikDoc& doc, const fs::path&)
+{
+    enum : DWORD { Count = 1 };
+    AddVariable(doc, Count, "Count", 1);
+    CForm& form = LoopingForm(doc, "Size");
+    Input(form, 1, FromKeypad, Count, HoldNone, "Count:");
+    CFormAction& compare = Action(form, 2, ActionValueCompare);
+    compare.m_nValue1Variable = Count;
+    compare.m_nCompareOperator = 0;  // >
+    compare.m_strValue2Constant = "10";
+    compare.m_bThenMessage = TRUE;
+    compare.m_strThenMessage = "Big";
+    compare.m_bElseMessage = TRUE;
+    compare.m_strElseMessage = "Small";
+}
+
+// A scanned code verified against the constant "OK123": "Same" or "Different"; the form again.
+void BuildVerify(CDravikDoc& doc, const fs::path&)
+{
+    enum : DWORD { Code = 1 };
+    AddVariable(doc, Code, "Code");
+    CForm& form = LoopingForm(doc, "Check");
+    Input(form, 1, FromReader, Code, HoldNone, "Code:");
+    CFormAction& verify = Action(form, 2, ActionDataVerify);
+    verify.m_nVerifyVariable = Code;
+    verify.m_strVerifyConstant = "OK123";
+    verify.m_bThenMessage = TRUE;
+    verify.m_strThenMessage = "Same";
+    verify.m_bElseMessage = TRUE;
+    verify.m_strElseMessage = "Different";
+}
+
 }  // namespace
 
 JourneyProject CollectProject() { return {"collect", BuildCollect}; }
@@ -240,5 +386,10 @@ JourneyProject FontProject() { return {"fontuse", BuildFont}; }
 JourneyProject TwoFormsProject() { return {"twoforms", BuildTwoForms}; }
 JourneyProject ReaderProject() { return {"reader1d", BuildReader}; }
 JourneyProject RoduProject() { return {"rodu", BuildRodu}; }
+JourneyProject LookupActionProject() { return {"lookitem", BuildLookupAction}; }
+JourneyProject RecordProject() { return {"records", BuildRecord}; }
+JourneyProject OperandProject() { return {"restock", BuildOperand}; }
+JourneyProject CompareProject() { return {"bigsmall", BuildCompare}; }
+JourneyProject VerifyProject() { return {"checkcod", BuildVerify}; }
 
 }  // namespace e2e

@@ -9,6 +9,8 @@ namespace e2e {
 // The barcodes, codes and texts the scripts and the tests share.
 inline constexpr const char* kItemsFile = "items.txt";
 inline constexpr const char* kScansFile = "scans.txt";
+inline constexpr const char* kLogFile = "log.txt";
+inline constexpr const char* kStockFile = "stock.txt";
 inline constexpr const char* kRulesFile = "rules.dmf";
 inline constexpr const char* kRodu = "CHECK";  // the Rodu Duvor profile's name
 inline constexpr int kCode39MaxLength = 20;  // the 1D journey's changed reader setting
@@ -33,5 +35,17 @@ JourneyProject TwoFormsProject();
 JourneyProject ReaderProject();
 // A scanned barcode edited by a Rodu Duvor profile before the program takes it.
 JourneyProject RoduProject();
+// An item code looked up by a Lookup action: the item's name and row, or "Not found" and the
+// input again.
+JourneyProject LookupActionProject();
+// Codes and quantities recorded into an Append log and into a stock file overwritten by code.
+JourneyProject RecordProject();
+// A looked-up item's stock raised by a typed amount in its data file, and doubled into a
+// variable that is shown.
+JourneyProject OperandProject();
+// A typed count compared with 10: "Big" or "Small".
+JourneyProject CompareProject();
+// A scanned code verified against "OK123": "Same" or "Different".
+JourneyProject VerifyProject();
 
 }  // namespace e2e

@@ -148,6 +148,40 @@ TEST_F(JourneyTest, ARoduDuvorProfileEditsTheScannedBarcode)
     EXPECT_EQ(journey.TerminalFile(terminalPath), ReadPcFile(journey.Documents() / "Data" / kRulesFile));
 }
 
+TEST_F(JourneyTest, LookupActionTakesTheFoundRecordOrAsksAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(LookupActionProject()));
+}
+
+TEST_F(JourneyTest, RecordAppendsToTheLogAndOverwritesTheStockRecordOfTheCode)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(RecordProject()));
+
+    const std::string log = "B00027   \r\nC00034   \r\n     2   \r\n     6   \r\n";
+    EXPECT_EQ(journey.TerminalFile("C:\\records\\log.txt"), log);
+    EXPECT_EQ(journey.BackedUpFile(kLogFile), log);
+    // B0002 changed in place, A0001 untouched; C0003 and each record without a code appended.
+    const std::string stock = "A00015   \r\nB00027   \r\nC00034   \r\n     2   \r\n     6   \r\n";
+    EXPECT_EQ(journey.TerminalFile("C:\\records\\stock.txt"), stock);
+    EXPECT_EQ(journey.BackedUpFile(kStockFile), stock);
+}
+
+TEST_F(JourneyTest, OperandWritesItsResultIntoTheFoundRecordAndIntoAVariable)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(OperandProject()));
+    EXPECT_EQ(journey.TerminalFile("C:\\restock\\stock.txt"), "A0001   5\r\nB0002  15\r\n");
+}
+
+TEST_F(JourneyTest, ValueCompareTakesBothBranches)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(CompareProject()));
+}
+
+TEST_F(JourneyTest, DataVerifyTakesBothBranches)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(VerifyProject()));
+}
+
 TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
 {
     std::string error;

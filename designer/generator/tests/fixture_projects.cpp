@@ -282,6 +282,8 @@ std::vector<FixtureProject> makeFixtures()
                             input.m_strInitialText = "\xBD\x54\xA9\x77";
                             CFormAction& lookup = action(form, 2, ActionLookup);
                             lookup.m_nLookupFile = 1;
+                            lookup.m_abLookupKey[0] = TRUE;
+                            lookup.m_anLookupVariable[0] = 1;
                             lookup.m_strThenMessage = "\xB8\xEA\xAE\xC6";
                             lookup.m_strElseMessage = "\xAC\x64\xA7\xE4";
                             const std::string sent = PcFile(documents, "send.txt", "sent\r\n");
@@ -310,9 +312,9 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionInputList[0] = "1";
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
-                        {kBuildJob, "", notGenerated("Start", 2, "Lookup"), notGenerated("Start", 3, "Output"),
+                        {kBuildJob, "", notGenerated("Start", 3, "Output"),
                          notGenerated("Start", 4, "Output"), Line(genmsg::kEscToExitFormat, "Form2"),
-                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 6)}});
+                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 5)}});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 0)}, 1, false,
@@ -320,6 +322,7 @@ std::vector<FixtureProject> makeFixtures()
 
     AddFormFixtures(fixtures);
     AddInputFixtures(fixtures);
+    AddActionFixtures(fixtures);
     return fixtures;
 }
 

@@ -33,6 +33,8 @@ const std::vector<FixtureProject>& FixtureProjects();
 void AddFormFixtures(std::vector<FixtureProject>& fixtures);
 // The fixtures of the Input actions, appended to the list.
 void AddInputFixtures(std::vector<FixtureProject>& fixtures);
+// The fixtures of the Lookup, Operand, Data Verify and Value Compare actions.
+void AddActionFixtures(std::vector<FixtureProject>& fixtures);
 
 // A Build output line from one of the generator's message formats.
 std::string Line(const char* format, ...) __attribute__((format(printf, 1, 2)));

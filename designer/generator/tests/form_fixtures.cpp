@@ -180,8 +180,8 @@ void refusedProject(CDravikDoc& doc, const fs::path& documents)
 }
 
 // Record actions: an Append file built from a text, an integer and no variable; an
-// Overwrite file found by two keys with its other field updated; an Overwrite file without a
-// key, which is appended to.
+// Overwrite file found by two keys with its other field updated; an Overwrite file on E:
+// found by its one key, without other fields.
 void recordProject(CDravikDoc& doc, const fs::path& documents)
 {
     AddVariable(doc, 1, "Code", 0);
@@ -191,7 +191,7 @@ void recordProject(CDravikDoc& doc, const fs::path& documents)
     CDataFile& stock = AddDataFile(doc, 2, dataFile(documents, "stock.txt"), 1, {5, 4, 6});
     stock.m_nRecordFormat = 1;
     stock.m_nFieldAlign = 1;
-    AddDataFile(doc, 3, dataFile(documents, "keyless.txt"), 2, {5}).m_nRecordFormat = 1;
+    AddDataFile(doc, 3, dataFile(documents, "codes.txt"), 2, {5}).m_nRecordFormat = 1;
     doc.m_nStartForm = 1;
 
     CForm& write = form(doc, 1, ActionForm, "Write");
@@ -208,10 +208,11 @@ void recordProject(CDravikDoc& doc, const fs::path& documents)
     update.m_anRecordVariable[0] = 1;
     update.m_anRecordVariable[1] = 2;
     update.m_anRecordVariable[2] = 3;
-    CFormAction& keyless = write.m_Actions[2];
-    keyless.m_nKind = ActionRecord;
-    keyless.m_nRecordFile = 3;
-    keyless.m_anRecordVariable[0] = 1;
+    CFormAction& codes = write.m_Actions[2];
+    codes.m_nKind = ActionRecord;
+    codes.m_nRecordFile = 3;
+    codes.m_abRecordKey[0] = TRUE;
+    codes.m_anRecordVariable[0] = 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box_script.h"
 #include "platform/ui/ui_messages.h"
+#include "platform/ui/up_down.h"
 #include "qt_app.h"
 
 #include <QDialog>
@@ -217,6 +218,42 @@ TEST_F(DialogTest, AModelessDialogStartsHiddenAndOKOrEscapeOnlyHideIt)
     dlg.DestroyWindow();
     EXPECT_FALSE(dlg.IsRunning());
     EXPECT_FALSE(dlg.GetDlgItem(IDC_LIST).IsValid());
+}
+
+TEST_F(DialogTest, UpDownArrowsStepTheirBuddyWithinTheRange)
+{
+    enum { IDC_NUMBER = 2000, IDC_ARROWS, IDC_BAR };
+    static constexpr DialogControl controls[] = {
+        {IDC_NUMBER, ControlKind::Edit, 7, 7, 30, 12},
+        {IDC_ARROWS, ControlKind::UpDown, 37, 7, 10, 12},
+        {IDC_BAR, ControlKind::Progress, 7, 25, 80, 10},
+    };
+    static constexpr DialogTemplate numberTemplate{901, "Number", 100, 45, controls};
+    CDialog dlg(numberTemplate);
+    CDialog::SetModalHook([&](CDialog& d) {
+        CDlgItem arrows = d.GetDlgItem(IDC_ARROWS);
+        arrows.SetRange(16, 255);
+        arrows.SetPos(254);
+        EXPECT_EQ(d.GetDlgItem(IDC_NUMBER).GetWindowText(), "254");
+        auto* upDown = dynamic_cast<UpDownControl*>(arrows.widget());
+        ASSERT_NE(upDown, nullptr);
+        upDown->Step(1);
+        upDown->Step(1);
+        EXPECT_EQ(d.GetDlgItem(IDC_NUMBER).GetWindowText(), "255") << "stops at the top";
+        d.GetDlgItem(IDC_NUMBER).UserType("7");
+        EXPECT_EQ(arrows.GetPos(), 16) << "a typed number is clamped into the range";
+        d.GetDlgItem(IDC_NUMBER).UserType("x");
+        EXPECT_EQ(arrows.GetPos(), 16) << "no number: the last position";
+        upDown->Step(-1);
+        EXPECT_EQ(d.GetDlgItem(IDC_NUMBER).GetWindowText(), "16");
+
+        CDlgItem bar = d.GetDlgItem(IDC_BAR);
+        bar.SetRange(0, 100);
+        bar.SetPos(40);
+        EXPECT_EQ(bar.GetPos(), 40);
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
 }
 
 }  // namespace
