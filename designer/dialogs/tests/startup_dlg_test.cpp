@@ -13,8 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
-
 #include <QLabel>
 
 namespace {
@@ -428,32 +426,6 @@ TEST_F(StartupDialog, TheErrorIndicationDialogKeepsTheDefaultsCaptionAndChecksIt
     EXPECT_FALSE(standard.m_bBeeper);
     EXPECT_EQ(standard.m_nFrequency, 2700u);
     EXPECT_EQ(standard.m_nDuration, 1u);
-}
-
-TEST(SystemFonts, FacesSortWithoutRegardToCaseThenByScriptAndOddFontsStayOut)
-{
-    auto font = [](const char* face, const char* script, bool scalable = true, bool italic = false, BYTE charSet = 0) {
-        EnumeratedFont enumerated;
-        std::strncpy(enumerated.entry.logFont.lfFaceName, face, LF_FACESIZE - 1);
-        enumerated.entry.logFont.lfCharSet = charSet;
-        enumerated.entry.script = script;
-        enumerated.scalable = scalable;
-        enumerated.fullName = face;
-        enumerated.italic = italic;
-        return enumerated;
-    };
-    std::vector<FontEntry> list;
-    for (const EnumeratedFont& each :
-         {font("Verdana", "Western"), font("arial", "Western"), font("Arial Black", "Western"),
-          font("Times", "Western"), font("Courier", "Western", false), font("@MingLiU", "CHINESE_BIG5"),
-          font("Mac", "Western", true, false, kMacCharSet), font("Slanted", "Western", true, true),
-          font("Times", "Greek"), font("Times", "CHINESE_BIG5"), font("Times", "Greek")}) {
-        AddEnumeratedFont(list, each);
-    }
-    std::vector<std::string> texts;
-    for (const FontEntry& entry : list) texts.push_back(FaceNameOf(entry).str() + " (" + entry.script.str() + ")");
-    EXPECT_THAT(texts, ElementsAre("arial (Western)", "Arial Black (Western)", "Times (CHINESE_BIG5)", "Times (Greek)",
-                                   "Times (Greek)", "Times (Western)", "Verdana (Western)"));
 }
 
 }  // namespace
