@@ -121,8 +121,9 @@ TEST_F(NewProjectJourney, AProjectMadeInTheDesignerCompilesAndRuns)
 
     frame.OnCommand(cmd::kBuildCompile);
     auto* lines = static_cast<QListWidget*>(frame.BuildOutputWindow().GetDlgItem(IDC_BUILD_LIST).widget());
-    ASSERT_GT(lines->count(), 0);
-    const std::string summary = lines->item(lines->count() - 1)->text().toStdString();
+    ASSERT_GT(lines->count(), 1);
+    // The last line names the package; the summary stands just before it.
+    const std::string summary = lines->item(lines->count() - 2)->text().toStdString();
     ASSERT_EQ(summary.rfind("0 error(s)", 0), 0u) << summary;
     const fs::path program = root / "HELLO.bas";
     ASSERT_TRUE(WriteProgramFromPackage(frame.PackagePath(), CString(program.string())));
