@@ -4,14 +4,7 @@ int Decode_Ean8(const BYTE*, int) { return kCcdNotFound; }
 int Decode_Ean13(const BYTE*, int) { return kCcdNotFound; }
 int Decode_Code128(const BYTE*, int) { return kCcdNotFound; }
 int Decode_UpcE(const BYTE*, int) { return kCcdNotFound; }
-int Decode_Codabar(const BYTE*, int) { return kCcdNotFound; }
-int Decode_Code11(const BYTE*, int) { return kCcdNotFound; }
 int Decode_Code93(const BYTE*, int) { return kCcdNotFound; }
-int Decode_Interleaved25(const BYTE*, int) { return kCcdNotFound; }
-int Decode_Industrial25(const BYTE*, int) { return kCcdNotFound; }
-int Decode_Matrix25(const BYTE*, int) { return kCcdNotFound; }
-int Decode_ChinaPost(const BYTE*, int) { return kCcdNotFound; }
-int Decode_Standard25(const BYTE*, int) { return kCcdNotFound; }
 int Decode_Telepen(const BYTE*, int) { return kCcdNotFound; }
 int Decode_UkPlessey(const BYTE*, int) { return kCcdNotFound; }
 int Decode_MsiPlessey(const BYTE*, int) { return kCcdNotFound; }
@@ -23,14 +16,7 @@ std::optional<Modules> Render_Ean13(std::string_view, bool, std::string& e) { e 
 std::optional<Modules> Render_UpcA(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
 std::optional<Modules> Render_UpcE(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
 std::optional<Modules> Render_Code128(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_Codabar(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_Code11(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
 std::optional<Modules> Render_Code93(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_Interleaved25(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_Industrial25(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_Standard25(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_Matrix25(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
-std::optional<Modules> Render_ChinaPost(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
 std::optional<Modules> Render_Telepen(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
 std::optional<Modules> Render_UkPlessey(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }
 std::optional<Modules> Render_MsiPlessey(std::string_view, bool, std::string& e) { e = "no"; return std::nullopt; }

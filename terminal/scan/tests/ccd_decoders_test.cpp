@@ -17,4 +17,38 @@ TEST_F(Decoders, Code39ReadsForwardBackwardAndAtEverySize)
     }
 }
 
+// Each symbology with its default check handling, read forward and backward at several sizes
+// and noise seeds.
+struct Sample {
+    const char* symbology;
+    int group;  // read enabled for the case
+    const char* text;
+    bool withCheck;
+    Read read;
+};
+
+TEST_F(Decoders, EverySymbologyReadsItsRenderedBarcodes)
+{
+    const Sample samples[] = {
+        {"Interleaved-25", 18, "12345670", false, {"12345670", "Interleaved-25"}},
+        {"Industrial-25", 17, "9876543", false, {"9876543", "Industrial-25"}},
+        {"Standard-25", 19, "0123456789", false, {"0123456789", "Standard-25"}},
+        {"Matrix-25 Eur", 25, "31415926", false, {"31415926", "Matrix-25 Eur"}},
+        {"China-post", 28, "12345678901", false, {"12345678901", "China-post"}},
+        {"Codabar", 14, "A40156B", false, {"40156", "Codabar"}},
+        {"Code-11", 10, "123-45", true, {"123-45", "Code-11"}},
+    };
+    for (const Sample& sample : samples) {
+        Set(sample.group, 1, 1);
+        const Modules modules = Render(sample.symbology, sample.text, sample.withCheck);
+        const Modules backward(modules.rbegin(), modules.rend());
+        for (double size : {7.0, 10.0, 16.0}) {
+            for (unsigned seed = 1; seed <= 4; ++seed) {
+                EXPECT_EQ(DecodeModules(modules, size, 0.08, seed), sample.read) << sample.symbology << " " << size << " " << seed;
+                EXPECT_EQ(DecodeModules(backward, size, 0.08, seed), sample.read) << sample.symbology << " back " << size;
+            }
+        }
+    }
+}
+
 }  // namespace
