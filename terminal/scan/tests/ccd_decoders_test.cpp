@@ -37,6 +37,17 @@ TEST_F(Decoders, EverySymbologyReadsItsRenderedBarcodes)
         {"China-post", 28, "12345678901", false, {"12345678901", "China-post"}},
         {"Codabar", 14, "A40156B", false, {"40156", "Codabar"}},
         {"Code-11", 10, "123-45", true, {"123-45", "Code-11"}},
+        {"Code-128", 13, "Code 128 / 2468", false, {"Code 128 / 2468", "Code-128"}},
+        {"Code-128", 13, "0123456789", false, {"0123456789", "Code-128"}},
+        {"EAN-13", 16, "4006381333931", false, {"4006381333931", "EAN-13"}},
+        {"UPC-A", 23, "03600029145", false, {"36000291452", "UPC-A"}},
+        {"EAN-8", 15, "9638507", false, {"96385074", "EAN-8"}},
+        {"UPC-E", 24, "0123456", false, {"01234565", "UPC-E"}},
+        {"Code-93", 12, "TEST93 a/b", false, {"TEST93 a/b", "Code-93"}},
+        {"MSI-Plessey", 20, "1234567", false, {"1234567", "MSI-Plessey"}},
+        {"UK-Plessey", 21, "1F2A3", false, {"1F2A3", "UK-Plessey"}},
+        {"Telepen", 22, "123456", false, {"123456", "Telepen"}},
+        {"Ita. Pharmacy", 32, "01234567", false, {"012345676", "Ita. Pharmacy"}},
     };
     for (const Sample& sample : samples) {
         Set(sample.group, 1, 1);
