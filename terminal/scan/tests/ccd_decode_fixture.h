@@ -57,7 +57,7 @@ protected:
         return {std::string(Ccd_OutputText()), std::string(Scan_CodeNameOfGroup(Ccd_Output().group))};
     }
 
-    static Read DecodeModules(const Modules& modules, double halfSamplesPerModule = 9, double jitter = 0.15,
+    static Read DecodeModules(const Modules& modules, double halfSamplesPerModule = 9, double jitter = 0.08,
                               unsigned seed = 1)
     {
         return DecodeWidths(WidthsFromModules(modules, halfSamplesPerModule, jitter, seed));
