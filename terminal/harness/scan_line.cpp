@@ -8,6 +8,8 @@
 #include <random>
 
 #include "terminal/scan/ccd_capture.h"
+#include "terminal/scan/ccd_decode_output.h"
+#include "terminal/scan/scan_engine.h"
 
 namespace {
 
@@ -108,4 +110,26 @@ std::optional<NamedRenderer> RendererNamed(std::string_view name)
     for (const Entry& entry : kRenderers)
         if (wanted == entry.name) return NamedRenderer{entry.group, entry.render};
     return std::nullopt;
+}
+
+bool CaptureBarcode(std::string_view symbology, std::string_view text, std::string& error)
+{
+    if (Scan_EngineType() != kEngineCcd) {
+        error = "the terminal's reader is not a CCD reader";
+        return false;
+    }
+    const auto renderer = RendererNamed(symbology);
+    if (!renderer) {
+        error = "no symbology named '" + std::string(symbology) + "'";
+        return false;
+    }
+    const auto modules = renderer->render(text, Ccd_CheckMode(renderer->group) != 0, error);
+    if (!modules) return false;
+    const auto line = SynthesiseScanLine(*modules);
+    if (!line) {
+        error = "the barcode is too long for one scan line";
+        return false;
+    }
+    Ccd_BoardCaptureLine(*line);
+    return true;
 }

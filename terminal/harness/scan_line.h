@@ -34,3 +34,9 @@ struct NamedRenderer {
     CcdRenderer render = nullptr;
 };
 std::optional<NamedRenderer> RendererNamed(std::string_view name);
+
+// A trigger pull at a barcode: renders text in the named symbology (with the check characters
+// the reader's settings verify), draws it as a scan line and hands it to the CCD capture.
+// False, with the reason, when there is no such symbology, it cannot carry the text or the
+// terminal has no CCD reader.
+bool CaptureBarcode(std::string_view symbology, std::string_view text, std::string& error);

@@ -111,6 +111,7 @@ void Ccd_BoardCaptureLine(std::span<const uint16_t> samples)
         for (size_t i = 0; i < n; ++i) line[i] = std::min<uint16_t>(samples[i], kCcdSampleMax);
         std::fill(line.begin() + static_cast<long>(n), line.end(), n ? line[n - 1] : uint16_t{kCcdSampleMax});
         ++capture.captured;
+        capture.clearArmed = false;  // a line captured after the engine opened is no stale one
     }
     Scan_State().ccdFirstRead = 0;
 }

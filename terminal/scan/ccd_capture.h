@@ -35,5 +35,6 @@ int Ccd_LineBrightness();
 std::span<const uint16_t, kCcdSenseSamples> Ccd_SenseSamples();
 
 // The board: a trigger pull that captures one line of samples (values 0 to 1023, shorter lines
-// are padded with the last sample). Arms the reader again after a single read.
+// are padded with the last sample). Arms the reader again after a single read, and keeps the
+// ring from being cleared as stale when reading starts.
 void Ccd_BoardCaptureLine(std::span<const uint16_t> samples);

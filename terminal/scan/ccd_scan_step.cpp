@@ -26,12 +26,27 @@ constexpr int kAttempts = 3;
 constexpr int kBurstLines = 100;
 constexpr std::initializer_list<int> kPasses = {3, 1, 6, 7, 8};
 
-CCD_SCAN_COUNTERS counters;
+// Written by the scanner task, read by the reader test screens.
+struct ScanCounters {
+    std::atomic<int> decodedLines{0};
+    std::atomic<int> processedLines{0};
+    std::atomic<int> capturedLines{0};
+    std::atomic<int> misses{0};
+    void Reset()
+    {
+        decodedLines = 0;
+        processedLines = 0;
+        capturedLines = 0;
+        misses = 0;
+    }
+};
+
+ScanCounters counters;
 std::atomic<int> firstCycle{0};
 
 void ResetScanStep()
 {
-    counters = {};
+    counters.Reset();
     firstCycle = 0;
 }
 const KernelResetRegistrar resetScanStep{&ResetScanStep};
@@ -80,7 +95,7 @@ int DecodeWaitingLines(int mode)
 
 void Ccd_ResetScanCounters()
 {
-    counters = {};
+    counters.Reset();
     Scan_State().ccdFirstRead = 0;
 }
 
@@ -90,7 +105,15 @@ void Ccd_MarkFirstCycle()
     Ccd_ArmClearCapture();
 }
 
-CCD_SCAN_COUNTERS Ccd_ScanCounters() { return counters; }
+CCD_SCAN_COUNTERS Ccd_ScanCounters()
+{
+    CCD_SCAN_COUNTERS out;
+    out.decodedLines = counters.decodedLines;
+    out.processedLines = counters.processedLines;
+    out.capturedLines = counters.capturedLines;
+    out.misses = counters.misses;
+    return out;
+}
 
 int CcdScanStep()
 {
