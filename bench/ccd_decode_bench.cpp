@@ -57,7 +57,7 @@ void BM_DecodeScanLine(benchmark::State& state)
     StartEngine(c.group);
     const auto renderer = RendererNamed(c.symbology);
     std::string error;
-    const auto modules = renderer->render(c.text, false, error);
+    const auto modules = renderer->render(c.text, Ccd_CheckMode(c.group) != 0, error);
     ScanLineLook look;
     look.edgeJitter = 0.1;
     look.sampleNoise = 25;
