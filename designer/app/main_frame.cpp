@@ -347,7 +347,13 @@ void CMainFrame::InitialUpdateViews()
     UpdateTitle();
 }
 
-void CMainFrame::UpdateAllViewsRendered() { m_pView->OnUpdate(kHintStartupChanged); }
+void CMainFrame::UpdateAllViewsRendered()
+{
+    // The Startup dialog may have chosen a font of another character set: texts typed from
+    // now on are kept in its code page.
+    platform::ui::SetTextCharSet(m_doc.m_nFontCharSet);
+    m_pView->OnUpdate(kHintStartupChanged);
+}
 
 void CMainFrame::DeleteForm(CForm* form)
 {

@@ -43,4 +43,11 @@ inline constexpr const char* kVariableNameUsed = "The variable name is using!\r\
 // Variable table.
 inline constexpr const char* kDeleteVariableQuestion = "Are you sure to delete this variable?";
 
+// Key define, Error Indication and Startup.
+inline constexpr const char* kKeyValueRefused = "Can not access this key value, please refer the table!";
+inline constexpr const char* kNewIndicationItem = "New...";
+inline constexpr const char* kNewIndicationCaptionFormat = "Indication %d";
+inline constexpr const char* kRemoveIndicationQuestion =
+    "If you delete this indication,\r\nThe relative setup will be set to \"default\".\r\nAre you Sure!";
+
 }  // namespace dlg_msg

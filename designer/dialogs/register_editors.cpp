@@ -6,6 +6,8 @@
 #include "designer/dialogs/data_file_setup_dlg.h"
 #include "designer/dialogs/data_magic_setup_dlg.h"
 #include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/key_define_dlg.h"
+#include "designer/dialogs/reader/startup_dlg.h"
 #include "designer/dialogs/variable_table_dlg.h"
 
 void RegisterDialogEditors()
@@ -29,5 +31,12 @@ void RegisterDialogEditors()
     Editors().variableTable = [](CDravikDoc& document) {
         CVariableTableDlg dialog(document);
         return dialog.DoModal();
+    };
+    Editors().startup = [](CDravikDoc& document) { return CStartupDlg(document).DoModal(); };
+    Editors().keyDefine = [](DWORD& keyValue, DWORD programmableKey) {
+        CKeyDefineDlg dialog(keyValue, programmableKey);
+        if (dialog.DoModal() != IDOK) return IDCANCEL;
+        keyValue = dialog.keyValue;
+        return IDOK;
     };
 }
