@@ -7,7 +7,6 @@ void Ccd_MarkFirstCycle();
 
 // What the scan step counted since its counters were reset.
 struct CCD_SCAN_COUNTERS {
-    int lastSample = 65535;
     int decodedLines = 0;
     int processedLines = 0;
     int capturedLines = 0;
