@@ -93,6 +93,12 @@ bool HeadlessTerminal::Scan(const std::string& text)
     return true;
 }
 
+bool HeadlessTerminal::ReaderOpen() const
+{
+    const mimbrel::RuntimeEntries& runtime = mimbrel::TheDevice().Runtime();
+    return runtime.fnScan_IsOpen && runtime.fnScan_IsOpen() != 0;
+}
+
 std::string HeadlessTerminal::ScreenPbm() const
 {
     const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();

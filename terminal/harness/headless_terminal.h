@@ -32,6 +32,8 @@ public:
     bool PressKeys(std::string_view names, std::string* error = nullptr);
     // Hands a barcode over through the Scan key; false when the scanner is not open.
     bool Scan(const std::string& text);
+    // Whether the reader is open for the window (a scan or a scan line would be taken).
+    bool ReaderOpen() const;
 
     // The LCD as a plain PBM image (1 = ink).
     std::string ScreenPbm() const;

@@ -2,6 +2,7 @@
 #include "terminal/harness/script.h"
 
 #include "terminal/harness/keypad_typing.h"
+#include "terminal/harness/scan_line.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,6 +71,17 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
             }
             if (!taken)
                 std::fprintf(stderr, "line %d: scan: the scanner is not open; nothing handed over\n", number);
+        } else if (command.verb == "scanline") {
+            const Command barcode = Split(command.argument);
+            if (barcode.verb.empty() || barcode.argument.empty()) return fail("scanline: needs a symbology and a text");
+            const auto openBy = std::min(deadline, Clock::now() + kScannerOpenWait);
+            while (!terminal.ReaderOpen() && Clock::now() < openBy) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!terminal.ReaderOpen()) {
+                std::fprintf(stderr, "line %d: scanline: the scanner is not open; nothing captured\n", number);
+            } else {
+                std::string error;
+                if (!CaptureBarcode(barcode.verb, barcode.argument, error)) return fail("scanline: " + error);
+            }
         } else if (command.verb == "wait") {
             int ms = 0;
             const auto& text = command.argument;

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "terminal/scan/ccd_params.h"
-#include "terminal/scan/ccd_scan_step.h"
+#include "terminal/scan/ccd_auto_sense.h"
 #include "terminal/scan/ccd_settings.h"
 #include "terminal/scan/scan_engine.h"
 #include "terminal/scan/scan_state.h"

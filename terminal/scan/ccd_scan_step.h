@@ -1,8 +1,15 @@
-// The CCD scan step's own state: scan counters, first-cycle mark, auto-sense hold countdown.
+// The CCD scan step's own state: scan counters and the first-cycle mark.
 #pragma once
 
 void Ccd_ResetScanCounters();
+// Marks the first cycle after the engine opened (and arms the one clearing of the capture ring).
 void Ccd_MarkFirstCycle();
-// Clears the auto-sense state (scan mode (7, 1) set to 1).
-void Ccd_ClearAutoSense();
-int Ccd_HoldCountdown();
+
+// What the scan step counted since its counters were reset.
+struct CCD_SCAN_COUNTERS {
+    int decodedLines = 0;
+    int processedLines = 0;
+    int capturedLines = 0;
+    int misses = 0;
+};
+CCD_SCAN_COUNTERS Ccd_ScanCounters();

@@ -28,6 +28,13 @@ constexpr std::string_view kUccEan128Marker = "]C1";
 
 std::span<const CCD_CODE_NAME> Scan_CodeNames() { return kCodeNames; }
 
+std::string_view Scan_CodeNameOfGroup(int group)
+{
+    for (const CCD_CODE_NAME& entry : kCodeNames)
+        if (entry.group == group) return entry.name;
+    return {};
+}
+
 void Scan_MapCodeName(std::string_view decodedText)
 {
     SCAN_RESULT& r = Scan_Result();

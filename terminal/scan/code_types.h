@@ -18,3 +18,5 @@ std::span<const CCD_CODE_NAME> Scan_CodeNames();
 // Compares SDK_CodeName with the table in order; at the first equal name sets SDK_CodeType and
 // reads the code ID (Code-128 with a "]C1" text: its UCC/EAN 128 ID). No match leaves both.
 void Scan_MapCodeName(std::string_view decodedText);
+// The code name of a CCD symbology group ("" for a group without one).
+std::string_view Scan_CodeNameOfGroup(int group);

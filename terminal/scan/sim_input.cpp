@@ -3,6 +3,7 @@
 // previous barcode or the new one, never a text being written.
 #include "terminal/scan/sim_input.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -16,7 +17,7 @@ namespace {
 struct SCAN_SIM_INPUT {
     char fullText[kCodeBufSize] = {};
     char pendingText[kCodeBufSize] = {};
-    char codeName[2] = {};
+    char codeName[kCodeNameSize] = {};  // " " for the window's text, the symbology's name for a decoded line
     int fullLength = 0;
     int pendingLength = 0;  // 0 once taken
 };
@@ -46,6 +47,20 @@ std::optional<SimBarcode> Scan_TakeSimData()
     };
 }
 
+void Scan_HandOverDecoded(std::string_view text, std::string_view codeName)
+{
+    const size_t n = std::min(text.size(), static_cast<size_t>(kCodeBufSize - 1));
+    std::lock_guard lock(simMutex);
+    std::memcpy(simInput.fullText, text.data(), n);
+    simInput.fullText[n] = '\0';
+    std::memcpy(simInput.pendingText, text.data(), n);
+    simInput.pendingText[n] = '\0';
+    std::memset(simInput.codeName, 0, sizeof simInput.codeName);
+    std::memcpy(simInput.codeName, codeName.data(), std::min(codeName.size(), sizeof simInput.codeName - 1));
+    simInput.fullLength = static_cast<int>(n);
+    simInput.pendingLength = static_cast<int>(n);
+}
+
 extern "C" int fnScan_IsOpen(void)
 {
     const SCAN_ENGINE_STATE& state = Scan_State();
@@ -64,7 +79,8 @@ extern "C" int fnScan_SetBarcodeData(int /*symbology: every simulated code is pu
         simInput.fullText[n] = '\0';
         std::memcpy(simInput.pendingText, text, n);
         simInput.pendingText[n] = '\0';
-        std::memcpy(simInput.codeName, kSimCodeName, sizeof simInput.codeName);
+        std::memset(simInput.codeName, 0, sizeof simInput.codeName);
+        std::memcpy(simInput.codeName, kSimCodeName, sizeof kSimCodeName);
         simInput.fullLength = static_cast<int>(n);
         simInput.pendingLength = static_cast<int>(n);
     } catch (...) {

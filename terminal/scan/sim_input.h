@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr char kSimCodeName[] = " ";
 
@@ -16,3 +17,6 @@ struct SimBarcode {
 // Takes the pending barcode once; nothing when none is pending.
 std::optional<SimBarcode> Scan_TakeSimData();
 void Scan_ClearSimInput();
+// A text the CCD decoders read from a scan line, waiting like the window's text but under the
+// decoding symbology's code name.
+void Scan_HandOverDecoded(std::string_view text, std::string_view codeName);
