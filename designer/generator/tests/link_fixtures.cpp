@@ -7,6 +7,8 @@
 #include "designer/generator/form_messages.h"
 #include "program_checks.h"
 
+#include <tuple>
+
 namespace gentest {
 namespace {
 
@@ -61,20 +63,20 @@ CFormAction& fileOutput(CForm& form, int n, DWORD port, const std::string& path,
     return slot;
 }
 
-// Each variable type out of ports opened by the action (1, 3) and at program start (2); a
-// file sent as it is; the same file rewritten through a table of three entries (a key word
-// holding a quote, an integer and a real) and through a table of one.
+// Each variable type out of a port opened at program start (1) and ports opened by the
+// action (2, 3); a file sent as it is; the same file rewritten through a table of three
+// entries (a key word holding a quote, an integer and a real) and through a table of one.
 void outputProject(CDravikDoc& doc, const fs::path& documents)
 {
     variables(doc);
-    doc.m_anPortConnect = {EachTime, AtStart, EachTime, AtStart};
+    doc.m_anPortConnect = {AtStart, EachTime, EachTime, EachTime};
     doc.m_nStartForm = 1;
     CForm& send = form(doc, 1, "Send");
     output(send, 1, Port1, Text);
     output(send, 2, Port2, Count);
     output(send, 3, Port3, Price);
-    const std::string file = PcFile(documents, "send.txt", "Code <CODE> x <QTY>\r\n");
-    fileOutput(send, 4, Port4, file);
+    const std::string file = PcFile(documents, "send.txt", "Code <CODE> x <QTY> say \"hi\"\r\n");
+    fileOutput(send, 4, Port2, file);
     UseConvertTable(doc, 2, {{"<CODE>", Text}, {"<QTY>", Count}, {"say \"hi\"", Price}});
     fileOutput(send, 5, Port1, file, 2);
     UseConvertTable(doc, 4, {{"x", Count}});
@@ -105,11 +107,11 @@ void importProject(CDravikDoc& doc, const fs::path&)
     doc.m_anPortConnect = {AtStart, EachTime, AtStart, EachTime};
     doc.m_nStartForm = 1;
     CForm& take = form(doc, 1, "Take");
-    import(take, 1, Port1, -1, 5).m_nOutputVariable = Text;
+    import(take, 1, Port1, -1, 2).m_nOutputVariable = Text;
     import(take, 2, Port2, 4, -1).m_nOutputVariable = Count;
-    import(take, 3, Port3, 10, 3).m_nOutputVariable = Price;
+    import(take, 3, Port3, 10, 1).m_nOutputVariable = Price;
     fileImport(take, 4, Port4, -1, 5, "in.txt");
-    fileImport(take, 5, Port1, 3000, 2, "big.txt");
+    fileImport(take, 5, Port1, 3000, 1, "big.txt");
     fileImport(take, 6, Port2, 20, -1, "some.txt");
     import(take, 7, Port3, -1, 0).m_nOutputVariable = Text;  // a loop that never runs
 }
@@ -119,28 +121,26 @@ CRFTagItem tag(DWORD format, DWORD source, const char* text, DWORD variable = 0)
     return {format, source, text, variable};
 }
 
-// Listed tags (fixed, in full and short, and from variables in both forms) with each field of
-// the indication word changed, a list of none at the defaults; tags from a Left-aligned data
-// file on D: by a text key, first record only, and from a Right-aligned one on E: by an
-// integer key, every record, whose branches leave the action.
+// A code and a shelf typed; tags from a Left-aligned data file on D: by the text code,
+// first record only, and from a Right-aligned one on E: by the integer shelf, every record,
+// whose branches leave the action. The form they lead to calls listed tags (fixed, in full
+// and short, and from variables in both forms) at the indication word's defaults, then an
+// empty list with each field of the word changed.
 void rfTagProject(CDravikDoc& doc, const fs::path& documents)
 {
     variables(doc);
     doc.m_bRFModule = TRUE;
     doc.m_nStartForm = 1;
-    AddDataFile(doc, 1, PcFile(documents, "tags.txt", "A0001%$VOSK-00A1B2\r\n"), 1, {5, 13});
-    AddDataFile(doc, 2, PcFile(documents, "shelf.txt", "     7001122\r\n"), 2, {6, 6}).m_nFieldAlign = 1;
+    AddDataFile(doc, 1, PcFile(documents, "tags.txt", "10001%$VOSK-00A1B2\r\n"), 1, {5, 13});
+    AddDataFile(doc, 2, PcFile(documents, "shelf.txt", "     7001122\r\n     7003344\r\n"), 2, {6, 6})
+        .m_nFieldAlign = 1;
     CForm& call = form(doc, 1, "Call");
-
-    CFormAction& listed = action(call, 1, ActionRFTagCalling);
-    listed.m_nTagLoop = 2;
-    listed.m_nTagStop = 3;
-    listed.m_nTagBeep3 = 2;
-    listed.m_nTagBeep2 = 3;
-    listed.m_nTagBeep1 = 2;
-    listed.m_pTagList = std::vector<CRFTagItem>{tag(FullId, FixedId, "%$VOSK-000000"), tag(PartialId, FixedId, "12AB"),
-                                                tag(PartialId, VariableId, "", Text), tag(FullId, VariableId, "", Count)};
-    action(call, 2, ActionRFTagCalling);
+    for (auto [n, variable, prompt] : {std::tuple{1, Text, "Code:"}, {2, Count, "Shelf:"}}) {
+        CFormAction& input = action(call, n, ActionInput);
+        input.m_nInputSource = 1;  // keypad
+        input.m_nInputVariable = variable;
+        input.m_strCaption = prompt;
+    }
 
     CFormAction& first = action(call, 3, ActionRFTagCalling);
     first.m_nTagCallMode = RefDataFile;
@@ -164,9 +164,25 @@ void rfTagProject(CDravikDoc& doc, const fs::path& documents)
     every.m_bMultiTag = TRUE;
     every.m_nThenMode = Goto;
     every.m_nThenForm = 2;
+    every.m_bElseMessage = TRUE;
+    every.m_strElseMessage = "No shelf";
     every.m_nElseMode = ReAction;
     every.m_nElseAction = 1;
-    form(doc, 2, "Done");
+
+    CForm& done = form(doc, 2, "Done");
+    action(done, 1, ActionRFTagCalling).m_pTagList =
+        std::vector<CRFTagItem>{tag(FullId, FixedId, "%$VOSK-000000"), tag(PartialId, FixedId, "12AB"),
+                                tag(PartialId, VariableId, "", Text), tag(FullId, VariableId, "", Count)};
+    CFormAction& none = action(done, 2, ActionRFTagCalling);
+    none.m_pTagList = std::vector<CRFTagItem>{};
+    none.m_nTagLoop = 2;
+    none.m_nTagStop = 3;
+    none.m_nTagBeep3 = 2;
+    none.m_nTagBeep2 = 3;
+    none.m_nTagBeep1 = 2;
+    CFormAction& shown = action(done, 3, ActionDisplay);
+    shown.m_nDisplayMode = 1;  // until a key
+    shown.m_strCaption = "Done";
 }
 
 // Settings refused before an action writes a block: an Import without its variable, an
