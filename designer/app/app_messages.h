@@ -31,7 +31,8 @@ inline constexpr const char* kHelpDdeBusy =
     "The DDE transaction could not be completed because other DDE transactions were being processed.";
 inline constexpr const char* kHelpNoAssociation =
     "There is no application associated with \".pdf\" file.\r\nInstall relatived application and re-action.";
-inline constexpr const char* kHelpFileName = "Bramblex.chm";
+// The user guide, in the Help folder beside the program.
+inline constexpr const char* kHelpFileName = "Bramblex.html";
 
 // About box.
 inline constexpr const char* kAboutVersionFormat = "Bramblex Version %d.%d.%d.%d";
@@ -50,6 +51,7 @@ inline constexpr const char* kNoFormToRemove = "Select a Form to remove!";
 inline constexpr const char* kNoTemplateToInsert = "No template would be inserted!";
 inline constexpr const char* kBadTemplateName = "A template name cannot be empty or hold \"/\" or \"\\\".";
 inline constexpr const char* kTemplateNotWrittenFormat = "Failed to save template %s.";
+inline constexpr const char* kReplaceTemplateFormat = "Template %s already exists.\r\nReplace it with an empty template?";
 }  // namespace app_msg
 
 // Screen previews.

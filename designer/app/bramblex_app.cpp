@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <filesystem>
-
 CBramblexApp::CBramblexApp()
     : m_strProgramFolder(QCoreApplication::applicationDirPath().toStdString()), m_strWorkFolder(WorkFolder())
 {
@@ -18,10 +16,9 @@ CBramblexApp::~CBramblexApp() = default;
 
 int CBramblexApp::InitInstance(const QStringList& arguments, bool show)
 {
-    // The work folders the file dialogs start in and the simulator and templates use.
-    std::error_code ec;
-    for (const std::string& folder : {ProjectFolder(), TemplateFolder(), m_strWorkFolder + "/Simulator"})
-        std::filesystem::create_directories(folder, ec);
+    // The folders the file dialogs start in and every build writes into. One that cannot be
+    // made shows up as the error of the first command that writes there.
+    CreateWorkFolders();
 
     m_pMainFrame = std::make_unique<CMainFrame>(
         m_doc, MainFrameOptions{platform::SettingsPath("Bramblex"), m_strProgramFolder});

@@ -2,8 +2,11 @@
 #include "designer/app/build_output_window.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,9 +48,32 @@ void CBuildOutputWnd::Show()
 {
     QWidget* window = GetWindow();
     if (!window) return;
+    if (!m_bPlaced) {
+        placeAtFramesBottomLeft(*window);
+        m_bPlaced = true;  // after that where the user puts it
+    }
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void CBuildOutputWnd::placeAtFramesBottomLeft(QWidget& window)
+{
+    const QWidget* frame = window.parentWidget();
+    if (!frame) return;
+    // The simulator opens at the screen's right edge: in the frame's bottom-left corner the
+    // window stays clear of it. Its title bar, which the desktop adds once it shows, is
+    // allowed for.
+    constexpr int kTitleBarAllowance = 32;
+    const int height = window.height() + kTitleBarAllowance;
+    const QRect area = frame->geometry();
+    QPoint place(area.left(), area.bottom() + 1 - height);
+    if (const QScreen* screen = frame->screen()) {
+        const QRect free = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - window.width())));
+        place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - height)));
+    }
+    window.move(place);
 }
 
 void CBuildOutputWnd::OnOK()

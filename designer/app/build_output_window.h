@@ -18,6 +18,7 @@ public:
     void Clear() override;
     // The list keeps its scroll position: the user reads from the top.
     void AddLine(CString line, BuildLineKind kind = BuildLineKind::Text) override;
+    // The first time in the main frame's bottom-left corner, later where the user left it.
     void Show() override;
 
     // Errors and warnings stand out from the progress lines by their colour.
@@ -25,4 +26,8 @@ public:
 
 protected:
     void OnOK() override;
+
+private:
+    static void placeAtFramesBottomLeft(QWidget& window);
+    bool m_bPlaced = false;
 };

@@ -87,7 +87,7 @@ void CFilterEdit::mousePressEvent(QMouseEvent* event)
         return;
     }
     DWORD key = m_nKeyCode;
-    if (keyDefine(key) != IDOK) return;
+    if (keyDefine(key, m_nProgrammableKey) != IDOK) return;
     m_nKeyCode = key;
     setText(QString::number(static_cast<int>(key)));
 }

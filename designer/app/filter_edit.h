@@ -27,6 +27,9 @@ public:
 
     // Key picker only: the terminal key value shown in the field; the dialog sets it.
     DWORD m_nKeyCode = 0;
+    // Key picker of P1, P2 or P3 only: that key's own value (21 to 23); the Key define
+    // dialog then refuses the other two, which would leave the key dead on the terminal.
+    DWORD m_nProgrammableKey = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

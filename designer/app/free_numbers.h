@@ -14,14 +14,14 @@ struct FreeSlot {
     std::size_t position = 0;  // index in the list (and among the tree group's children)
 };
 
-// Walks the list from the first object while the objects hold 1, 2, 3...: the first gap
-// takes the new object at its place, else it goes last. A list out of order could make
-// the walk stop at a number a later object holds; then the smallest number no object
+// Walks the list from the first object while the objects hold first, first + 1, ...: the
+// first gap takes the new object at its place, else it goes last. A list out of order could
+// make the walk stop at a number a later object holds; then the smallest number no object
 // holds goes last, so two objects never share a number.
 template <typename List>
-FreeSlot FreeListSlot(const List& list)
+FreeSlot FreeListSlot(const List& list, DWORD first = 1)
 {
-    DWORD candidate = 1;
+    DWORD candidate = first;
     std::size_t index = 0;
     for (; index < list.size() && list[index]->m_nId == candidate; ++index) ++candidate;
     auto holds = [&list](DWORD number) {
@@ -30,7 +30,7 @@ FreeSlot FreeListSlot(const List& list)
         return false;
     };
     if (!holds(candidate)) return {candidate, index};
-    candidate = 1;
+    candidate = first;
     while (holds(candidate)) ++candidate;
     return {candidate, list.size()};
 }

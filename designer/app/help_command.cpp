@@ -1,4 +1,4 @@
-// Opening the help file and the messages for its failures.
+// Opening the user guide and the messages for its failures.
 #include "designer/app/help_command.h"
 
 #include "designer/app/app_messages.h"
@@ -12,11 +12,9 @@
 
 int OpenHelpFile(const std::string& programFolder, const std::function<bool(const std::string&)>& opener)
 {
-    const std::filesystem::path folder = std::filesystem::path(programFolder) / "Help";
+    const std::filesystem::path file = std::filesystem::path(programFolder) / "Help" / app_msg::kHelpFileName;
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return kHelpFolderMissing;
-    const std::filesystem::path file = folder / app_msg::kHelpFileName;
-    if (!std::filesystem::exists(file, ec)) return kHelpFileMissing;
+    if (!std::filesystem::is_regular_file(file, ec)) return kHelpFileMissing;
     return opener(file.string()) ? kHelpOpened : kHelpNoHandler;
 }
 
@@ -38,7 +36,8 @@ const char* HelpFailureText(int result)
 
 void CMainFrame::OnHelp()
 {
-    const int result = OpenHelpFile(m_options.programFolder, [](const std::string& path) {
+    const int result = OpenHelpFile(m_options.programFolder, [this](const std::string& path) {
+        if (m_options.openWithDesktop) return m_options.openWithDesktop(path);
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
     });
     if (const char* text = HelpFailureText(result)) AfxMessageBox(text, MB_ICONWARNING);

@@ -303,8 +303,8 @@ void CMainFrame::OnCommand(int id)
     case cmd::kFileTransmission: notAvailable("File Transmission"); break;
     case cmd::kTemplateRecord: OnTemplateRecord(); break;
     case cmd::kTemplateInsert: OnTemplateInsert(); break;
-    case cmd::kConvertTable: notAvailable("Convert Table"); break;
-    case cmd::kVariableTable: notAvailable("Variable Table"); break;
+    case cmd::kConvertTable: OnConvertTable(); break;
+    case cmd::kVariableTable: OnVariableTable(); break;
     case cmd::kViewToolbar: m_pToolBar->setVisible(!m_pToolBar->isVisible()); break;
     case cmd::kViewStatusBar:
         statusBar()->setVisible(!statusBar()->isVisible());
@@ -347,7 +347,13 @@ void CMainFrame::InitialUpdateViews()
     UpdateTitle();
 }
 
-void CMainFrame::UpdateAllViewsRendered() { m_pView->OnUpdate(kHintStartupChanged); }
+void CMainFrame::UpdateAllViewsRendered()
+{
+    // The Startup dialog may have chosen a font of another character set: texts typed from
+    // now on are kept in its code page.
+    platform::ui::SetTextCharSet(m_doc.m_nFontCharSet);
+    m_pView->OnUpdate(kHintStartupChanged);
+}
 
 void CMainFrame::DeleteForm(CForm* form)
 {

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ class QToolBar;
 struct MainFrameOptions {
     std::string settingsPath;   // the settings file with the recent-file list
     std::string programFolder;  // holds the Help folder
+    // Opens a file with the desktop's handler, false when none took it; empty: the desktop's.
+    std::function<bool(const std::string& path)> openWithDesktop = {};
 };
 
 class CMainFrame : public QMainWindow {
@@ -80,6 +83,9 @@ public:
     // Tools > Template > Record and Insert.
     void OnTemplateRecord();
     void OnTemplateInsert();
+    // Tools > Convert Table and View > Variable Table.
+    void OnConvertTable();
+    void OnVariableTable();
 
     void OnHelp();
     void OnAppAbout();

@@ -15,8 +15,13 @@ struct ObjectEditors {
     std::function<int(CDataFile&, CDravikDoc&)> dataFile;
     std::function<int(CDataMagic&, CDravikDoc&)> dataMagic;
     std::function<int(CDravikDoc&)> startup;
+    // Tools > Convert Table and View > Variable Table over the project.
+    std::function<int(CDravikDoc&)> convertTable;
+    std::function<int(CDravikDoc&)> variableTable;
     // The Key define dialog over a key value: IDOK when confirmed, the value then chosen.
-    std::function<int(DWORD& keyValue)> keyDefine;
+    // For the key of P1, P2 or P3 programmableKey is that key's own value (21 to 23), and
+    // the other two are refused; 0 for any other key.
+    std::function<int(DWORD& keyValue, DWORD programmableKey)> keyDefine;
 };
 
 // The process-wide set.

@@ -15,7 +15,7 @@ constexpr int kColumnOffset = 160;
 }  // namespace
 
 CScreenPreview::CScreenPreview(int formKind, int statusBar, int charWidth, int fontSize, const CString& faceName,
-                               QWidget* parent)
+                               BYTE charSet, QWidget* parent)
     : QWidget(parent), m_nFormKind(formKind), m_nStatusBar(statusBar), m_nCharWidth(charWidth), m_nFontSize(fontSize),
       m_nLinePitch(fontSize != 0 ? 40 : 32)
 {
@@ -25,6 +25,7 @@ CScreenPreview::CScreenPreview(int formKind, int statusBar, int charWidth, int f
         // The generator takes any size index above 1 as the 16-pixel font.
         line->m_Font.sizeIndex = fontSize != 0 ? 2 : 0;
         line->SetFaceName(faceName);
+        line->m_Font.charSet = charSet;
         return line;
     };
     for (auto& line : m_apItemLines) line = makeLine();

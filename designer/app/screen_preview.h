@@ -3,6 +3,7 @@
 #pragma once
 
 #include "designer/project/screen_text_line.h"
+#include "platform/types/types.h"
 
 #include <QWidget>
 
@@ -15,8 +16,9 @@ inline constexpr int kPreviewPrompts = 20;
 
 class CScreenPreview : public QWidget {
 public:
-    // kind: the form's FormKind; the rest are the project's start-up font settings.
-    CScreenPreview(int formKind, int statusBar, int charWidth, int fontSize, const CString& faceName,
+    // kind: the form's FormKind; the rest are the project's start-up font settings, the
+    // character set the texts are in (m_nFontCharSet) last.
+    CScreenPreview(int formKind, int statusBar, int charWidth, int fontSize, const CString& faceName, BYTE charSet,
                    QWidget* parent = nullptr);
 
     // 0 one column, 1 two columns of five, 2 alternating left and right.

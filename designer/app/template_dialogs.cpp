@@ -158,9 +158,15 @@ void CRecordTemplateDlg::onAddTemplate()
         AfxMessageBox(app_msg::kBadTemplateName, MB_ICONWARNING);
         return;
     }
+    std::error_code ec;
+    // A template of that name holds recorded forms: replacing it with an empty one loses them.
+    if (std::filesystem::exists(templatePath(dialog.m_strName), ec)) {
+        CString question;
+        question.Format(app_msg::kReplaceTemplateFormat, dialog.m_strName.GetString());
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    }
     m_forms.clear();
     GetDlgItem(IDC_TEMPLATE_FORMS).ResetContent();
-    std::error_code ec;
     std::filesystem::create_directories(TemplateFolder(), ec);
     if (!writeTemplateFile(dialog.m_strName, m_forms)) {
         CString text;

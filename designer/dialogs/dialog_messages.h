@@ -16,11 +16,38 @@ inline constexpr const char* kOutputFileFilter = "All File (*.*)|*.*||";
 
 // Action setup dialogs that later parts of the program provide.
 inline constexpr const char* kActionDialogNotAvailableFormat = "The %s dialog is not available yet.";
-inline constexpr const char* kNewVariableDialogNotAvailableFormat =
-    "The %s dialog is not available yet; the new variable keeps its default settings.";
 
 // Record field binding.
 inline constexpr const char* kKeyFieldWithoutVariableFormat = "Field %d is set to be key field, the variable must be Set!";
 inline constexpr const char* kNoKeyField = "It must be set at least one Key field!";
+
+// Data File Setup.
+inline constexpr const char* kDataFileCaptionEmpty = "The Data File caption can not be empty!";
+inline constexpr const char* kDataFileEmpty = "The Data File can not be empty!";
+inline constexpr const char* kFieldLengthRange = "Please enter an integer between 1 and 255";
+inline constexpr const char* kDataFileDialogTitle = "Data file";
+inline constexpr const char* kDataFileFilter = "Text File (*.txt;*.dat)|*.txt; *.dat||";
+
+// Rodu Duvor Setup.
+inline constexpr const char* kDataMagicFileEmpty = "The Rodu Duvor File can not be empty!";
+inline constexpr const char* kDataMagicDialogTitle = "Rodu Duvor file";
+inline constexpr const char* kDataMagicFilter = "DataMagic File (*.dmf;)|*.dmf; ||";
+
+// Convert Table.
+inline constexpr const char* kEmptyTableCaption = "Can't input a empty string!";
+
+// Variable names, wherever a variable is named.
+inline constexpr const char* kVariableNameCharFormat = "The %d char.(%c) in name is invalid!\r\nModify the name.";
+inline constexpr const char* kVariableNameUsed = "The variable name is using!\r\nModify the name.";
+
+// Variable table.
+inline constexpr const char* kDeleteVariableQuestion = "Are you sure to delete this variable?";
+
+// Key define, Error Indication and Startup.
+inline constexpr const char* kKeyValueRefused = "Can not access this key value, please refer the table!";
+inline constexpr const char* kNewIndicationItem = "New...";
+inline constexpr const char* kNewIndicationCaptionFormat = "Indication %d";
+inline constexpr const char* kRemoveIndicationQuestion =
+    "If you delete this indication,\r\nThe relative setup will be set to \"default\".\r\nAre you Sure!";
 
 }  // namespace dlg_msg

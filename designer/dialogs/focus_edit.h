@@ -17,9 +17,13 @@ protected:
         QLineEdit::focusInEvent(event);
         if (onSetFocus) onSetFocus();
     }
+    // Only the focus moving to another control counts: a window opening over the dialog (a
+    // message box the handler itself shows) or the dialog closing does not.
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
-        if (onKillFocus) onKillFocus();
+        const bool leftTheWindow =
+            event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+        if (onKillFocus && !leftTheWindow) onKillFocus();
     }
 };

@@ -2,10 +2,10 @@
 // setup dialog opens for the selected action and what comes back from it.
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/variable_setup_dlg.h"
 
 namespace {
 
-constexpr const char* kInputSetup = "Input Setup";
 constexpr const char* kFieldInputSetup = "Field Input Setup";
 constexpr const char* kLookupAdvanceSetup = "Lookup Advance Setup";
 constexpr const char* kOperandSetup = "Operand setup";
@@ -26,16 +26,15 @@ void CFormSetupDlg::showDialogMissing(const char* dialogName)
     AfxMessageBox(text, MB_ICONINFORMATION);
 }
 
-// The Input Setup dialog over an independent copy of the action and its variable. Until
-// that dialog exists, a new variable is made with its proposed name and type, as a
-// confirmed dialog left unchanged would; an existing one is left as it is.
-int CFormSetupDlg::runInputSetup(CFormAction& /*edited*/, CVariableItem& /*variable*/, bool newVariable)
+// Names and types the Input action's variable. Until the Input Setup dialog exists, the
+// Variable Setup dialog does that part of its work; the action's other settings stay.
+int CFormSetupDlg::runInputSetup(CFormAction& edited, CVariableItem& variable)
 {
-    CString text;
-    text.Format(newVariable ? dlg_msg::kNewVariableDialogNotAvailableFormat : dlg_msg::kActionDialogNotAvailableFormat,
-                kInputSetup);
-    AfxMessageBox(text, MB_ICONINFORMATION);
-    return newVariable ? IDOK : IDCANCEL;
+    CVariableSetupDlg dialog(variable, variables, GetWindow());
+    const int result = dialog.DoModal();
+    // Date and time arrive as text.
+    if (result == IDOK && edited.m_nInputSource == 3) variable.m_nType = 0;
+    return result;
 }
 
 void CFormSetupDlg::OnAdvance()
@@ -48,7 +47,7 @@ void CFormSetupDlg::OnAdvance()
             CVariableItem* variable = findVariable(current.m_nInputVariable);
             if (!variable) return;
             CFormAction edited = current;
-            if (runInputSetup(edited, *variable, false) != IDOK) return;
+            if (runInputSetup(edited, *variable) != IDOK) return;
             current = edited;
             CDlgItem list = GetDlgItem(IDC_ROW_LIST + 6);
             const int item = list.GetCurSel();

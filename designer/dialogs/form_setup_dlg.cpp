@@ -107,7 +107,7 @@ BOOL CFormSetupDlg::OnInitDialog()
 
     preview = new CScreenPreview(static_cast<int>(form->m_nKind), document->m_bStatusBar,
                                  static_cast<int>(document->m_nCharWidth), static_cast<int>(document->m_nFontSize),
-                                 document->m_strFontFace, GetWindow());
+                                 document->m_strFontFace, document->m_nFontCharSet, GetWindow());
     preview->SetLayout(0);
     preview->setGeometry(kPreviewRect);
     preview->show();

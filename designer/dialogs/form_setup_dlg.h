@@ -120,7 +120,7 @@ private:
     // Advance dispatch.
     void OnAdvance();
     void OnDataMagicSetup();
-    int runInputSetup(CFormAction& edited, CVariableItem& variable, bool newVariable);
+    int runInputSetup(CFormAction& edited, CVariableItem& variable);
     void showDialogMissing(const char* dialogName);
 
     DWORD selectedAction = 0;

@@ -335,7 +335,7 @@ void CFormSetupDlg::createVariableForInput()
 
     CFormAction edited = action();
     CDlgItem list = GetDlgItem(IDC_ROW_LIST + 6);
-    if (runInputSetup(edited, *variable, true) != IDOK) {
+    if (runInputSetup(edited, *variable) != IDOK) {
         list.SetCurSel(-1);
         action().m_nInputVariable = 0;
         return;
@@ -436,7 +436,7 @@ void CFormSetupDlg::OnBrowseOutputFile()
     const auto chosen = platform::ui::GetFileName(request);
     if (!chosen) return;
     const CString path(*chosen);
-    if (const char* refusal = OutputFileNameError(FileNamePart(path))) {
+    if (const char* refusal = TerminalFileNameError(FileNamePart(path))) {
         AfxMessageBox(refusal);
         return;
     }

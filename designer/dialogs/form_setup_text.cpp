@@ -2,6 +2,7 @@
 #include "designer/dialogs/form_setup_text.h"
 
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/generator/program_text.h"
 
 #include <cctype>
 
@@ -107,9 +108,9 @@ bool IsValidCaption(const CString& caption)
     return true;
 }
 
-const char* OutputFileNameError(const CString& fileName)
+const char* TerminalFileNameError(const CString& fileName)
 {
-    if (fileName.GetLength() > 12 || fileName.Find('.') > 8) return dlg_msg::kFileNameAgainstRule;
+    if (!IsShortFileName(fileName.view())) return dlg_msg::kFileNameAgainstRule;
     if (fileName.Find(' ') >= 0) return dlg_msg::kFileNameSpace;
     return nullptr;
 }

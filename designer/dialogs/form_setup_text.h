@@ -36,8 +36,9 @@ CString ShortPathText(const CString& path);
 CString FileNamePart(const CString& path);
 // Form and data file captions: blanks, ASCII digits and ASCII letters only.
 bool IsValidCaption(const CString& caption);
-// An output file chosen in the browser: the message refusing its name, or null.
-const char* OutputFileNameError(const CString& fileName);
+// A PC file copied to the terminal (data, Rodu Duvor and output files): the message
+// refusing its name, or null. The terminal's FAT drives take 8.3 names only.
+const char* TerminalFileNameError(const CString& fileName);
 
 // 1 plus the length of the leading run of ids 1, 2, 3, ... in list order.
 DWORD NextVariableNumber(const std::vector<std::unique_ptr<CVariableItem>>& variables);

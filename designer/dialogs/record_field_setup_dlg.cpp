@@ -3,9 +3,8 @@
 #include "designer/dialogs/record_field_setup_dlg.h"
 
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/field_rows_scroll.h"
 #include "designer/dialogs/form_setup_dlg.h"
-
-#include <QScrollBar>
 
 namespace {
 
@@ -83,12 +82,8 @@ BOOL CRecordFieldSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const int count = fieldCount();
-    m_pScrollBar = SubclassDlgItem<QScrollBar>(IDC_RF_SCROLL, Qt::Vertical);
-    m_pScrollBar->setVisible(count > kBindingRows);
-    m_pScrollBar->setSingleStep(1);
-    m_pScrollBar->setPageStep(kBindingRows);
-    m_pScrollBar->setRange(0, std::max(0, count - kBindingRows));
-    QObject::connect(m_pScrollBar, &QScrollBar::valueChanged, m_pScrollBar, [this](int position) { OnScroll(position); });
+    m_pScrollBar = AttachFieldRowsScrollBar(*this, IDC_RF_SCROLL, kBindingRows, count,
+                                            [this](int position) { OnScroll(position); });
 
     for (int row = 0; row < kBindingRows; ++row) {
         CDlgItem list = GetDlgItem(IDC_RF_ROW_VARIABLE + row);

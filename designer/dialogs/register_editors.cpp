@@ -2,12 +2,41 @@
 #include "designer/dialogs/register_editors.h"
 
 #include "designer/app/object_editors.h"
+#include "designer/dialogs/convert_table_dlg.h"
+#include "designer/dialogs/data_file_setup_dlg.h"
+#include "designer/dialogs/data_magic_setup_dlg.h"
 #include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/key_define_dlg.h"
+#include "designer/dialogs/reader/startup_dlg.h"
+#include "designer/dialogs/variable_table_dlg.h"
 
 void RegisterDialogEditors()
 {
     Editors().form[ActionForm] = [](CForm& form, CDravikDoc& document) {
         CFormSetupDlg dialog(form, document);
         return dialog.DoModal();
+    };
+    Editors().dataFile = [](CDataFile& file, CDravikDoc& document) {
+        CDataFileSetupDlg dialog(file, document);
+        return dialog.DoModal();
+    };
+    Editors().dataMagic = [](CDataMagic& dataMagic, CDravikDoc& document) {
+        CDataMagicSetupDlg dialog(dataMagic, document);
+        return dialog.DoModal();
+    };
+    Editors().convertTable = [](CDravikDoc& document) {
+        CConvertTableDlg dialog(document);
+        return dialog.DoModal();
+    };
+    Editors().variableTable = [](CDravikDoc& document) {
+        CVariableTableDlg dialog(document);
+        return dialog.DoModal();
+    };
+    Editors().startup = [](CDravikDoc& document) { return CStartupDlg(document).DoModal(); };
+    Editors().keyDefine = [](DWORD& keyValue, DWORD programmableKey) {
+        CKeyDefineDlg dialog(keyValue, programmableKey);
+        if (dialog.DoModal() != IDOK) return IDCANCEL;
+        keyValue = dialog.keyValue;
+        return IDOK;
     };
 }

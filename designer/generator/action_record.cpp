@@ -146,7 +146,7 @@ ActionResult WriteRecordAction(FormContext& fc, int n)
         return ActionResult::Stopped;
     }
     const CString name = PcFileName(file->m_strPath);
-    const std::string backup = WorkFolder() + "/Simulator/" + name.str();
+    const std::string backup = SimulatorFolder() + "/" + name.str();
     if (!FitsInLiteral(backup)) {
         fc.build.ErrorF(genmsg::kRecordBackupPathFormat, fc.Name().GetString(), n,
                         PrintableText(CString(backup)).GetString());

@@ -2,6 +2,7 @@
 // routines, summary.
 #include "designer/generator/generate_program.h"
 
+#include "designer/generator/form_names.h"
 #include "designer/generator/form_scan.h"
 #include "designer/generator/generator_messages.h"
 #include "designer/generator/main_loop.h"
@@ -61,6 +62,8 @@ int GenerateProgram(CDravikDoc& doc, const CString& outputPath, BuildHost& host,
 
     if (doc.m_FormList.empty()) {
         host.ShowMessage(genmsg::kNoObjectDefined);
+        // The summary counts the warning it follows.
+        doc.m_nWarningCount = 1;
         addSummary(doc, output);
         return 0;
     }
@@ -76,6 +79,8 @@ int GenerateProgram(CDravikDoc& doc, const CString& outputPath, BuildHost& host,
         ctx.Warning(genmsg::kBigFontWarning);
         ctx.bigFont = 0;
     }
+
+    WarnAmbiguousFormNames(ctx);
 
     if (parts.buildProjectFont) parts.buildProjectFont(ctx);
 

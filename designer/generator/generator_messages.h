@@ -29,6 +29,11 @@ inline constexpr const char* kVariableCollisionFormat =
     "Error -- Variable - %s names the same program variable as another name!";
 inline constexpr const char* kRecordTooLongFormat =
     "Error -- Data File - %s has records of %u characters, the terminal accepts at most %d!";
+// Forms the "Next to" and goto lists show by name alone.
+inline constexpr const char* kFormNameSharedFormat =
+    "Warning -- Form - %s: %zu %s forms have this name (ids %s), the form lists can not tell them apart!";
+inline constexpr const char* kFormNameEmptyFormat =
+    "Warning -- The %s form with id %u has no name, the form lists can not show it!";
 inline constexpr const char* kBigFontWarning =
     "Warning -- The big font does not fit the terminal's text blocks, the project is built with the small font!";
 
@@ -39,6 +44,8 @@ inline constexpr const char* kCcdValueTooLargeFormat =
 
 // The project font: a font the generator could not build, or the texts it needs not written.
 inline constexpr const char* kFontFailedFormat = "Error -- The project font %s could not be built!";
+inline constexpr const char* kFontNotTwoByteFormat =
+    "Error -- \"2 Bytes\" needs a Chinese face, but %s is a Western one: choose a Big5 or GBK face in Startup!";
 inline constexpr const char* kFontTextsFailedFormat =
     "Error -- The work file %s could not be written, the project font can not be built!";
 

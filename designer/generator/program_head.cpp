@@ -6,7 +6,6 @@
 #include "designer/project/document.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -21,10 +20,11 @@ char driveLetter(DWORD location)
     return 'E';
 }
 
+// A folder is no file to copy: CFile refuses it.
 bool opensForReading(const CString& path)
 {
-    std::ifstream file(path.str(), std::ios::binary);
-    return file.is_open();
+    CFile file;
+    return file.Open(path.str(), CFile::modeRead | CFile::typeBinary);
 }
 
 // The project's folder as it stands in the program's literals.

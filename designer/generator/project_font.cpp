@@ -45,6 +45,16 @@ void addOutputFiles(CDravikDoc& doc)
     }
 }
 
+// Whether a Windows character set codes characters in two bytes: "2 Bytes" needs a face of
+// one (Big5 or GBK on the terminal; the other East Asian sets are let through).
+bool holdsTwoByteCharacters(BYTE charSet)
+{
+    switch (charSet) {
+    case 128: case 129: case 130: case 134: case 136: return true;  // Japanese, Korean, GBK, Big5
+    default: return false;
+    }
+}
+
 }  // namespace
 
 std::array<std::uint8_t, QV_FONT_HEAD_SIZE> ProjectFontHead(const CDravikDoc& doc, DWORD sizeIndex)
@@ -70,20 +80,27 @@ void BuildProjectFont(BuildContext& ctx)
     const std::string fontPath = folder + "/" + kProjectFontFileName;
     const auto head = ProjectFontHead(doc, ctx.bigFont);
 
-    // The folder goes in as it is: the generator puts its own work file beside it.
-    fontgen::FontGenerator generator(FONTINFO{}, nullptr, CString(textPath), CString(folder));
+    // Until the generator replaces it, the font file is its header alone.
+    fontgen::WriteWholeFile(fontPath, head);
+    doc.m_PackageFiles.push_back(CString(fontPath));
+    addOutputFiles(doc);
+
+    // A single-byte face would render each two-byte text as a pair of Western glyphs.
+    if (doc.m_nCharWidth != 0 && !holdsTwoByteCharacters(doc.m_nFontCharSet)) {
+        ctx.ErrorF(genmsg::kFontNotTwoByteFormat, PrintableText(doc.m_strFontFace).GetString());
+        return;
+    }
+
+    // The generator appends its own work file's name to the folder as given: with the
+    // separator it stays inside the work folder.
+    fontgen::FontGenerator generator(FONTINFO{}, nullptr, CString(textPath), CString(folder + "/"));
     // Failures are reported below as one error line of the build, not as message boxes.
     generator.onMessage = [](int, const std::string&) {};
 
     const bool textsWritten = fontgen::WriteWholeFile(textPath, bytesOf(GatherProjectTexts(doc)));
-    // Until the generator replaces it, the font file is its header alone.
-    fontgen::WriteWholeFile(fontPath, head);
-
     generator.SetSourceDataFile(CString(textPath));
     const int made = generator.ModifyFont(head, CString(fontPath), 1);
-    doc.m_PackageFiles.push_back(CString(fontPath));
     std::remove(textPath.c_str());
-    addOutputFiles(doc);
 
     if (!textsWritten) {
         ctx.ErrorF(genmsg::kFontTextsFailedFormat, PrintableText(CString(textPath)).GetString());

@@ -19,5 +19,6 @@ std::array<std::uint8_t, QV_FONT_HEAD_SIZE> ProjectFontHead(const CDravikDoc& do
 // Builds <work folder>/Font16.lft and fills m_PackageFiles: the font first, then the file
 // of every Output action that sends a file, in form and action order. A font that could
 // not be built, or a work file that could not be written, is an error of the build; the
-// font stays listed, so the program and the package keep their shape.
+// font stays listed, so the program and the package keep their shape. "2 Bytes" with a face
+// of a single-byte character set is such an error, and no font is rendered for it.
 void BuildProjectFont(BuildContext& ctx);

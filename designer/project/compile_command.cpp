@@ -6,7 +6,7 @@
 #include "designer/project/document.h"
 #include "designer/project/messages.h"
 #include "designer/project/whole_file.h"
-#include "platform/os/documents.h"
+#include "designer/project/work_folder.h"
 #include "platform/os/replace_file.h"
 
 #include <cstdio>
@@ -54,8 +54,6 @@ bool addObjectFiles(const List& list, const CString& projectName, DriveOf driveO
 
 }  // namespace
 
-CString CompanionFolder() { return CString(platform::DocumentsFolder() + "/Trellbin"); }
-
 CString CompileProjectName(const CDravikDoc& doc)
 {
     return doc.GetPathName().IsEmpty() ? doc.GetTitle() : ProjectNameFromPath(doc.GetPathName());
@@ -83,7 +81,7 @@ bool AssemblePackage(const CDravikDoc& doc, const CString& projectName, std::vec
 
 int OnBuildCompile(BuildCommands& build)
 {
-    const CString companion = CompanionFolder();
+    const CString companion(CompanionFolder());
     const CString programPath = companion + "/" + kTempProgramName;
     if (GenerateProgram(build.doc, programPath, build.host, build.output, build.parts) == 0) return 1;
 
@@ -105,5 +103,8 @@ int OnBuildCompile(BuildCommands& build)
         build.host.ShowMessage(msg::kCompileFail);
         return 1;
     }
+    CString where;
+    where.Format(msg::kPackageWrittenFormat, build.packagePath.GetString());
+    build.output.AddLine(where);
     return 0;
 }

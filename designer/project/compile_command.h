@@ -18,9 +18,6 @@ struct BuildCommands {
     CString packagePath = {};  // the package the last compile named; empty before the first
 };
 
-// The companion tool's folder in the user's documents: documents + "/Trellbin". The
-// designer never creates it.
-CString CompanionFolder();
 inline constexpr const char* kTempProgramName = "Archtmp.tmp";
 inline constexpr const char* kPackageExtension = ".prj";
 
@@ -36,7 +33,8 @@ CString CompileProjectName(const CDravikDoc& doc);
 bool AssemblePackage(const CDravikDoc& doc, const CString& projectName, std::vector<std::uint8_t> program,
                      DownloadPackage& package);
 
-// The command: 0 when the package was written, 1 when not. A generator that stops (0) ends
-// it without a message of its own; a package that cannot be made shows "Compile Fail!" and
-// leaves an earlier package file as it was. The generator's error count is not looked at.
+// The command: 0 when the package was written, 1 when not; a written package is named in
+// the last line of the Build output. A generator that stops (0) ends it without a message
+// of its own; a package that cannot be made shows "Compile Fail!" and leaves an earlier
+// package file as it was. The generator's error count is not looked at.
 int OnBuildCompile(BuildCommands& build);

@@ -12,7 +12,6 @@ void CDataFile::Serialize(CArchive& ar)
     CheckLoaded(ar, m_nFieldCount, kMaxFields, "data file field count");
     CheckLoaded(ar, m_nKeyField, kMaxFields - 1, "data file key field");
     CheckLoaded(ar, m_nWorkingFor, 2, "data file working mode");
-    CheckLoaded(ar, m_nLocation, 2, "data file drive");
     ExchangeArray(ar, m_anFieldLength);
     ExchangeArray(ar, m_astrFieldTitle);
 }

@@ -131,6 +131,8 @@ public:
     void DeleteDataFile(DWORD fileId);
     void DeleteDataMagic(DWORD dataMagicId);
     void DeleteVariable(DWORD variableId);
+    // What used the indication (the actions' branches) uses the Default indication instead.
+    void ClearIndicationReferences(DWORD indicationId);
 
     // Framework state: the file the project lives in, its title and the modified flag.
     const CString& GetPathName() const { return m_strPathName; }

@@ -135,3 +135,14 @@ void CDravikDoc::DeleteVariable(DWORD variableId)
     for (auto& table : m_ConvertTables)
         for (auto& entry : table.m_EntryList) clearIf(entry.m_nVariable, variableId);
 }
+
+void CDravikDoc::ClearIndicationReferences(DWORD indicationId)
+{
+    for (auto& form : m_FormList) {
+        for (auto& action : form->m_Actions) {
+            clearIf(action.m_nThenIndicationId, indicationId);
+            clearIf(action.m_nElseIndicationId, indicationId);
+        }
+    }
+    m_bModified = true;
+}

@@ -87,34 +87,34 @@ bool ReadDownloadPackage(std::span<const std::uint8_t> bytes, DownloadPackage& p
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::vector<std::pair<CString, size_t>> infos;
     size_t at = 0;
-    // Header lines up to the end of the run of "[Info]" lines; the data follows directly.
-    while (true) {
+    size_t total = 0;  // the sizes of the "[Info]" lines read so far
+    // The header ends after the first "[Info]" line at which the sizes so far add up to exactly
+    // the bytes that follow. Nothing marks the end otherwise, and an entry's data may itself
+    // begin with an "[Info]" line; an earlier end is impossible, since the header lines still
+    // to come would be counted as data as well.
+    while (infos.empty() || total != bytes.size() - at) {
         const size_t end = text.find(package::kLineEnd, at);
-        const std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
-        const bool isInfo = end != std::string_view::npos && startsWith(line, package::kInfoPrefix);
-        if (!isInfo) {
-            if (!infos.empty()) break;  // data area
+        if (end == std::string_view::npos) return false;
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 2;
+        if (!startsWith(line, package::kInfoPrefix)) {
             // Before the first "[Info]": only the bracketed lines of the header.
-            if (end == std::string_view::npos || !startsWith(line, "[")) return false;
+            if (!infos.empty() || !startsWith(line, "[")) return false;
             if (startsWith(line, package::kReaderPrefix))
                 package.readerCode = CString(line.substr(std::string_view(package::kReaderPrefix).size()));
-            at = end + 2;
             continue;
         }
         CString path;
         size_t size = 0;
-        if (!parseInfoLine(line, path, size)) return false;
+        if (!parseInfoLine(line, path, size) || size > bytes.size()) return false;
         infos.emplace_back(std::move(path), size);
-        at = end + 2;
+        total += size;
+        if (total > bytes.size()) return false;
     }
     package.headerLength = at;
-
-    size_t remaining = bytes.size() - at;
     for (auto& [path, size] : infos) {
-        if (size > remaining) return false;
         package.entries.push_back({std::move(path), {bytes.begin() + at, bytes.begin() + at + size}});
         at += size;
-        remaining -= size;
     }
-    return remaining == 0;
+    return true;
 }

@@ -11,6 +11,7 @@ CForm::CForm(CDravikDoc& doc) : m_pDoc(&doc)
     for (CScreenTextLine* line : {&m_TitleLine, &m_BodyLine}) {
         line->m_Font.kind = doc.m_nCharWidth != 0 ? 2 : 0;
         line->m_Font.sizeIndex = doc.m_nFontSize != 0 ? 2 : 0;
+        line->m_Font.charSet = doc.m_nFontCharSet;
     }
 }
 
@@ -54,9 +55,9 @@ void CForm::Serialize(CArchive& ar)
 
 void CForm::checkLoadedRanges(const CArchive& ar) const
 {
-    CheckLoaded(ar, m_nKind, kLastFormKind, "form kind");
+    // A kind this version does not know is kept (nothing edits it, the build writes no body
+    // for it), and an Option Menu may define more options than it shows at once.
     for (DWORD setting : m_anItemSetting) CheckLoaded(ar, setting, kMenuItems - 1, "menu item setting");
-    CheckLoaded(ar, m_nOptionCount, kMenuItems, "option count");
     for (DWORD field : {m_nOptionInputField, m_nOptionPromptField, m_nOptionReferField})
         CheckLoaded(ar, field, kActionFields, "option field number");
 }

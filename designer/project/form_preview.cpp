@@ -71,6 +71,8 @@ void CForm::RenderTitle(fontgen::GlyphDevice* dc)
     const bool big = m_pDoc->m_nFontSize != 0;
     m_TitleLine.m_Font.kind = m_pDoc->m_nCharWidth != 0 ? 2 : 0;
     m_TitleLine.m_Font.sizeIndex = big ? 2 : 0;
+    // The texts are bytes in the project's character set (Big5 or GBK with "2 Bytes").
+    m_TitleLine.m_Font.charSet = m_pDoc->m_nFontCharSet;
     m_nLinePitch = big ? 40 : 32;
     m_TitleLine.SetFaceName(m_pDoc->m_strFontFace);
     m_TitleLine.Render(dc);

@@ -21,6 +21,8 @@ inline constexpr const char* kProjectExtension = ".dvp";
 
 // Build > Compile and Build > Simulator.
 inline constexpr const char* kCompileFail = "Compile Fail!";
+// The Build output window's last line after a package was written.
+inline constexpr const char* kPackageWrittenFormat = "Download package: %s";
 inline constexpr const char* kBuildProjectFail = "Build project fail!\r\n";
 inline constexpr const char* kSimulatorCloseFailed = "Simulator execute error!";
 inline constexpr const char* kSimulatorStartFailed = "Can't run simulator.\nContact the programer.";

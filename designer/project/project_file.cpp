@@ -172,9 +172,9 @@ void CDravikDoc::serializeProject(CArchive& ar)
 
 void CDravikDoc::checkLoadedProject(const CArchive& ar) const
 {
+    // A font size or reader type of another value reads as the big font and as no reader
+    // the build knows; only values that would index past an array are refused.
     CheckLoaded(ar, m_nCharWidth, 1, "character width");
-    CheckLoaded(ar, m_nFontSize, 1, "font size");
-    CheckLoaded(ar, m_nReaderType, 2, "reader type");
     CheckLoaded(ar, m_nLinkBaud, 6, "baud index");
     checkUniqueIds(m_FormList, false, "form id");
     checkUniqueIds(m_DataFileList, false, "data file number");

@@ -47,7 +47,7 @@ bool WriteProgramFromPackage(const CString& packagePath, const CString& programP
 
 std::string SimulatorHostPath()
 {
-    const std::string inWorkFolder = WorkFolder() + "/Simulator/" + kSimulatorHostName;
+    const std::string inWorkFolder = SimulatorFolder() + "/" + kSimulatorHostName;
     std::error_code error;
     if (std::filesystem::is_regular_file(inWorkFolder, error)) return inWorkFolder;
     // Installed or built, the host sits beside the designer's own program.
@@ -62,7 +62,7 @@ std::string SimulatorHostPath()
 
 CString SimulatorProgramPath(const CString& packagePath)
 {
-    return CompanionFolder() + "/" + ProjectNameFromPath(packagePath) + ".bas";
+    return CString(CompanionFolder()) + "/" + ProjectNameFromPath(packagePath) + ".bas";
 }
 
 void OnBuildSimulator(BuildCommands& build, SimulatorLink& link)

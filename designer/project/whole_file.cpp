@@ -2,6 +2,7 @@
 #include "designer/project/whole_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -13,6 +14,9 @@ using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 FileRead ReadWholeFile(const CString& path, std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
+    // A folder opens for reading on Linux but is no file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path.str(), error)) return FileRead::CannotOpen;
     FileHandle file(std::fopen(path.GetString(), "rb"), std::fclose);
     if (!file) return FileRead::CannotOpen;
     std::uint8_t buffer[65536];

@@ -1,8 +1,10 @@
 // bramblex-compile PROJECT.dvp OUTDIR: generates the project's program as Build > Compile
-// does, into OUTDIR/<project name>.bas; prints the Build output lines and exits non-zero
-// when the build had errors or wrote no program.
+// does, into OUTDIR/<project name>.bas; prints the Build output lines (stdout) and the
+// message boxes (stderr) as the build makes them, and exits non-zero when the build had
+// errors or wrote no program.
 #include "designer/generator/generate_program.h"
 #include "designer/project/document.h"
+#include "designer/project/work_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,17 @@ public:
         return buttons == ButtonsYesNo ? IDNO : IDOK;
     }
     std::optional<CString> FileName(const FileDialog&) override { return std::nullopt; }
+};
+
+// Each line goes out at once, so on a terminal it stands in order with the messages.
+class ConsoleOutput : public CBuildOutputDlg {
+public:
+    void Clear() override {}
+    void AddLine(CString line, BuildLineKind) override
+    {
+        std::printf("%s\n", line.GetString());
+        std::fflush(stdout);
+    }
 };
 
 class ConsoleHost : public BuildHost {
@@ -40,15 +53,17 @@ int run(const char* projectPath, const char* outputFolder)
         std::fprintf(stderr, "bramblex-compile: cannot open the project %s\n", projectPath);
         return 2;
     }
+    // The build writes the project font into the work folder, as the designer's does.
+    for (const std::string& failure : CreateWorkFolders())
+        std::fprintf(stderr, "bramblex-compile: cannot create the work folder %s\n", failure.c_str());
     std::error_code error;
     std::filesystem::create_directories(outputFolder, error);
     const std::filesystem::path program =
         std::filesystem::path(outputFolder) / (doc.m_strProjectName.str() + ".bas");
 
     ConsoleHost host(doc);
-    CBuildOutputLines output;
+    ConsoleOutput output;
     const int result = GenerateProgram(doc, program.string(), host, output, DefaultGeneratorParts());
-    for (const BuildLine& line : output.Lines()) std::printf("%s\n", line.text.GetString());
     return result == 1 && doc.m_nErrorCount == 0 ? 0 : 1;
 }
 

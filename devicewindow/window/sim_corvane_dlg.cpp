@@ -24,6 +24,7 @@
 #include "devicewindow/window/sim_led.h"
 #include "devicewindow/window/skin_images.h"
 #include "devicewindow/window/vop_button.h"
+#include "devicewindow/window/window_places.h"
 #include "devicewindow/window/window_texts.h"
 
 namespace {
@@ -110,10 +111,8 @@ void CSimCorvaneDlg::ShapeWindow()
     }
     setFixedSize(body_.size());
     setMask(mimbrel::BodyRegion(body_));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.width() / 2 - body_.width() / 2, area.height() / 2 - body_.height() / 2);
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(mimbrel::DeviceWindowPlace(screen->availableGeometry(), body_.size()));
     raise();
 }
 
@@ -301,6 +300,11 @@ bool CSimCorvaneDlg::RunScanDialog(int& typeIndex, std::string& text)
     auto answer = std::make_shared<Answer>();
     const bool ran = calls_.Run([this, answer] {
         CScanInputDlg dialog(this);
+        dialog.adjustSize();
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            dialog.move(mimbrel::BesideWindowPlace(area, frameGeometry(), dialog.frameGeometry().size()));
+        }
         if (dialog.exec() != QDialog::Accepted) return;
         answer->confirmed = true;
         answer->typeIndex = dialog.TypeIndex();

@@ -5,6 +5,18 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
+namespace {
+
+bool isFolder(std::FILE* file)
+{
+    struct stat status {};
+    return ::fstat(::fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
 CFile::~CFile()
 {
     if (m_file) std::fclose(m_file);
@@ -20,6 +32,12 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
         mode = "rb+";
     }
     m_file = std::fopen(path.c_str(), mode);
+    if (m_file && isFolder(m_file)) {
+        // A folder opens for reading but holds no bytes to read: not a file.
+        std::fclose(m_file);
+        m_file = nullptr;
+        errno = EISDIR;
+    }
     if (!m_file) {
         if (error) {
             auto cause = errno == ENOENT ? CFileException::fileNotFound

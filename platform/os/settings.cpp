@@ -91,8 +91,12 @@ bool SettingsFile::Save(std::string* error) const
 void RecentFileList::Add(const std::string& path)
 {
     if (path.empty()) return;
-    std::erase(m_files, path);
-    m_files.insert(m_files.begin(), path);
+    // Kept absolute: the entry must open from whatever folder the program starts in next.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string entry = error ? path : absolute.lexically_normal().string();
+    std::erase(m_files, entry);
+    m_files.insert(m_files.begin(), entry);
     if (m_files.size() > m_max) m_files.resize(m_max);
 }
 

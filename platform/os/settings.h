@@ -30,7 +30,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_sections;
 };
 
-// Most recent first, no duplicates, at most a fixed number of entries.
+// Most recent first, no duplicates, at most a fixed number of entries; paths are kept absolute.
 class RecentFileList {
 public:
     static constexpr const char* kSection = "Recent File List";

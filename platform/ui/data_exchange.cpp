@@ -115,3 +115,11 @@ void DDV_MinMaxInt(CDataExchange& dx, int value, int minValue, int maxValue)
     text.Format(platform::ui::msg::kEnterIntegerBetweenFormat, minValue, maxValue);
     dx.Fail(text);
 }
+
+void DDV_MinMaxUInt(CDataExchange& dx, DWORD value, DWORD minValue, DWORD maxValue)
+{
+    if (dx.failed() || !dx.saving() || (value >= minValue && value <= maxValue)) return;
+    CString text;
+    text.Format(platform::ui::msg::kEnterUIntBetweenFormat, minValue, maxValue);
+    dx.Fail(text);
+}

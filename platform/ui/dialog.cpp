@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 
 namespace {
@@ -38,6 +40,15 @@ public:
 
     // Escape and the close button cancel the way the Cancel button does.
     void reject() override { m_owner.OnCancel(); }
+    // A page inside its sheet leaves Enter to the sheet, whose OK is the default button.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!isWindow() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            event->ignore();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
     void finish(int result) { QDialog::done(result); }
 
 private:
@@ -97,8 +108,20 @@ bool CDialog::Create()
     return true;
 }
 
+bool CDialog::CreateChild(QWidget* parent)
+{
+    if (m_window) return false;
+    createWindow(parent);
+    m_window->setWindowFlags(Qt::Widget);
+    m_window->move(0, 0);
+    m_window->show();
+    OnInitDialog();
+    return true;
+}
+
 void CDialog::DestroyWindow()
 {
+    if (m_window) OnDestroy();
     m_controls.clear();
     m_radioGroups.clear();
     m_window.reset();
@@ -213,6 +236,7 @@ bool CDialog::replaceControl(int id, QWidget* control)
             edit->setText(oldEdit->text());
             edit->setReadOnly(oldEdit->isReadOnly());
             edit->setEchoMode(oldEdit->echoMode());
+            if (!edit->validator()) edit->setValidator(oldEdit->validator());
         }
         QObject::connect(edit, &QLineEdit::textChanged, m_window.get(), [this, id] { route(id, Notify::Changed); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -237,6 +261,7 @@ QWidget* CDialog::createControl(const DialogControl& control)
         auto* label = new QLabel(text, parent);
         label->setWordWrap(true);
         label->setAlignment((control.style & CS_CENTER) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        if (control.style & CS_BORDER) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return label;
     }
     case ControlKind::Picture: return new QLabel(parent);
@@ -256,6 +281,9 @@ QWidget* CDialog::createControl(const DialogControl& control)
         auto* edit = new QLineEdit(text, parent);
         edit->setReadOnly(control.style & CS_READONLY);
         if (control.style & CS_PASSWORD) edit->setEchoMode(QLineEdit::Password);
+        // Owned by the window, so a control put in the edit's place can keep it.
+        if (control.style & CS_NUMBER)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), parent));
         QObject::connect(edit, &QLineEdit::textChanged, parent, [this, id] { route(id, Notify::Changed); });
         return edit;
     }

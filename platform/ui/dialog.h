@@ -49,6 +49,8 @@ inline constexpr DWORD CS_READONLY = 0x20;
 inline constexpr DWORD CS_EDITABLE = 0x40;
 inline constexpr DWORD CS_SORT = 0x80;
 inline constexpr DWORD CS_CENTER = 0x100;   // centred static text
+inline constexpr DWORD CS_NUMBER = 0x200;   // an edit that takes typed digits only
+inline constexpr DWORD CS_BORDER = 0x400;   // a static text in a sunken frame
 
 // One control of a dialog: geometry in dialog units, as the dialog templates give it.
 struct DialogControl {
@@ -164,6 +166,7 @@ void DDX_CBIndex(CDataExchange& dx, int id, int& value);
 void DDX_LBIndex(CDataExchange& dx, int id, int& value);
 void DDV_MaxChars(CDataExchange& dx, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange& dx, int value, int minValue, int maxValue);
+void DDV_MinMaxUInt(CDataExchange& dx, DWORD value, DWORD minValue, DWORD maxValue);
 
 class CDialog {
 public:
@@ -180,6 +183,9 @@ public:
     // when it already exists. The window lives until DestroyWindow or the destructor; OK and
     // Cancel only hide it.
     bool Create();
+    // As a child of parent (a property page in its sheet): creates the window and its
+    // controls at the parent's origin, shows it and runs OnInitDialog; false when it exists.
+    bool CreateChild(QWidget* parent);
     void DestroyWindow();
     void EndDialog(int result);
     // saveAndValidate: controls to members with checks; else members to controls.
@@ -189,6 +195,9 @@ public:
     const DialogTemplate& Template() const { return m_template; }
     QWidget* GetWindow() const;
     bool IsRunning() const { return m_window != nullptr; }
+    // EndDialog was called since the window was made: a modal run is over once its caller
+    // regains control.
+    bool HasEnded() const { return m_bEnded; }
 
     // Runs with the dialog open instead of the event loop: tests drive the controls and
     // end the dialog. Returns the previous hook; an empty hook restores the event loop.
@@ -219,6 +228,8 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange& dx);
+    // The window is about to be destroyed, its controls still there.
+    virtual void OnDestroy() {}
 
     // The message map: binds a handler to a control's notification.
     void OnNotify(int id, Notify code, std::function<void()> handler);

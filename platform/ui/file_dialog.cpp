@@ -27,6 +27,7 @@ std::optional<std::string> showQtFileDialog(const FileDialogRequest& request)
 {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     std::error_code ec;
     if (!request.initialFolder.empty() && std::filesystem::is_directory(request.initialFolder, ec))

@@ -14,6 +14,7 @@ struct FileDialogRequest {
     std::string fileName;          // proposed file name (may be empty)
     std::string initialFolder;
     std::string filter;            // "Description|pattern|...||" as the callers write it
+    std::string title = {};        // the dialog's caption; empty: the platform's own
 };
 
 using FileDialogHandler = std::function<std::optional<std::string>(const FileDialogRequest&)>;

@@ -15,12 +15,16 @@
 
 namespace {
 
-BasVariable* RecordAt(const BYTE* marker)
-{
-    return reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(marker + 1))));
-}
+BasVariable* RecordAt(const BYTE* marker) { return bas_record_operand(marker); }
 
-BYTE* ValueAt(const BYTE* marker) { return bas_address_of(static_cast<uint32_t>(bas_get32(marker + 1))); }
+// The value field of a resolved plain variable: 4, 8 or a string's bytes.
+BYTE* ValueAt(const BYTE* marker)
+{
+    const size_t size = *marker == tok::kIntVar || *marker == tok::kIntVarIndirect ? 4
+                        : *marker == tok::kStringVar                              ? sizeof(BasString)
+                                                                                  : 8;
+    return bas_variable_operand(marker, size);
+}
 
 std::string ArrayName(const BasVariable* record)
 {
@@ -30,7 +34,7 @@ std::string ArrayName(const BasVariable* record)
 // Resolves a 0x01 reference for a target: unknown plain names are created here.
 void ResolveTarget(BYTE* marker)
 {
-    const char* name = reinterpret_cast<const char*>(marker - bas_get32(marker + 1));
+    const char* name = bas_source_operand(marker, static_cast<uint32_t>(bas_get32(marker + 1)));
     const int length = bas_name_length(name);
     const bool array = name[length - 1] == '(' || name[length - 1] == '[';
     const std::string shown = bas_name_for_message(name, length);
@@ -223,8 +227,8 @@ void bas_assign_whole_array(const BasLvalue& target, BYTE op)
 
 void bas_rewrite_reference(BYTE* marker, BasVariable* record, const std::string& shownName)
 {
-    const BYTE* name = marker - bas_get32(marker + 1);
-    const int length = bas_name_length(reinterpret_cast<const char*>(name));
+    const char* name = bas_source_operand(marker, static_cast<uint32_t>(bas_get32(marker + 1)));
+    const int length = bas_name_length(name);
     BYTE* after = marker + 5;
     switch (record->kind) {
     case vkind::kInt:

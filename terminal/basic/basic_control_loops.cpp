@@ -108,15 +108,14 @@ void bas_statement_next()
             if (VariableAddress(named) != frame->variable) bas_error(54);
         }
         bool again;
-        if (frame->simple) {
-            int32_t& v = *reinterpret_cast<int32_t*>(frame->variable);
-            v = static_cast<int32_t>(static_cast<uint32_t>(v) + 1u);
-            again = v <= frame->limit.i;
-        } else if (frame->tag == stk::kForInt) {
-            const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(ReadInt(frame->kind, frame->variable)) +
-                                                   static_cast<uint32_t>(frame->step.i));
+        if (frame->tag == stk::kForInt) {
+            // The sum wraps as integer "+" does; a sum that left the 32-bit range has passed
+            // every limit, so the loop ends there instead of starting over from the other end.
+            const int32_t step = frame->simple ? 1 : frame->step.i;
+            const int64_t sum = int64_t{ReadInt(frame->kind, frame->variable)} + step;
+            const auto v = static_cast<int32_t>(static_cast<uint32_t>(sum));
             WriteInt(frame->kind, frame->variable, v);
-            again = frame->step.i >= 1 ? v <= frame->limit.i : v >= frame->limit.i;
+            again = sum == v && (step >= 1 ? v <= frame->limit.i : v >= frame->limit.i);
         } else {
             double v;
             std::memcpy(&v, frame->variable, 8);

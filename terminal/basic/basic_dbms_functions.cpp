@@ -110,7 +110,7 @@ void FnInitSearch()
     r.lengths = bas_stmt_string(kTextLimit);
     r.mode = bas_stmt_int();
     r.recordLength = bas_stmt_int();
-    r.fieldCount = bas_stmt_int();
+    r.fieldCount = bas_stmt_int(')');
     bas_push_int(InitSearch(r));
 }
 
@@ -126,14 +126,14 @@ void FnInitSearchAdv()
     r.keyCount = bas_stmt_int();
     r.mode = bas_stmt_int();
     r.recordLength = bas_stmt_int();
-    r.fieldCount = bas_stmt_int();
+    r.fieldCount = bas_stmt_int(')');
     bas_push_int(InitSearch(r));
 }
 
 void FnGetCount()
 {
     gBas.token += 2;
-    __DBMS* context = InUse(bas_stmt_int());
+    __DBMS* context = InUse(bas_stmt_int(')'));
     bas_push_int(context ? Kernel_GetRecordNum(context) : -1);
 }
 
@@ -142,7 +142,7 @@ void FnGetData()
     gBas.token += 2;
     __DBMS* context = InUse(bas_stmt_int());
     const int record = bas_stmt_int();
-    const int field = bas_stmt_int();
+    const int field = bas_stmt_int(')');
     std::array<char, 256> buffer{};
     if (!context || record == 0 || Kernel_ReadField(context, record - 1, field - 1, buffer.data()) == -1) {
         bas_push_string_copy("");
@@ -163,7 +163,7 @@ void FnFindRecord()
     gBas.token += 2;
     __DBMS* context = InUse(bas_stmt_int());
     const int field = bas_stmt_int();
-    const std::string key = bas_stmt_string(kTextLimit);
+    const std::string key = bas_stmt_string(kTextLimit, ')');
     bas_push_int(Search(context, key, field, 0, kDbmsForward));
 }
 
@@ -172,7 +172,7 @@ void FnFindRecordBackward()
     gBas.token += 2;
     __DBMS* context = InUse(bas_stmt_int());
     const int field = bas_stmt_int();
-    const std::string key = bas_stmt_string(kTextLimit);
+    const std::string key = bas_stmt_string(kTextLimit, ')');
     bas_push_int(Search(context, key, field, context ? Kernel_GetRecordNum(context) - 1 : 0, kDbmsBackward));
 }
 
@@ -183,14 +183,14 @@ void FnSearchField()
     const int field = bas_stmt_int();
     const int start = bas_stmt_int();
     const std::string key = bas_stmt_string(kTextLimit);
-    const int direction = bas_stmt_int();
+    const int direction = bas_stmt_int(')');
     bas_push_int(Search(context, key, field, start - 1, direction));
 }
 
 void StatementCloseSearch()
 {
     ++gBas.token;
-    const int db = bas_stmt_int();
+    const int db = bas_stmt_int(')');
     // Closing a free context is harmless: generated programs close database 1 on several paths.
     if (__DBMS* context = InUse(db)) {
         Kernel_Close_Search(context);
@@ -202,7 +202,7 @@ void StatementAppendData()
 {
     ++gBas.token;
     __DBMS* context = InUse(bas_stmt_int());
-    const std::string text = bas_stmt_string(kTextLimit);
+    const std::string text = bas_stmt_string(kTextLimit, ')');
     if (context) Kernel_AppendRecord(context, text.c_str());
 }
 
@@ -212,7 +212,7 @@ void StatementUpdateData()
     __DBMS* context = InUse(bas_stmt_int());
     const int record = bas_stmt_int();
     const int field = bas_stmt_int();
-    const std::string text = bas_stmt_string(kTextLimit);
+    const std::string text = bas_stmt_string(kTextLimit, ')');
     if (context && record != 0) Kernel_WriteField(context, record - 1, field - 1, text.c_str());
 }
 
@@ -220,7 +220,7 @@ void StatementDelData()
 {
     ++gBas.token;
     __DBMS* context = InUse(bas_stmt_int());
-    const int record = bas_stmt_int();
+    const int record = bas_stmt_int(')');
     if (context) Kernel_DeleteRecord(context, record - 1);
 }
 
@@ -241,7 +241,7 @@ int SetUpAgain(FAT_FILE* file, __DBMS* context, const __DBMS& kept)
 void StatementEmpty()
 {
     ++gBas.token;
-    const int db = bas_stmt_int();
+    const int db = bas_stmt_int(')');
     __DBMS* context = InUse(db);
     if (!context) return;
     const __DBMS kept = *context;

@@ -20,7 +20,7 @@ namespace {
 void StatementOpenCom()
 {
     ++gBas.token;
-    const int port = bas_stmt_int();
+    const int port = bas_stmt_int(')');
     // The line settings of the last SET_COM( go to the port; in the terminal the open always succeeds.
     Kernel_open_com(port, gBasRun.comLineSetting);
     bas_com_ring_reset_positions();
@@ -29,14 +29,14 @@ void StatementOpenCom()
 void StatementCloseCom()
 {
     ++gBas.token;
-    Kernel_close_com(bas_stmt_int());
+    Kernel_close_com(bas_stmt_int(')'));
     bas_com_ring_reset_positions();
 }
 
 void StatementClearCom()
 {
     ++gBas.token;
-    Kernel_clear_com(bas_stmt_int());
+    Kernel_clear_com(bas_stmt_int(')'));
     bas_com_ring_reset_positions();
 }
 
@@ -44,7 +44,7 @@ void StatementWriteCom()
 {
     ++gBas.token;
     const int port = bas_stmt_int();
-    const std::string text = bas_stmt_string(kBasMaxString);
+    const std::string text = bas_stmt_string(kBasMaxString, ')');
     Kernel_nwrite_com(port, text.data(), static_cast<int>(text.size()));
 }
 
@@ -53,7 +53,7 @@ void StatementSetRts()
 {
     ++gBas.token;
     bas_stmt_int();
-    bas_stmt_int();
+    bas_stmt_int(')');
 }
 
 // --- reader ---
@@ -62,20 +62,20 @@ void StatementSetRts()
 void StatementSimSetScannerType()
 {
     ++gBas.token;
-    bas_stmt_int();
+    bas_stmt_int(')');
 }
 
 void StatementEnableReader()
 {
     ++gBas.token;
-    bas_stmt_int();  // the reader number: the terminal has one
+    bas_stmt_int(')');  // the reader number: the terminal has one
     Scan_Init();
 }
 
 void StatementDisableReader()
 {
     ++gBas.token;
-    bas_stmt_int();
+    bas_stmt_int(')');
     Scan_Halt();
 }
 
@@ -84,7 +84,7 @@ void StatementDisableReader()
 void StatementKeyClick()
 {
     ++gBas.token;
-    Kernel_SetKeyClick(bas_stmt_int());
+    Kernel_SetKeyClick(bas_stmt_int(')'));
 }
 
 // Mode 0 gives the alpha key back with its saved mode; 1 and 2 take the alpha key away and fix
@@ -92,7 +92,7 @@ void StatementKeyClick()
 void StatementAlphaLock()
 {
     ++gBas.token;
-    const int mode = bas_stmt_int();
+    const int mode = bas_stmt_int(')');
     if (mode < 0 || mode > 3) return;
     if (mode == 0) {
         Key_EnableAlpha();
@@ -119,13 +119,13 @@ void StatementCopyAppToBios()
 void StatementSetDcInAlwaysOn()
 {
     ++gBas.token;
-    Bios_SetDcInAlwaysOn(bas_stmt_int());
+    Bios_SetDcInAlwaysOn(bas_stmt_int(')'));
 }
 
 void StatementMenuSetSelectWithEnt()
 {
     ++gBas.token;
-    Kernel_prc_menu_Set_SelectWithEnt(bas_stmt_int());
+    Kernel_prc_menu_Set_SelectWithEnt(bas_stmt_int(')'));
 }
 
 }  // namespace

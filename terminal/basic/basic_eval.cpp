@@ -9,6 +9,7 @@
 
 #include "terminal/basic/basic_array_ops.h"
 #include "terminal/basic/basic_assign.h"
+#include "terminal/basic/basic_byte_blocks.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_functions.h"
 #include "terminal/basic/basic_keywords.h"
@@ -314,28 +315,28 @@ void FactorStatic()
 
 void FactorIntVar()
 {
-    bas_push_int(*reinterpret_cast<int32_t*>(bas_address_of(static_cast<uint32_t>(bas_get32(gBas.token + 1)))));
+    bas_push_int(*reinterpret_cast<int32_t*>(bas_variable_operand(gBas.token, 4)));
     gBas.token += 5;
 }
 
 void FactorFloatVar()
 {
     double v;
-    std::memcpy(&v, bas_address_of(static_cast<uint32_t>(bas_get32(gBas.token + 1))), 8);
+    std::memcpy(&v, bas_variable_operand(gBas.token, 8), 8);
     bas_push_float(v);
     gBas.token += 5;
 }
 
 void FactorStringVar()
 {
-    auto* s = reinterpret_cast<BasString*>(bas_address_of(static_cast<uint32_t>(bas_get32(gBas.token + 1))));
+    auto* s = reinterpret_cast<BasString*>(bas_variable_operand(gBas.token, sizeof(BasString)));
     bas_push_string(s->length, s->text);
     gBas.token += 5;
 }
 
 void FactorWholeArray()
 {
-    auto* record = reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(gBas.token + 1))));
+    auto* record = bas_record_operand(gBas.token);
     gBas.token += 6;
     bas_push_array(record->value.array, record->kind - 8);
 }
@@ -354,7 +355,7 @@ int32_t FactorAsOffset()
 
 void FactorArrayElement()
 {
-    auto* record = reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(gBas.token + 1))));
+    auto* record = bas_record_operand(gBas.token);
     gBas.token += 5;
     BYTE* element = bas_array_element_address(record);
     switch (record->kind) {
@@ -381,7 +382,7 @@ void FactorArrayElement()
 void FactorVarIndirect()
 {
     const BYTE marker = *gBas.token;
-    const BYTE* value = bas_address_of(static_cast<uint32_t>(bas_get32(gBas.token + 1)));
+    const BYTE* value = bas_variable_operand(gBas.token, marker == tok::kIntVarIndirect ? 4 : 8);
     gBas.token += 6;
     int64_t base;
     if (marker == tok::kIntVarIndirect) {
@@ -404,7 +405,7 @@ void FactorStaticIndirect()
 void FactorUnresolved()
 {
     BYTE* marker = gBas.token;
-    const char* name = reinterpret_cast<const char*>(marker - bas_get32(marker + 1));
+    const char* name = bas_source_operand(marker, static_cast<uint32_t>(bas_get32(marker + 1)));
     const int length = bas_name_length(name);
     BasVariable* record = bas_find_variable(name, length);
     const bool array = name[length - 1] == '(' || name[length - 1] == '[';
@@ -430,14 +431,15 @@ void FactorFloat()
 
 void FactorString()
 {
-    char* text = reinterpret_cast<char*>(gBas.token - bas_get16(gBas.token + 1));
+    // Borrowed: the text stays in the program, which nothing writes.
+    char* text = const_cast<char*>(bas_source_operand(gBas.token, bas_get16(gBas.token + 1)));
     bas_push_string(bas_get16(gBas.token + 3), text);
     gBas.token += 5;
 }
 
 void FactorStringQuotes()
 {
-    const char* text = reinterpret_cast<const char*>(gBas.token - bas_get16(gBas.token + 1));
+    const char* text = bas_source_operand(gBas.token, bas_get16(gBas.token + 1));
     const int length = bas_get16(gBas.token + 3);
     char* copy = bas_string_alloc(static_cast<DWORD>(length));
     for (int i = 0, j = 0; i < length; ++i, ++j) {
@@ -679,8 +681,9 @@ void bas_check_read(int64_t offset, int64_t size)
     if (offset < 0 || offset + size > static_cast<int64_t>(gBas.workspaceSize)) bas_error(32);
 }
 
+// Writes reach only the byte blocks of DIM: the program area lies below them, and the rest of
+// the heap and the stack hold the interpreter's own records.
 void bas_check_write(int64_t offset, int64_t size)
 {
-    const int64_t variableBase = gBas.variableBase - gBas.workspaceBase;
-    if (offset < variableBase || offset + size > static_cast<int64_t>(gBas.workspaceSize)) bas_error(32);
+    if (!bas_byte_block_holds(offset, size)) bas_error(32);
 }

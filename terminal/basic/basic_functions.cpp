@@ -297,9 +297,12 @@ void ValCommon(bool floatAllowed)
         bas_push_int(0);
     } else if (n.isInteger) {
         bas_push_int(n.integer);
-    } else {
-        if (!floatAllowed) bas_error(58);
+    } else if (floatAllowed) {
         bas_push_float(n.real);
+    } else {
+        // Programs apply VAL to what ports and option lists deliver: a fraction is converted as
+        // every float is where an integer is wanted, and never ends the run.
+        bas_push_int(bas_float_to_int(n.real));
     }
 }
 
@@ -311,7 +314,7 @@ BasArray* ArrayArgument()
 {
     BYTE* marker = gBas.token;
     if (*marker == tok::kVarUnresolved) {
-        const char* name = reinterpret_cast<const char*>(marker - bas_get32(marker + 1));
+        const char* name = bas_source_operand(marker, static_cast<uint32_t>(bas_get32(marker + 1)));
         const int length = bas_name_length(name);
         const std::string shown = bas_name_for_message(name, length);
         BasVariable* record = bas_find_variable(name, length);
@@ -322,7 +325,7 @@ BasArray* ArrayArgument()
         bas_rewrite_reference(marker, record, shown);
     }
     if (*marker != tok::kWholeArray) bas_error(70);
-    auto* record = reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(marker + 1))));
+    auto* record = bas_record_operand(marker);
     gBas.token = marker + 6;
     if (!record->value.array) bas_error(31, bas_name_for_message(record->name, static_cast<int>(std::strlen(record->name))).c_str());
     return record->value.array;
@@ -354,7 +357,7 @@ void FnMod()
     BYTE* marker = gBas.token;
     const BasArray* array = ArrayArgument();
     if (bracket) Expect(')', 41);
-    auto* record = reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(marker + 1))));
+    auto* record = bas_record_operand(marker);
     if (record->kind == vkind::kStringArray) bas_error(74);
     double sum = 0;
     for (int32_t k = 0; k < array->count; ++k) {

@@ -13,6 +13,7 @@
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_run.h"
 #include "terminal/basic/basic_state.h"
+#include "terminal/basic/basic_statement_args.h"
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/storage/file_api.h"
@@ -80,9 +81,10 @@ void LineInput(InputKind kind)
     const BasString first = bas_pop_string_arg(&temporary);
     const std::string text(first.text, static_cast<size_t>(first.length));
     if (temporary) bas_string_free(static_cast<DWORD>(first.length), first.text);
-    ++gBas.token;  // the ","
+    bas_stmt_separator(',');
     BasLvalue target;
     bas_get_lvalue(target);
+    bas_stmt_separator(')');
 
     char format[16];
     if (gBasRun.inputLength == 0) std::snprintf(format, sizeof format, "%%%ds", kBasMaxString);
@@ -123,7 +125,6 @@ void LineInput(InputKind kind)
     }
     gBas.printColumn = 0;
     Kernel_printf("\n");
-    ++gBas.token;  // the ")"
     bas_push_int(result);
 }
 

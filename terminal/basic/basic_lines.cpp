@@ -71,9 +71,10 @@ BYTE* bas_skip_token(BYTE* p)
     case tok::kStaticVar:
     case tok::kStaticIndirect:
     case tok::kIntSmall:
-    case tok::kFailedLine:
     case tok::kExtended:
         return p + 2;
+    case tok::kFailedLine:
+        return bas_is_failed_line(p) ? p + 2 : p + 1;
     case tok::kGosubName:
     case tok::kGosubNameResolved:
     case tok::kLabel:
@@ -92,6 +93,12 @@ BYTE* bas_skip_token(BYTE* p)
         (c >= 'a' && c <= 'z'))
         bas_error(7);
     return p + 1;
+}
+
+bool bas_is_failed_line(const BYTE* p)
+{
+    const BYTE n = p[1];
+    return p[0] == tok::kFailedLine && (n == 5 || n == 11 || n == 40 || n == 41 || n == 43 || n == 81) && p[2] == 0;
 }
 
 void bas_resolve_line_refs(BYTE* record)
@@ -138,9 +145,8 @@ void bas_renumber_line_refs(BYTE* record)
     }
 }
 
-void bas_renumber(BYTE* programStart, unsigned first, unsigned step)
+void bas_renumber(BYTE* programStart, unsigned first, unsigned step, bool referencesNameNewNumbers)
 {
-    for (BYTE* rec = programStart; !bas_is_end_marker(rec); rec += bas_line_length(rec)) bas_resolve_line_refs(rec);
     auto number = [&](unsigned from, unsigned by) {
         unsigned n = from;
         BYTE* rec = programStart;
@@ -151,6 +157,8 @@ void bas_renumber(BYTE* programStart, unsigned first, unsigned step)
         }
         return bas_is_end_marker(rec);
     };
+    if (referencesNameNewNumbers) number(first, step);
+    for (BYTE* rec = programStart; !bas_is_end_marker(rec); rec += bas_line_length(rec)) bas_resolve_line_refs(rec);
     bool reachedEnd = number(first, step);
     if (!reachedEnd && step != 1) reachedEnd = number(1, 1);
     for (BYTE* rec = programStart; !bas_is_end_marker(rec); rec += bas_line_length(rec)) bas_renumber_line_refs(rec);

@@ -35,13 +35,13 @@ void StatementReaderConfigEnd()
 void StatementSleepReader()
 {
     ++gBas.token;
-    Scan_Sleep(bas_stmt_int());
+    Scan_Sleep(bas_stmt_int(')'));
 }
 
 void StatementSimScanKeyPress()
 {
     ++gBas.token;
-    Scan_ScanKeyPress(bas_stmt_int());
+    Scan_ScanKeyPress(bas_stmt_int(')'));
 }
 
 // --- serial line settings ---
@@ -64,7 +64,8 @@ int BaudCode(int baud)
 }  // namespace
 
 // The line-setting word SET_COM( builds from its arguments; nothing reaches the port until
-// OPEN_COM( passes the word on.
+// OPEN_COM( passes the word on. Values outside the codes are used unchanged, so the word is
+// summed in 32 bits that wrap rather than overflow.
 int bas_com_line_setting(int port, int baud, int parity, int data, int flow)
 {
     int parityOn = 1;
@@ -78,7 +79,9 @@ int bas_com_line_setting(int port, int baud, int parity, int data, int flow)
     if (flow == 1 && port == 1) bit7 = 0;
     else if (flow == 1 && port == 2) bit6 = 0;
     else if (flow != 1 && flow != 2) bit7 = flow;
-    return BaudCode(baud) + 8 * dataCode + 16 * parityOn + 32 * parityKind + 64 * bit6 + 128 * bit7;
+    auto u = [](int v) { return static_cast<uint32_t>(v); };
+    return static_cast<int>(u(BaudCode(baud)) + 8u * u(dataCode) + 16u * u(parityOn) + 32u * u(parityKind) +
+                            64u * u(bit6) + 128u * u(bit7));
 }
 
 namespace {
@@ -90,7 +93,7 @@ void StatementSetCom()
     const int baud = bas_stmt_int();
     const int parity = bas_stmt_int();
     const int data = bas_stmt_int();
-    const int flow = bas_stmt_int();
+    const int flow = bas_stmt_int(')');
     gBasRun.comTrapPort = port;
     gBasRun.comLineSetting = bas_com_line_setting(port, baud, parity, data, flow);
 }
@@ -99,7 +102,7 @@ void StatementComDelimiter()
 {
     ++gBas.token;
     bas_stmt_int();  // the port: one delimiter serves the COM ring whatever the port
-    const int character = bas_stmt_int();
+    const int character = bas_stmt_int(')');
     gBasRun.comDelimiterOn = character >= 0 && character <= 255;
     if (gBasRun.comDelimiterOn) gBasRun.comDelimiter = character;
 }
@@ -123,7 +126,7 @@ void StatementUsbWrite()
 {
     ++gBas.token;
     const std::string data = bas_stmt_string(kBasMaxString);
-    const int length = bas_stmt_int();
+    const int length = bas_stmt_int(')');
     auto* buffer = static_cast<unsigned char*>(Kernel_Tmalloc(kUsbBufferSize));
     if (!buffer) return;
     std::memset(buffer, 0, kUsbBufferSize);
@@ -136,7 +139,7 @@ void StatementUsbWrite()
 void StatementFileTransRealtime()
 {
     ++gBas.token;
-    Kernel_RemoteLink_RealTime(bas_stmt_int());
+    Kernel_RemoteLink_RealTime(bas_stmt_int(')'));
 }
 
 // --- files between PC and terminal ---
@@ -145,7 +148,7 @@ void StatementCopyFileToPdt()
 {
     ++gBas.token;
     const std::string pcPath = bas_stmt_string(kBasMaxString);
-    const std::string terminalPath = bas_stmt_string(kBasMaxString);
+    const std::string terminalPath = bas_stmt_string(kBasMaxString, ')');
     Kernel_CopyFileToTerminal(pcPath.c_str(), terminalPath.c_str());
 }
 
@@ -153,7 +156,7 @@ void StatementBackupDataFileToPc()
 {
     ++gBas.token;
     const std::string terminalPath = bas_stmt_string(kBasMaxString);
-    const std::string pcPath = bas_stmt_string(kBasMaxString);
+    const std::string pcPath = bas_stmt_string(kBasMaxString, ')');
     Kernel_BackupDataFiletoPC(terminalPath.c_str(), pcPath.c_str());
 }
 

@@ -23,7 +23,7 @@ template <int (*Call)(int)>
 void FnPortCall()
 {
     gBas.token += 2;
-    bas_push_int(Call(bas_stmt_int()));
+    bas_push_int(Call(bas_stmt_int(')')));
 }
 
 template <int (*Call)(int, int)>
@@ -31,7 +31,7 @@ void FnPortSet()
 {
     gBas.token += 2;
     const int port = bas_stmt_int();
-    const int value = bas_stmt_int();
+    const int value = bas_stmt_int(')');
     bas_push_int(Call(port, value));
 }
 
@@ -47,7 +47,7 @@ void FnRead()
 {
     gBas.token += 2;
     const int port = bas_stmt_int();
-    const int n = bas_stmt_int();
+    const int n = bas_stmt_int(')');
     BasHeapBuffer buffer(kWorkBuffer);
     if (!buffer) {
         bas_push_string_copy({});
@@ -63,7 +63,7 @@ void FnWrite()
     gBas.token += 2;
     const int port = bas_stmt_int();
     const std::string data = bas_stmt_string(kMaxTransfer);
-    const int n = bas_stmt_int();
+    const int n = bas_stmt_int(')');
     BasHeapBuffer buffer(kWorkBuffer);
     if (!buffer) {
         bas_push_int(0);

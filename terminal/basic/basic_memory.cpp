@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "terminal/basic/basic_byte_blocks.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/kernel/boot/heap.h"
@@ -186,6 +187,7 @@ void bas_heap_reset()
 {
     gBas.heapTop = gBas.variableBase;
     gBas.stackLimit = gBas.variableBase + kStackGap;
+    bas_byte_blocks_reset();
 }
 
 int bas_string_class(DWORD length)

@@ -8,6 +8,7 @@
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_statement_args.h"
 #include "terminal/basic/basic_terminal_functions.h"
+#include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/display/text_output.h"
 #include "terminal/menus/menu_engine.h"
 
@@ -53,21 +54,34 @@ MenuText SplitMenu(std::string_view text)
 void FnMenu()
 {
     gBas.token += 2;
-    const MenuText text = SplitMenu(bas_stmt_string(kMenuTextLimit));
+    const MenuText text = SplitMenu(bas_stmt_string(kMenuTextLimit, ')'));
     if (text.count == 0) {
         // Nothing to choose from: the answer ESC gives, without showing an empty menu.
         bas_push_int(kMenuEscResult);
         return;
     }
-    std::array<SMENU_ITEM, kMenuItems> items{};
-    for (int k = 0; k < text.count; ++k) {
-        items[static_cast<size_t>(k)] = SMENU_ITEM{0, k + 1, text.items[static_cast<size_t>(k)].c_str(),
-                                                   kItemFunctions[static_cast<size_t>(k)], nullptr};
-    }
-    SMENU menu{text.count, 1, 1, text.title.c_str(), items.data()};
     menuResult = 0;
     Lcd_ClearScreen();
-    Kernel_prc_menu(&menu);
+    // Items stand on the rows below the title. When they do not all fit the text block, the
+    // list scrolls under the title instead of running past the block's last row.
+    const int rowsForItems = TextBlock_GetRows() - 1;
+    if (text.count <= rowsForItems) {
+        std::array<SMENU_ITEM, kMenuItems> items{};
+        for (int k = 0; k < text.count; ++k) {
+            items[static_cast<size_t>(k)] = SMENU_ITEM{0, k + 1, text.items[static_cast<size_t>(k)].c_str(),
+                                                       kItemFunctions[static_cast<size_t>(k)], nullptr};
+        }
+        SMENU menu{text.count, 1, 1, text.title.c_str(), items.data()};
+        Kernel_prc_menu(&menu);
+    } else if (rowsForItems >= 1) {
+        std::array<SMENU_SCROLL_ITEM, kMenuItems> items{};
+        for (int k = 0; k < text.count; ++k) {
+            items[static_cast<size_t>(k)] = SMENU_SCROLL_ITEM{text.items[static_cast<size_t>(k)].c_str(),
+                                                              kItemFunctions[static_cast<size_t>(k)], nullptr};
+        }
+        SMENU_SCROLL menu{text.count, 1, 1, text.title.c_str(), 0, rowsForItems, items.data()};
+        Kernel_prc_menu_scroll(&menu);
+    }
     const int chosen = menuResult;
     menuResult = 0;
     bas_push_int(chosen == 0 ? kMenuEscResult : chosen);

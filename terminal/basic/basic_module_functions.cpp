@@ -36,7 +36,7 @@ void FnRfHostCallTag()
 {
     gBas.token += 2;
     bas_stmt_string(0);
-    PlayBeepPattern(static_cast<DWORD>(bas_stmt_int()));
+    PlayBeepPattern(static_cast<DWORD>(bas_stmt_int(')')));
     bas_push_int(0);
 }
 
@@ -52,7 +52,7 @@ void FnRfHostGetVersion()
 void FnDataMagicSet()
 {
     gBas.token += 2;
-    const std::string path = bas_stmt_string(kRulePathMax + 1);
+    const std::string path = bas_stmt_string(kRulePathMax + 1, ')');
     bas_push_int(path.size() > kRulePathMax ? kDataMagicNoFile : Kernel_DataMagic_Set(path.c_str()));
 }
 
@@ -64,7 +64,7 @@ void FnDataMagicRun()
     const std::string name = bas_stmt_string(kRuleSetField - 1);
     const int checkKey = bas_stmt_int();
     const int keyCode = bas_stmt_int();
-    const std::string data = bas_stmt_string(kDataMagicMaxData);
+    const std::string data = bas_stmt_string(kDataMagicMaxData, ')');
     const BasHeapBuffer buffer(kDataBuffer);
     if (!buffer) {
         bas_push_string_copy({});
@@ -86,7 +86,7 @@ void FnDataMagicStatus()
 void FnUsbRead()
 {
     gBas.token += 2;
-    const int n = bas_stmt_int();
+    const int n = bas_stmt_int(')');
     const BasHeapBuffer buffer(kUsbBuffer);
     if (!buffer) {
         bas_push_string_copy({});

@@ -21,7 +21,7 @@ void bas_read_bt_arguments(__BT_INFO& info)
     info.inquiryTimeout = static_cast<DWORD>(bas_stmt_int());
     info.maxResponses = static_cast<DWORD>(bas_stmt_int());
     bas_fill_field(info.linkAddress, bas_stmt_string(kBasMaxString));
-    bas_fill_field(info.pinCode, bas_stmt_string(kBasMaxString));
+    bas_fill_field(info.pinCode, bas_stmt_string(kBasMaxString, ')'));
 }
 
 void bas_read_wifi_arguments(__WIFI_INFO& info)
@@ -36,5 +36,5 @@ void bas_read_wifi_arguments(__WIFI_INFO& info)
     info.securityMode = static_cast<DWORD>(bas_stmt_int());
     bas_fill_field(info.connectIp, bas_stmt_string(kBasMaxString));
     info.connectPort = static_cast<DWORD>(bas_stmt_int());
-    bas_fill_field(info.securityKey, bas_stmt_string(kBasMaxString));
+    bas_fill_field(info.securityKey, bas_stmt_string(kBasMaxString, ')'));
 }

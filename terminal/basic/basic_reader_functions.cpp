@@ -31,7 +31,7 @@ void FnReaderData()
 {
     gBas.token += 2;
     bas_stmt_int();  // the reader number: there is one reader
-    const int which = bas_stmt_int();
+    const int which = bas_stmt_int(')');
     // A copy, not a reference into the decode result, which the scanner may overwrite.
     bas_push_string_copy(bas_reader_buffer(which));
 }
@@ -72,7 +72,7 @@ void FnSendCommand()
     gBas.token += 2;
     const int group = bas_stmt_int();
     const int param = bas_stmt_int();
-    const std::string value = bas_stmt_string(kValueLimit);
+    const std::string value = bas_stmt_string(kValueLimit, ')');
     if (value.empty() && NeedsValue(group, param)) {
         bas_push_int(0);
         return;
@@ -89,7 +89,7 @@ void FnSendCommand2d()
     gBas.token += 2;
     const int group = bas_stmt_int();
     const int param = bas_stmt_int();
-    const std::string text = bas_stmt_string(5);
+    const std::string text = bas_stmt_string(5, ')');
     const auto number = static_cast<uint32_t>(bas_parse_decimal(text.c_str(), static_cast<int>(text.size())));
     std::array<char, 8> buffer{};
     for (size_t i = 0; i < 4; ++i) buffer[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
@@ -104,7 +104,7 @@ void FnSendCommandString()
     const BasString s = bas_pop_string_arg(&temporary);
     const std::string text(s.text, static_cast<size_t>(s.length));
     if (temporary) bas_string_free(static_cast<DWORD>(s.length), s.text);
-    ++gBas.token;
+    bas_stmt_separator(')');
     bas_push_int(bas_reader_command(text.c_str()));
 }
 
@@ -112,7 +112,7 @@ void FnQuery()
 {
     gBas.token += 2;
     const int group = bas_stmt_int();
-    const int param = bas_stmt_int();
+    const int param = bas_stmt_int(')');
     std::array<char, kValueBuffer + 1> value{};
     if (Kernel_SCAN_QueryStatus(group, param, value.data()) == 0) {
         bas_push_string_copy("");
@@ -134,7 +134,7 @@ void FnQuery()
 void FnSetFromFile()
 {
     gBas.token += 2;
-    const std::string path = bas_stmt_string(kPathLimit);
+    const std::string path = bas_stmt_string(kPathLimit, ')');
     bas_push_int(Kernel_ScannerSetFromFile(path.c_str()));
 }
 
@@ -148,7 +148,7 @@ void SkipArguments()
         if (*gBas.token != ',') break;
         ++gBas.token;
     }
-    ++gBas.token;
+    bas_stmt_separator(')');
 }
 
 void FnScanKeyPowerOn()
@@ -174,14 +174,14 @@ void FnNoEngineText()
 void FnReadCom()
 {
     gBas.token += 2;
-    bas_stmt_int();  // the port: the ring reads the port SET_COM( named
+    bas_stmt_int(')');  // the port: the ring reads the port SET_COM( named
     bas_push_string_copy(bas_com_ring_take());
 }
 
 void FnGetCts()
 {
     gBas.token += 2;
-    bas_stmt_int();
+    bas_stmt_int(')');
     bas_push_int(BoardStubOk());
 }
 

@@ -52,14 +52,14 @@ void FnFileTransInterface()
 void FnFileTransSuccess()
 {
     gBas.token += 2;
-    bas_push_int(FileTranLog_SuccessCount(bas_stmt_int()));
+    bas_push_int(FileTranLog_SuccessCount(bas_stmt_int(')')));
 }
 
 void FnFileTransInfo()
 {
     gBas.token += 2;
     const int log = bas_stmt_int();
-    const int index = bas_stmt_int();
+    const int index = bas_stmt_int(')');
     char folder[24] = {};
     char name[16] = {};
     char time[16] = {};

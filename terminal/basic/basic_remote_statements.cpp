@@ -68,7 +68,7 @@ void StatementSendMessage()
     MessageFields fields;
     const std::string text = bas_stmt_string(kMessageMax);
     const int number = bas_stmt_int();
-    const std::string id = bas_stmt_string(kIdMax);
+    const std::string id = bas_stmt_string(kIdMax, ')');
     std::memcpy(fields.text, text.data(), text.size());
     std::memcpy(fields.id, id.data(), id.size());
     gFileTransResult = Send(fields.text, number, fields.id);
@@ -81,7 +81,7 @@ void StatementSendBarcode()
     ++gBas.token;
     const std::string data = bas_stmt_string(kBarcodeBuffer);
     const int length = bas_stmt_int();
-    const std::string id = bas_stmt_string(kIdMax);
+    const std::string id = bas_stmt_string(kIdMax, ')');
     const BasHeapBuffer buffer(kBarcodeBuffer);
     if (!buffer) return;
     std::memcpy(buffer.data(), data.data(), data.size());

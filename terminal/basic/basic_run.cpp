@@ -192,6 +192,7 @@ DWORD bas_load_text(std::string_view text, BYTE* destination, BYTE* limit)
     static std::array<BYTE, kBasRecordBufferSize> record;
     BYTE* const start = destination;
     bool renumber = false;
+    bool numbered = false;
     gBas.sourceLine = 0;
     size_t at = 0;
     while (at < text.size()) {
@@ -209,6 +210,8 @@ DWORD bas_load_text(std::string_view text, BYTE* destination, BYTE* limit)
         if (bas_line_number(record.data()) == 0xFFFF) {
             bas_set_line_number(record.data(), 0);
             renumber = true;
+        } else {
+            numbered = true;
         }
         if (size > 0) {
             if (destination + size >= limit) bas_error(89);
@@ -220,7 +223,7 @@ DWORD bas_load_text(std::string_view text, BYTE* destination, BYTE* limit)
     gBas.sourceLine = 0;
     if (destination + 8 >= limit) bas_error(89);
     std::memcpy(destination, kEndMarker, 8);
-    if (renumber) bas_renumber(start, 1, 1);
+    if (renumber) bas_renumber(start, 1, 1, !numbered);
     return static_cast<DWORD>(((destination - start) + 8 + 3) & ~3);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "terminal/basic/basic_assign.h"
+#include "terminal/basic/basic_byte_blocks.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_event_traps.h"
@@ -57,13 +58,10 @@ void StatementLabel()
 }
 
 // 0xFD: a line that failed tokenising carries its error number and nothing else; otherwise the
-// byte is RESTART. Error numbers never follow RESTART in a clean line.
+// byte is RESTART.
 void StatementFailedOrRestart()
 {
-    const BYTE* p = gBas.token;
-    const BYTE n = p[1];
-    const bool failed = (n == 5 || n == 11 || n == 40 || n == 41 || n == 43 || n == 81) && p[2] == 0;
-    if (failed) bas_error(n);
+    if (bas_is_failed_line(gBas.token)) bas_error(gBas.token[1]);
     ++gBas.token;
     bas_check_statement_end();
     gBas.restart = true;
@@ -159,6 +157,7 @@ const StatementInstaller installStatements;
 
 void bas_set_statement(BYTE token, BasStatementHandler handler) { statementTable[token] = handler; }
 void bas_set_ext_statement(BYTE code, BasStatementHandler handler) { extStatementTable[code] = handler; }
+BasStatementHandler bas_statement_handler(BYTE token) { return statementTable[token]; }
 
 void bas_exec_loop(BYTE* start)
 {
@@ -299,7 +298,7 @@ void bas_statement_dim()
         BYTE* marker = gBas.token;
         const BYTE m = *marker;
         if (m == tok::kVarUnresolved) {
-            const char* name = reinterpret_cast<const char*>(marker - bas_get32(marker + 1));
+            const char* name = bas_source_operand(marker, static_cast<uint32_t>(bas_get32(marker + 1)));
             const int length = bas_name_length(name);
             const bool array = name[length - 1] == '(' || name[length - 1] == '[';
             BasVariable* record = bas_find_variable(name, length);
@@ -319,7 +318,7 @@ void bas_statement_dim()
                 goto byteBlock;
             }
         } else if (m == tok::kWholeArray || m == tok::kArrayElement) {
-            auto* record = reinterpret_cast<BasVariable*>(bas_address_of(static_cast<uint32_t>(bas_get32(marker + 1))));
+            auto* record = bas_record_operand(marker);
             if (record->value.array) bas_error(27, bas_name_for_message(record->name, static_cast<int>(std::char_traits<char>::length(record->name))).c_str());
             gBas.token += 5;
             bas_dim_array(record);
@@ -343,7 +342,7 @@ void bas_statement_dim()
             if (size == -1) {
                 offset = static_cast<int32_t>(bas_offset_of(gBas.heapTop));
             } else {
-                BYTE* block = bas_heap_try_alloc(static_cast<DWORD>(size) + 1);
+                BYTE* block = bas_byte_block_alloc(static_cast<DWORD>(size) + 1);
                 if (!block) bas_error(24);
                 offset = static_cast<int32_t>(bas_offset_of(block));
             }

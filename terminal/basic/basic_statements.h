@@ -8,6 +8,8 @@ using BasStatementHandler = void (*)();
 // Later statement sets (terminal, file, PRINT) register their handlers by token byte.
 void bas_set_statement(BYTE token, BasStatementHandler handler);
 void bas_set_ext_statement(BYTE code, BasStatementHandler handler);
+// The handler a token runs now (so a harness can wrap it, as the fuzz target counts statements).
+BasStatementHandler bas_statement_handler(BYTE token);
 
 [[noreturn]] void bas_exec_loop(BYTE* start);
 void bas_line_end();

@@ -65,7 +65,7 @@ void FnTargetMachine()
 void FnSystemInformation()
 {
     gBas.token += 2;
-    const int which = bas_stmt_int();
+    const int which = bas_stmt_int(')');
     std::array<char, 256> text{};
     if (which < 1 || which > 3 || bas_version_text(which, text.data()) == 0) text[0] = '\0';
     text.back() = '\0';
@@ -79,14 +79,14 @@ void FnSdSize() { PushExtended(Kernel_DiskE_totalsize()); }
 void FnDiskUsedSize()
 {
     gBas.token += 2;
-    const int drive = bas_stmt_int();
+    const int drive = bas_stmt_int(')');
     bas_push_int(drive == 0 ? Kernel_DiskC_usedsize() : drive == 1 ? Kernel_DiskD_usedsize() : Kernel_DiskE_usedsize());
 }
 
 void FnFreeMemory()
 {
     gBas.token += 2;
-    const int drive = bas_stmt_int();
+    const int drive = bas_stmt_int(')');
     bas_push_int(drive == 0 ? Kernel_DiskC_freesize() : drive == 1 ? Kernel_DiskD_freesize() : Kernel_DiskE_freesize());
 }
 

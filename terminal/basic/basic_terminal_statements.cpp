@@ -12,6 +12,7 @@
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/boot/heap.h"
 #include "terminal/kernel/boot/power.h"
+#include "terminal/kernel/device/device_texts.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -26,20 +27,20 @@ void StatementLed()
     ++gBas.token;
     const int colour = bas_stmt_int();
     const int mode = bas_stmt_int();
-    const int duration = bas_stmt_int();
+    const int duration = bas_stmt_int(')');
     Kernel_set_led(colour, mode, duration);
 }
 
 void StatementBackLightDuration()
 {
     ++gBas.token;
-    Kernel_lcd_backlit_SetTimer(bas_stmt_int());
+    Kernel_lcd_backlit_SetTimer(bas_stmt_int(')'));
 }
 
 void StatementLcdContrast()
 {
     ++gBas.token;
-    const int n = bas_stmt_int();
+    const int n = bas_stmt_int(')');
     if (n < 1) return;
     Kernel_lcd_contrast_Setlv(std::min(n, 10));
 }
@@ -47,7 +48,7 @@ void StatementLcdContrast()
 void StatementCursor()
 {
     ++gBas.token;
-    Kernel_Set_Cursor(bas_stmt_int());
+    Kernel_Set_Cursor(bas_stmt_int(')'));
 }
 
 // LOCATE has no parentheses: only the "," between its two arguments is passed over.
@@ -59,42 +60,46 @@ void StatementLocate()
     if (column >= 0 && row >= 0) Kernel_gotoxy(column, row);
 }
 
-void ReadRect(int (&r)[4])
+// x, y, width, height; `last` follows the height.
+void ReadRect(int (&r)[4], char last)
 {
     ++gBas.token;
-    for (int& v : r) v = bas_stmt_int();
+    for (int i = 0; i < 3; ++i) r[i] = bas_stmt_int();
+    r[3] = bas_stmt_int(last);
 }
 
 void StatementFillRect()
 {
     int r[4];
-    ReadRect(r);
+    ReadRect(r, ')');
     Kernel_fill_rect(r[0], r[1], r[2], r[3]);
 }
 
 void StatementClrRect()
 {
     int r[4];
-    ReadRect(r);
+    ReadRect(r, ')');
     Kernel_clr_rect(r[0], r[1], r[2], r[3]);
 }
 
 void StatementShowImage()
 {
     int r[4];
-    ReadRect(r);
-    const std::string path = bas_stmt_string(49);
+    ReadRect(r, ',');
+    const std::string path = bas_stmt_string(49, ')');
     FAT_FILE* file = Kernel_fopen(path.c_str(), "r");
     if (!file) return;
     const long length = Kernel_filelength(file);
-    void* data = length > 0 ? Kernel_Tmalloc(static_cast<DWORD>(length)) : nullptr;
+    auto* data = length > 0 ? static_cast<BYTE*>(Kernel_Tmalloc(static_cast<DWORD>(length))) : nullptr;
     if (!data) {
         Kernel_fclose(file);
         return;
     }
-    Kernel_fread(data, 1, static_cast<UINT>(length), file);
+    // The image is what was read: its own header does not say how far it reaches.
+    const int got = Kernel_fread(data, 1, static_cast<UINT>(length), file);
     Kernel_fclose(file);
-    Kernel_show_image_bmp(r[0], r[1], r[2], r[3], data);
+    const std::span<const BYTE> image(data, got > 0 ? static_cast<size_t>(got) : 0);
+    if (!Kernel_show_image_bmp(r[0], r[1], r[2], r[3], image)) device_texts::Show(device_texts::kImageRefused, path.c_str());
     Kernel_Tfree(data);
 }
 
@@ -104,15 +109,17 @@ void StatementClrEol()
     Kernel_clr_eol();
 }
 
-// Rows count from 1 in BASIC and from 0 in the kernel; cleared from the last row upwards.
+// Rows count from 1 in BASIC and from 0 in the kernel; cleared from the last row upwards. Rows
+// past the current block's last one cannot be cleared, so the count stops there.
 void StatementClrLine()
 {
     ++gBas.token;
     const int first = bas_stmt_int();
-    const int count = bas_stmt_int();
+    const int count = bas_stmt_int(')');
     if (first < 1 || count < 1) return;
-    for (int row = first - 1 + count - 1; row >= first - 1; --row)
-        if (Kernel_gotoxy(0, row)) Kernel_clr_eol();
+    const int64_t last = std::min<int64_t>(int64_t{first} - 1 + count - 1, TextBlock_GetRows() - 1);
+    for (int64_t row = last; row >= first - 1; --row)
+        if (Kernel_gotoxy(0, static_cast<int>(row))) Kernel_clr_eol();
 }
 
 // --- text blocks ---
@@ -122,7 +129,7 @@ void StatementSetTextBlockCur()
     ++gBas.token;
     const int id = bas_stmt_int();
     const int column = bas_stmt_int();
-    const int row = bas_stmt_int();
+    const int row = bas_stmt_int(')');
     Kernel_SetTextBlockCur(id, column, row);
 }
 
@@ -131,14 +138,14 @@ void StatementShowTextBlockCursor()
     ++gBas.token;
     const int id = bas_stmt_int();
     const int on = bas_stmt_int();
-    const int shape = bas_stmt_int();
+    const int shape = bas_stmt_int(')');
     Kernel_ShowTextBlockCursor(id, on, shape);
 }
 
 void StatementResetTextBlock()
 {
     ++gBas.token;
-    const int id = bas_stmt_int();
+    const int id = bas_stmt_int(')');
     Kernel_ResetTextBlock(id);
     // The image table has one entry per block id; other ids have no image to free.
     if (id < 0 || id >= static_cast<int>(gBasRun.blockImages.size())) return;
@@ -154,7 +161,7 @@ void StatementPrintTextBlock()
     const int column = bas_stmt_int();
     const int row = bas_stmt_int();
     const std::string text = bas_stmt_string(255);
-    const int n = bas_stmt_int();
+    const int n = bas_stmt_int(')');
     Kernel_PrintTextBlock(id, column, row, text.c_str(), static_cast<unsigned>(n));
 }
 
@@ -162,7 +169,7 @@ void StatementPrintTextBlock()
 void StatementTextBlockSetBgColor()
 {
     ++gBas.token;
-    bas_stmt_int();
+    bas_stmt_int(')');
 }
 
 // --- sound and vibrator ---
@@ -179,7 +186,7 @@ void StatementBeep()
         const int32_t v = bas_eval_int_arg();
         if (n < words.size()) words[n++] = v;
         const bool more = *gBas.token == ',';
-        ++gBas.token;
+        bas_stmt_separator(more ? ',' : ')');
         if (!more) break;
     }
     Kernel_on_beeper(words.data());
@@ -194,7 +201,7 @@ void StatementStopBeep()
 void StatementSetBuzzerVol()
 {
     ++gBas.token;
-    const int level = bas_stmt_int();
+    const int level = bas_stmt_int(')');
     Kernel_SetBuzzerVol(level);
     if (level == 0) Kernel_off_beeper();
 }
@@ -202,7 +209,7 @@ void StatementSetBuzzerVol()
 void StatementVibrator()
 {
     ++gBas.token;
-    if (bas_stmt_int() != 0) Vibrator_Start();
+    if (bas_stmt_int(')') != 0) Vibrator_Start();
     else Vibrator_Stop();
 }
 
@@ -225,7 +232,7 @@ void StatementVibratorTimer()
 void StatementKeypadBl()
 {
     ++gBas.token;
-    Kernel_lcd_backlit_Setlv(bas_stmt_int());
+    Kernel_lcd_backlit_Setlv(bas_stmt_int(')'));
 }
 
 void StatementKeypadBlTimer()
@@ -243,7 +250,7 @@ void SetClockPart(size_t at, size_t width)
     ++gBas.token;
     if (*gBas.token != '=') return;
     ++gBas.token;
-    const std::string value = bas_stmt_string(width, false);
+    const std::string value = bas_stmt_string_value(width);
     if (value.size() < width) return;
     char clock[16] = {};
     Kernel_get_time(clock);
@@ -266,7 +273,7 @@ void StatementDefPKey()
 {
     ++gBas.token;
     const int key = bas_stmt_int();
-    const int character = bas_stmt_int();
+    const int character = bas_stmt_int(')');
     if (key < 1 || key > 3 || character < 0 || character > 255) return;
     Kernel_Def_PKey(20 + key, static_cast<char>(character));
 }
@@ -274,7 +281,7 @@ void StatementDefPKey()
 void StatementAutoOff()
 {
     ++gBas.token;
-    int seconds = bas_stmt_int();
+    int seconds = bas_stmt_int(')');
     if (seconds < 0) return;
     if (seconds > 65535) seconds = 65535;
     if (seconds >= 1 && seconds <= 29) seconds = 30;
@@ -284,25 +291,25 @@ void StatementAutoOff()
 void StatementPowerOn()
 {
     ++gBas.token;
-    Kernel_SetPowerOnState(bas_stmt_int());
+    Kernel_SetPowerOnState(bas_stmt_int(')'));
 }
 
 void StatementIconZonePrint()
 {
     ++gBas.token;
-    Kernel_SetStatusBAR(bas_stmt_int());
+    Kernel_SetStatusBAR(bas_stmt_int(')'));
 }
 
 void StatementSetPrecision()
 {
     ++gBas.token;
-    gBasRun.printPrecision = std::clamp(bas_stmt_int(), 0, 6);
+    gBasRun.printPrecision = std::clamp(bas_stmt_int(')'), 0, 6);
 }
 
 void StatementInputMode()
 {
     ++gBas.token;
-    switch (bas_stmt_int()) {
+    switch (bas_stmt_int(')')) {
     case 0: Kernel_scanf_ctrl_password(' '); break;
     case 1: Kernel_scanf_ctrl_password(0); break;
     case 2: Kernel_scanf_ctrl_password('*'); break;
@@ -313,19 +320,19 @@ void StatementInputMode()
 void StatementInputVibrate()
 {
     ++gBas.token;
-    Kernel_scanf_ctrl_Vibrate(bas_stmt_int());
+    Kernel_scanf_ctrl_Vibrate(bas_stmt_int(')'));
 }
 
 void StatementInputCarryEnt()
 {
     ++gBas.token;
-    Kernel_scanf_ctrl_ScanWithENT(bas_stmt_int());
+    Kernel_scanf_ctrl_ScanWithENT(bas_stmt_int(')'));
 }
 
 void StatementInputSleep()
 {
     ++gBas.token;
-    Kernel_scanf_ctrl_ScannerSleep(bas_stmt_int());
+    Kernel_scanf_ctrl_ScannerSleep(bas_stmt_int(')'));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ BlockPlace ReadPlace()
     p.columns = bas_stmt_int();
     p.rows = bas_stmt_int();
     p.x = bas_stmt_int();
-    p.y = bas_stmt_int();
+    p.y = bas_stmt_int(')');
     return p;
 }
 
@@ -101,32 +101,32 @@ void FnSetTextBlock()
 {
     gBas.token += 2;
     const int id = bas_stmt_int();
-    const int mode = bas_stmt_int();
+    const int mode = bas_stmt_int(')');
     bas_push_int(Kernel_SetTextBlock(id, mode));
 }
 
 void FnSwitchTextBlock()
 {
     gBas.token += 2;
-    bas_push_int(Kernel_SwitchTextBlock(bas_stmt_int()));
+    bas_push_int(Kernel_SwitchTextBlock(bas_stmt_int(')')));
 }
 
 void FnCursorX()
 {
     gBas.token += 2;
-    bas_push_int(Kernel_GetTextBlockCur(bas_stmt_int()).x);
+    bas_push_int(Kernel_GetTextBlockCur(bas_stmt_int(')')).x);
 }
 
 void FnCursorY()
 {
     gBas.token += 2;
-    bas_push_int(Kernel_GetTextBlockCur(bas_stmt_int()).y);
+    bas_push_int(Kernel_GetTextBlockCur(bas_stmt_int(')')).y);
 }
 
 void FnSetBackgroundImage()
 {
     gBas.token += 2;
-    bas_stmt_string(kPathLimit);
+    bas_stmt_string(kPathLimit, ')');
     bas_push_int(BoardStubZero());
 }
 
@@ -134,7 +134,7 @@ void FnSetFont()
 {
     gBas.token += 2;
     const int slot = bas_stmt_int();
-    const std::string path = bas_stmt_string(kPathLimit);
+    const std::string path = bas_stmt_string(kPathLimit, ')');
     bas_push_int(Kernel_DispFont_SetFont(slot, path.c_str()));
 }
 
@@ -144,7 +144,7 @@ template <FontInfo What>
 void FnFontInfo()
 {
     gBas.token += 2;
-    const int slot = bas_stmt_int();
+    const int slot = bas_stmt_int(')');
     int kind = 0;
     int width = 0;
     int height = 0;

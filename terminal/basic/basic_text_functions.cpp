@@ -12,7 +12,7 @@ namespace {
 std::string TextArgument()
 {
     gBas.token += 2;
-    return bas_stmt_string(kBasMaxString);
+    return bas_stmt_string(kBasMaxString, ')');
 }
 
 void FnTrimLeft()
@@ -42,7 +42,7 @@ void ChangeCase()
 void Digits(unsigned base)
 {
     gBas.token += 2;
-    uint32_t n = static_cast<uint32_t>(bas_stmt_int());
+    uint32_t n = static_cast<uint32_t>(bas_stmt_int(')'));
     std::string text;
     do {
         text.insert(text.begin(), "0123456789ABCDEF"[n % base]);

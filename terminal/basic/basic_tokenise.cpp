@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kMaxWord = 25;
 constexpr int kHeader = 6;
+constexpr int kWarnNumberFormat = 145;
 
 struct Tokeniser {
     BYTE* record = nullptr;
@@ -412,8 +413,13 @@ void ExecutableForm(Tokeniser& t)
         if (bas_is_digit(c) || c == '.' || c == '&' || c == '%') {
             const BasNumber n = bas_scan_number(reinterpret_cast<const char*>(s));
             const BYTE* end = reinterpret_cast<const BYTE*>(n.end);
-            if (n.error || end == s || (c == '.' && end == s + 1)) {
-                if (n.error) bas_raise_error(n.error);
+            const bool loneDot = c == '.' && end == s + 1;
+            if (n.error || end == s || loneDot) {
+                // "&" and "%" without digits were warned of while the source form was copied.
+                if (n.error == 36) bas_raise_error(36);
+                // A point with no digit is no number the scanner knows; without this warning a
+                // line without a number would silently become END.
+                if (loneDot) bas_raise_error(kWarnNumberFormat);
                 if (t.error == 0) t.error = 81;
                 if (end == s) ++end;
             }

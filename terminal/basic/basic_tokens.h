@@ -12,6 +12,10 @@ int bas_tokenise_line(const char* source, BYTE* record, bool lineNumberAllowed);
 // Past one token and its operand of an executable part; error 7 for a byte that never occurs.
 BYTE* bas_skip_token(BYTE* p);
 
+// 0xFD is RESTART, a statement of one byte, except in the executable part of a numbered line
+// that failed tokenising: there it is the whole part, 0xFD, the error number and 0x00.
+bool bas_is_failed_line(const BYTE* p);
+
 struct BasNumber {
     const char* end = nullptr;
     bool isInteger = true;

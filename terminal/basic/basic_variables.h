@@ -68,3 +68,11 @@ std::string bas_name_for_message(const char* name, int length);
 
 // The name of a variable reference in the source part: identifier, suffix and a following "(" or "[".
 int bas_name_length(const char* name);
+
+// The operands of the executable form's markers, checked before use: a resolved variable marker
+// (0x03..0x0A) names `size` bytes among the variables, an unresolved name (0x01) or a string
+// constant (0x17, 0x18) lies earlier in the program. A token pointer that strayed onto other
+// bytes stops the run with error 130 instead of following an arbitrary offset.
+BYTE* bas_variable_operand(const BYTE* marker, size_t size);
+BasVariable* bas_record_operand(const BYTE* marker);
+const char* bas_source_operand(const BYTE* marker, uint32_t distance);

@@ -55,9 +55,8 @@ CompileRun RunCompiler(const fs::path& project, const fs::path& documents, const
 
 Journey::Journey() : root_(MakeRoot()), documents_(root_ / "documents")
 {
-    // The designer's work folder with the folders the designer makes at start: the build writes
-    // the project font there and the simulator's backups go to its Simulator folder.
-    fs::create_directories(documents_ / "Bramblex" / "Simulator");
+    // Only the folder the journey saves its project in: bramblex-compile makes the folders the
+    // build and the program's backups write into, as on a fresh account.
     fs::create_directories(documents_ / "Bramblex" / "Project");
 }
 

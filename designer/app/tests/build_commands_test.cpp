@@ -7,6 +7,7 @@
 #include "designer/app/command_ids.h"
 #include "designer/generator/form_messages.h"
 #include "designer/generator/generator_messages.h"
+#include "designer/generator/input_messages.h"
 #include "designer/project/download_package.h"
 #include "designer/project/messages.h"
 #include "designer/project/whole_file.h"
@@ -111,8 +112,13 @@ TEST_F(ShellBuildCommands, CompileWritesThePackageAndListsTheGeneratorsLines)
     EXPECT_EQ(packagedProgram("trans"), goldenProgram("trans"));
     EXPECT_FALSE(fs::exists(companion() / "Archtmp.tmp"));
 
-    const std::vector<std::string> expected = {
-        genmsg::kBuildJob, "", format(genmsg::kEscToExitFormat, "Send7"), "", format(genmsg::kSummaryFormat, 0, 1)};
+    // The last line says where the package went.
+    const std::vector<std::string> expected = {genmsg::kBuildJob,
+                                               "",
+                                               format(genmsg::kEscToExitFormat, "Send7"),
+                                               "",
+                                               format(genmsg::kSummaryFormat, 0, 1),
+                                               format(msg::kPackageWrittenFormat, frame->PackagePath().GetString())};
     EXPECT_EQ(buildLines(), expected);
     EXPECT_TRUE(buildWindowVisible());
     EXPECT_EQ(lineColour(2), CBuildOutputWnd::LineColour(BuildLineKind::Warning));
@@ -138,7 +144,7 @@ TEST_F(ShellBuildCommands, ABuildWithErrorsListsThemAndTheSimulatorStartsNothing
         int errors, warnings;
         bool packageWritten;
     };
-    for (const Case& c : {Case{"refused", 17, 13, 0, true}, Case{"nostart", 6, 1, 1, false}}) {
+    for (const Case& c : {Case{"refused", 18, 13, 0, true}, Case{"nostart", 6, 1, 1, false}}) {
         SCOPED_TRACE(c.project);
         fs::create_directories(documents() / "Data");
         std::ofstream(documents() / "Data" / "items.txt", std::ios::binary) << "A0001Apple     \r\n";
@@ -150,8 +156,12 @@ TEST_F(ShellBuildCommands, ABuildWithErrorsListsThemAndTheSimulatorStartsNothing
         EXPECT_EQ(simulator->calls, std::vector<std::string>{"find"});
         const std::vector<std::string> lines = buildLines();
         ASSERT_EQ(lines.size(), c.lineCount);
-        EXPECT_EQ(lines.back(), format(genmsg::kSummaryFormat, c.errors, c.warnings));
-        EXPECT_EQ(fs::exists(companion() / (std::string(c.project) + ".prj")), c.packageWritten);
+        const std::string packagePath = (companion() / (std::string(c.project) + ".prj")).string();
+        if (c.packageWritten) {
+            EXPECT_EQ(lines.back(), format(msg::kPackageWrittenFormat, packagePath.c_str()));
+        }
+        EXPECT_EQ(lines[lines.size() - (c.packageWritten ? 2 : 1)], format(genmsg::kSummaryFormat, c.errors, c.warnings));
+        EXPECT_EQ(fs::exists(packagePath), c.packageWritten);
         EXPECT_FALSE(fs::exists(companion() / (std::string(c.project) + ".bas")));
         for (std::size_t row = 0; row < lines.size(); ++row) {
             const bool error = lines[row].starts_with("Error --");
@@ -236,3 +246,22 @@ TEST_F(ShellBuildCommands, ClosingTheDesignerClosesARunningSimulator)
 }
 
 }  // namespace
+
+TEST_F(ShellBuildCommands, AFolderWhereTheRoduDuvorFileShouldBeIsAnErrorOfTheBuild)
+{
+    const fs::path rules = documents() / "Data" / "rules.dmf";
+    fs::create_directories(rules);
+    openFixture("inmagic");
+    command(cmd::kBuildCompile);
+    EXPECT_TRUE(boxes->texts.empty());
+    const std::vector<std::string> expected = {genmsg::kBuildJob,
+                                               "",
+                                               format(genmsg::kDataMagicInvalidFormat, rules.c_str()),
+                                               format(genmsg::kDataMagicProfileFormat, "Scan", 1),
+                                               format(genmsg::kDataMagicProfileFormat, "Scan", 2),
+                                               format(genmsg::kDataMagicProfileFormat, "Scan", 3),
+                                               "",
+                                               format(genmsg::kSummaryFormat, 4, 0)};
+    EXPECT_EQ(buildLines(), expected);
+    EXPECT_FALSE(fs::exists(companion() / "inmagic.prj"));
+}

@@ -100,7 +100,7 @@ TEST_F(FilterEdit, KeyPickerTakesTheKeyFromTheKeyDefineDialog)
 
     std::vector<DWORD> offered;
     int answer = IDCANCEL;
-    Editors().keyDefine = [&](DWORD& key) {
+    Editors().keyDefine = [&](DWORD& key, DWORD) {
         offered.push_back(key);
         key = 13;
         return answer;

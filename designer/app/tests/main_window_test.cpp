@@ -7,13 +7,14 @@
 #include "designer/app/app_messages.h"
 #include "designer/app/bramblex_app.h"
 #include "designer/app/command_ids.h"
-#include "designer/app/help_command.h"
 #include "designer/project/messages.h"
 
 #include <QSplitter>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -55,15 +56,71 @@ TEST_F(ShellMainWindow, StartsWithTheProjectNamedOnTheCommandLine)
 
 TEST_F(ShellMainWindow, AProjectThatCannotBeOpenedEndsTheStartUp)
 {
-    CBramblexApp app;
-    const std::string missing = folder() + "/Project/NONE.dvp";
-    EXPECT_EQ(app.InitInstance({"bramblex", QString::fromStdString(missing)}, false), 0);
-    EXPECT_EQ(boxes->texts, std::vector<std::string>{format(msg::kOpenFailedFormat, missing).str()});
+    // A file that is not there, and a folder where a project is expected.
+    for (const std::string& named : {folder() + "/Project/NONE.dvp", folder() + "/Project"}) {
+        boxes->texts.clear();
+        CBramblexApp app;
+        EXPECT_EQ(app.InitInstance({"bramblex", QString::fromStdString(named)}, false), 0);
+        EXPECT_EQ(boxes->texts, std::vector<std::string>{format(msg::kOpenFailedFormat, named).str()});
+    }
 
     CBramblexApp fresh;
     ASSERT_EQ(fresh.InitInstance({"bramblex"}, false), 1);
     EXPECT_EQ(fresh.MainFrame()->windowTitle().toStdString(), "Untitled - Bramblex");
     EXPECT_EQ(TreeTexts(fresh.MainFrame()->TreePane().Tree()).size(), 8u);
+}
+
+// What the formats allow and this version's editors cannot all show: a project with them opens,
+// and saving keeps them.
+TEST_F(ShellMainWindow, ValuesBeyondTheEditorsOpenAndAreKept)
+{
+    const std::string path = folder() + "/Project/WIDE.dvp";
+    {
+        CDravikDoc wide;
+        auto options = std::make_unique<CForm>(wide);
+        options->m_nId = 1;
+        options->m_nKind = OptionMenuForm;
+        options->m_strName = "Shops";
+        options->m_nOptionSelect = 1;  // With Data, Define: twelve options
+        options->m_nOptionCount = 12;
+        for (auto* list : {&options->m_OptionInputList, &options->m_OptionPromptList, &options->m_OptionReferList})
+            list->assign(12, "x");
+        wide.m_FormList.push_back(std::move(options));
+        auto future = std::make_unique<CForm>(wide);
+        future->m_nId = 2;
+        future->m_nKind = 7;  // a kind of a later version
+        future->m_strName = "Future";
+        future->m_nColumn = future->m_nRow = 2;
+        wide.m_FormList.push_back(std::move(future));
+        auto file = std::make_unique<CDataFile>();
+        file->m_nId = 1;
+        file->m_strCaption = "Log";
+        file->m_nLocation = 3;  // any drive but C: and D: is E:
+        wide.m_DataFileList.push_back(std::move(file));
+        wide.m_nReaderType = 5;
+        wide.m_nFontSize = 2;
+        ASSERT_EQ(wide.SaveWithNameCheck(CString(path)), 1);
+    }
+
+    CBramblexApp app;
+    ASSERT_EQ(app.InitInstance({"bramblex", QString::fromStdString(path)}), 1);
+    EXPECT_TRUE(boxes->texts.empty()) << boxes->texts.front();
+    const auto tree = TreeTexts(app.MainFrame()->TreePane().Tree());
+    for (const char* item : {"Option Menu Form/Shops", "Action Form/Future", "Data File/Log"})
+        EXPECT_NE(std::find(tree.begin(), tree.end(), item), tree.end()) << item;
+    EXPECT_EQ(app.MainFrame()->ReaderPaneText().toStdString(), "");
+    app.MainFrame()->CanvasView().grab();  // every form drawn
+
+    app.Document().SetModifiedFlag();
+    app.MainFrame()->OnCommand(cmd::kFileSave);
+    CDravikDoc reread;
+    ASSERT_EQ(reread.OnOpenDocument(CString(path)), 1);
+    EXPECT_EQ(reread.m_FormList[0]->m_nOptionCount, 12u);
+    EXPECT_EQ(reread.m_FormList[0]->m_OptionPromptList.size(), 12u);
+    EXPECT_EQ(reread.m_FormList[1]->m_nKind, 7u);
+    EXPECT_EQ(reread.m_DataFileList[0]->m_nLocation, 3u);
+    EXPECT_EQ(reread.m_nReaderType, 5u);
+    EXPECT_EQ(reread.m_nFontSize, 2u);
 }
 
 TEST_F(ShellMainWindow, ReaderPaneNamesTheReaderType)
@@ -175,6 +232,25 @@ TEST_F(ShellMainWindow, RecentFilesAreKeptInTheSettingsAndAGoneFileLeavesTheList
     EXPECT_EQ(boxes->texts.back(), format(msg::kOpenFailedFormat, other).str());
 }
 
+TEST_F(ShellMainWindow, ARecentFileOpenedByARelativePathOpensFromAnyFolderLater)
+{
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder());
+    {
+        CBramblexApp app;
+        ASSERT_EQ(app.InitInstance({"bramblex", "Project/FIXTURE.dvp"}, false), 1);
+        EXPECT_EQ(app.MainFrame()->RecentFiles().Files(), std::vector<std::string>{fixturePath()});
+    }
+    // The designer started again elsewhere, where the path as typed names nothing.
+    std::filesystem::current_path(folder() + "/Project");
+    CBramblexApp later;
+    ASSERT_EQ(later.InitInstance({"bramblex"}, false), 1);
+    later.MainFrame()->OpenRecentFile(0);
+    std::filesystem::current_path(started);
+    EXPECT_TRUE(boxes->texts.empty());
+    EXPECT_EQ(later.Document().m_FormList.size(), 5u);
+}
+
 TEST_F(ShellMainWindow, CommandsOfLaterIssuesSayTheyAreNotAvailable)
 {
     OpenFrame();
@@ -192,26 +268,67 @@ TEST_F(ShellMainWindow, CommandsOfLaterIssuesSayTheyAreNotAvailable)
     EXPECT_FALSE(doc->IsModified());
 }
 
-TEST_F(ShellMainWindow, HelpReportsAMissingFileOrHandler)
+// The pictures and in-page links the guide refers to, each with whether it resolves.
+std::vector<std::pair<std::string, bool>> guideReferences(const std::filesystem::path& guide)
 {
-    const std::string program = folder() + "/program";
-    auto never = [](const std::string&) { return false; };
-    EXPECT_EQ(OpenHelpFile(program, never), kHelpFolderMissing);
-    EXPECT_EQ(HelpFailureText(kHelpFolderMissing), nullptr);
-    std::filesystem::create_directories(program + "/Help");
-    EXPECT_EQ(OpenHelpFile(program, never), kHelpFileMissing);
-    EXPECT_STREQ(HelpFailureText(kHelpFileMissing), app_msg::kHelpFileNotFound);
-    std::ofstream(program + "/Help/Bramblex.chm") << "help";
-    EXPECT_EQ(OpenHelpFile(program, never), kHelpNoHandler);
-    std::string opened;
-    EXPECT_EQ(OpenHelpFile(program, [&](const std::string& path) { opened = path; return true; }), kHelpOpened);
-    EXPECT_EQ(opened, program + "/Help/Bramblex.chm");
-    EXPECT_EQ(HelpFailureText(kHelpOpened), nullptr);
+    std::ifstream in(guide);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::pair<std::string, bool>> references;
+    for (const std::string attribute : {" src=\"", " href=\""}) {
+        for (size_t at = html.find(attribute); at != std::string::npos; at = html.find(attribute, at + 1)) {
+            const size_t start = at + attribute.size();
+            const std::string target = html.substr(start, html.find('"', start) - start);
+            const bool resolves = target.starts_with('#')
+                                      ? html.find("id=\"" + target.substr(1) + "\"") != std::string::npos
+                                      : std::filesystem::is_regular_file(guide.parent_path() / target);
+            references.emplace_back(target, resolves);
+        }
+    }
+    return references;
+}
 
-    std::filesystem::remove(program + "/Help/Bramblex.chm");
-    OpenFrame();
-    frame->OnCommand(cmd::kHelp);
+TEST_F(ShellMainWindow, HelpOpensTheGuideBesideTheProgramOrSaysWhyNot)
+{
+    std::vector<std::string> opened;
+    bool handled = true;
+    auto openFrame = [&](const std::string& programFolder) {
+        frame.reset();
+        MainFrameOptions options{folder() + "/config/Bramblex.ini", programFolder};
+        options.openWithDesktop = [&](const std::string& path) {
+            opened.push_back(path);
+            return handled;
+        };
+        frame = std::make_unique<CMainFrame>(*doc, options);
+    };
+
+    // The build puts the guide, with every picture it shows, beside the program.
+    const std::string installed = std::string(QV_BINARY_DIR) + "/bin";
+    openFrame(installed);
+    frame->CommandAction(cmd::kHelp)->trigger();
+    EXPECT_TRUE(boxes->texts.empty());
+    const std::string guide = installed + "/Help/" + app_msg::kHelpFileName;
+    EXPECT_EQ(opened, std::vector<std::string>{guide});
+    const auto references = guideReferences(guide);
+    EXPECT_GE(references.size(), 8u);
+    for (const auto& [target, resolves] : references) EXPECT_TRUE(resolves) << target;
+
+    // Neither the guide nor its folder: said so, and the desktop is not asked.
+    const std::string program = folder() + "/program";
+    opened.clear();
+    openFrame(program);
+    frame->CommandAction(cmd::kHelp)->trigger();
     EXPECT_EQ(boxes->texts, std::vector<std::string>{app_msg::kHelpFileNotFound});
+    EXPECT_TRUE(opened.empty());
+
+    // A guide no handler takes.
+    std::filesystem::create_directories(program + "/Help");
+    std::ofstream(program + "/Help/" + app_msg::kHelpFileName) << "<html></html>";
+    handled = false;
+    boxes->texts.clear();
+    frame->CommandAction(cmd::kHelp)->trigger();
+    EXPECT_EQ(boxes->texts, std::vector<std::string>{app_msg::kHelpNoAssociation});
+    EXPECT_EQ(opened.size(), 1u);
+    frame.reset();  // before the opener's captures go
 }
 
 TEST_F(ShellMainWindow, AboutShowsTheVersion)

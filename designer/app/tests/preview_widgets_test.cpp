@@ -82,7 +82,7 @@ TEST_F(Previews, ActionFormScreenWithTheBigFontAndNoStatusBar)
 
 TEST_F(Previews, MenuPreviewInOneColumnShowsTheRowsLeftByTitleAndStatusBar)
 {
-    CScreenPreview preview(MenuForm, 1, 0, 1, "Times New Roman");
+    CScreenPreview preview(MenuForm, 1, 0, 1, "Times New Roman", 0);
     preview.TitleLine().m_strText = "MENU";
     preview.TitleLine().Render();
     preview.SetLayout(0);
@@ -92,7 +92,7 @@ TEST_F(Previews, MenuPreviewInOneColumnShowsTheRowsLeftByTitleAndStatusBar)
 
 TEST_F(Previews, MenuPreviewAlternatingColumnsDimsEmptyItems)
 {
-    CScreenPreview preview(MenuForm, 0, 0, 0, "Times New Roman");
+    CScreenPreview preview(MenuForm, 0, 0, 0, "Times New Roman", 0);
     preview.SetLayout(2);
     for (int i = 0; i < kPreviewLines; ++i) preview.SetItemText(i, i % 3 == 1 ? CString() : CString("Opt"));
     ExpectGolden(preview.Picture(), "screen_preview_columns");
@@ -100,7 +100,7 @@ TEST_F(Previews, MenuPreviewAlternatingColumnsDimsEmptyItems)
 
 TEST_F(Previews, ItemTextsAreNumberedAndCutByLayoutAndFont)
 {
-    CScreenPreview small(MenuForm, 0, 0, 0, "Times New Roman");
+    CScreenPreview small(MenuForm, 0, 0, 0, "Times New Roman", 0);
     small.SetLayout(0);
     small.SetItemText(9, "abcdefghijklmnopqrs");  // 19 characters
     EXPECT_EQ(small.ItemLine(9).m_strText, "0.abcdefghijklmnopqr");
@@ -114,7 +114,7 @@ TEST_F(Previews, ItemTextsAreNumberedAndCutByLayoutAndFont)
     EXPECT_EQ(small.ItemLine(1).m_strText, "2.");
     EXPECT_EQ(small.ItemLine(1).m_nActive, 0);
 
-    CScreenPreview big(MenuForm, 0, 1, 1, "Times New Roman");
+    CScreenPreview big(MenuForm, 0, 1, 1, "Times New Roman", 0);
     EXPECT_EQ(big.LinePitch(), 40);
     EXPECT_EQ(big.ItemLine(0).m_Font.kind, 2);
     big.SetLayout(2);
@@ -124,7 +124,7 @@ TEST_F(Previews, ItemTextsAreNumberedAndCutByLayoutAndFont)
 
 TEST_F(Previews, PromptsFillTheLinesInOrderAndABlankStaysWhenAllAreEmpty)
 {
-    CScreenPreview preview(ActionForm, 1, 0, 0, "Times New Roman");
+    CScreenPreview preview(ActionForm, 1, 0, 0, "Times New Roman", 0);
     preview.SetPromptText(4, "Quantity");
     preview.SetPromptText(2, "A prompt of twenty-five c");
     EXPECT_EQ(preview.ItemLine(0).m_strText, "A prompt of twenty-f");
@@ -135,7 +135,7 @@ TEST_F(Previews, PromptsFillTheLinesInOrderAndABlankStaysWhenAllAreEmpty)
     preview.SetPromptText(4, "");
     EXPECT_EQ(preview.ItemLine(0).m_strText, " ");
 
-    CScreenPreview big(ActionForm, 1, 0, 1, "Times New Roman");
+    CScreenPreview big(ActionForm, 1, 0, 1, "Times New Roman", 0);
     big.SetPromptText(0, "A prompt of twenty-five c");
     EXPECT_EQ(big.ItemLine(0).m_strText, "A prompt of tw");
     big.SetBodyText("");

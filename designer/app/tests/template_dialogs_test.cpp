@@ -109,6 +109,29 @@ TEST_F(ShellTemplates, MinusDeletesTheTemplateFileAndBadNamesAreRefused)
     EXPECT_EQ(boxes->texts, (std::vector<std::string>{app_msg::kBadTemplateName, app_msg::kBadTemplateName}));
 }
 
+TEST_F(ShellTemplates, PlusAsksBeforeReplacingATemplateOfTheSameName)
+{
+    answerNameDialogs({"Mine", "Mine", "Mine"});
+    boxes->answers = {IDNO, IDYES};
+    runWith(cmd::kTemplateRecord, 160, [&](CDialog& d) {
+        d.GetDlgItem(IDC_TEMPLATE_NEW).Click();
+        d.GetDlgItem(IDC_PROJECT_FORMS).UserSelect(0);
+        d.GetDlgItem(IDC_TEMPLATE_ADD_FORM).Click();
+        d.GetDlgItem(IDC_TEMPLATE_NEW).Click();  // No: the recorded form stays
+        EXPECT_EQ(d.GetDlgItem(IDC_TEMPLATE_FORMS).GetCount(), 1);
+        EXPECT_EQ(readBack("Mine").size(), 1u);
+        d.GetDlgItem(IDC_TEMPLATE_NEW).Click();  // Yes: emptied
+        EXPECT_EQ(d.GetDlgItem(IDC_TEMPLATE_FORMS).GetCount(), 0);
+        EXPECT_EQ(d.GetDlgItem(IDC_TEMPLATE_LIST).GetCount(), 1);
+        d.GetDlgItem(IDOK).Click();
+    });
+    CString question;
+    question.Format(app_msg::kReplaceTemplateFormat, "Mine");
+    EXPECT_EQ(boxes->texts, (std::vector<std::string>{question.str(), question.str()}));
+    EXPECT_EQ(boxes->requests.at(0).type & MB_TYPEMASK, MB_YESNO);
+    EXPECT_TRUE(readBack("Mine").empty());
+}
+
 TEST_F(ShellTemplates, InsertAddsTheFormsToProjectAndTreeAndMarksTheProjectModified)
 {
     FormList three;

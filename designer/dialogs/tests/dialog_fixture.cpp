@@ -45,7 +45,10 @@ FormSetupTest::FormSetupTest()
 int FormSetupTest::RunDialog(const std::function<void(CFormSetupDlg&)>& steps)
 {
     CFormSetupDlg dialog(*form, doc);
-    auto previous = CDialog::SetModalHook([&](CDialog&) { steps(dialog); });
+    auto previous = CDialog::SetModalHook([&](CDialog& running) {
+        if (&running == &dialog) steps(dialog);
+        else nested(running);
+    });
     const int result = dialog.DoModal();
     CDialog::SetModalHook(std::move(previous));
     return result;

@@ -19,8 +19,10 @@ class FormSetupTest : public testing::Test {
 protected:
     FormSetupTest();
 
-    // Runs the dialog over the edited form; steps drive it while it is open.
+    // Runs the dialog over the edited form; steps drive it while it is open. The dialogs it
+    // opens in turn are driven by nested (by default they are confirmed as they are).
     int RunDialog(const std::function<void(CFormSetupDlg&)>& steps);
+    std::function<void(CDialog&)> nested = [](CDialog& dialog) { dialog.GetDlgItem(IDOK).Click(); };
 
     CFormAction& Action(int number) { return form->m_Actions[static_cast<size_t>(number - 1)]; }
     std::vector<DWORD> VariableIds() const;

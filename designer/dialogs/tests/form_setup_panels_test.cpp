@@ -1,6 +1,7 @@
 // The Form Setup dialog's action panels: kinds, lists, stored choices, prompt and path edits.
 #include "designer/app/screen_preview.h"
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/variable_setup_dlg.h"
 #include "dialog_fixture.h"
 
 namespace {
@@ -34,6 +35,28 @@ TEST_F(FormSetupTest, ChangingTheKindKeepsTheOtherFields)
     EXPECT_EQ(input.m_nInputVariable, 4u);
 }
 
+TEST_F(FormSetupTest, PreviewShowsTwoByteTextsInTheProjectsCharacterSet)
+{
+    doc.m_nCharWidth = 1;
+    doc.m_strFontFace = "AR PL UMing TW";
+    doc.m_nFontCharSet = 136;  // Big5
+    Action(1).m_nKind = ActionDisplay;
+    Action(1).m_strCaption = "\xBC\xC6\xB6\x71";  // "quantity"
+    RunDialog([&](CFormSetupDlg& dialog) {
+        const CScreenTextLine& shown = dialog.Preview()->ItemLine(0);
+        EXPECT_EQ(shown.m_strText, Action(1).m_strCaption);
+        // Not the pairs of Western glyphs the same bytes make in character set 0.
+        CScreenTextLine western;
+        western.m_Font = shown.m_Font;
+        western.m_Font.charSet = 0;
+        western.m_strText = shown.m_strText;
+        western.Render();
+        EXPECT_EQ(shown.m_Font.charSet, 136);
+        EXPECT_NE(shown.m_pBitmap, western.m_pBitmap);
+        dialog.GetDlgItem(IDCANCEL).Click();
+    });
+}
+
 TEST_F(FormSetupTest, InputFromDateAndTimeShowsTheFormatAndMakesItsVariableText)
 {
     doc.m_VariableList[1]->m_nType = 1;
@@ -61,6 +84,11 @@ TEST_F(FormSetupTest, InputFromDateAndTimeShowsTheFormatAndMakesItsVariableText)
 TEST_F(FormSetupTest, NewVariableTakesTheFirstFreeNumberAndItsPlace)
 {
     Action(1).m_nKind = ActionInput;
+    std::string proposed;
+    nested = [&](CDialog& variableSetup) {
+        proposed = variableSetup.GetDlgItem(IDC_VARIABLE_NAME).GetWindowText().str();
+        variableSetup.GetDlgItem(IDOK).Click();
+    };
     RunDialog([&](CFormSetupDlg& dialog) {
         SelectTreeItem(dialog, 1);
         RowList(dialog, 6).UserSelect(0);
@@ -69,9 +97,10 @@ TEST_F(FormSetupTest, NewVariableTakesTheFirstFreeNumberAndItsPlace)
         EXPECT_TRUE(dialog.GetDlgItem(IDC_ADVANCE).IsWindowEnabled());
         dialog.GetDlgItem(IDOK).Click();
     });
+    EXPECT_EQ(proposed, "m_Var3");
     EXPECT_THAT(VariableIds(), ElementsAre(1u, 2u, 3u, 4u));
     EXPECT_EQ(Action(1).m_nInputVariable, 3u);
-    EXPECT_THAT(boxes.texts, ElementsAre("The Input Setup dialog is not available yet; the new variable keeps its default settings."));
+    EXPECT_THAT(boxes.texts, ElementsAre());
 }
 
 TEST_F(FormSetupTest, NewVariableInAnEmptyListIsNumberOne)

@@ -30,7 +30,8 @@ TEST(GenerateProgram, ProjectWithoutFormsShowsTheWarningAndWritesNothing)
     EXPECT_EQ(host.saveCalls, 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], genmsg::kNoObjectDefined);
-    EXPECT_EQ(texts(run), (std::vector<CString>{"", summary(0, 0)}));
+    EXPECT_EQ(texts(run), (std::vector<CString>{"", summary(0, 1)}));
+    EXPECT_EQ(doc.m_nWarningCount, 1u);
     EXPECT_TRUE(run.program.empty());
 }
 
@@ -186,4 +187,25 @@ TEST(GenerateProgram, BigFontProjectBuildsWithTheSmallFontAndWarns)
     EXPECT_NE(run.program.find("Temp1% = DEFINETEXTBLOCK_COLOR(14,3,2,0,20,5,0,40)"), std::string::npos);
     EXPECT_NE(run.program.find("MaxLineChar% = 18"), std::string::npos);
     EXPECT_EQ(run.program.find("MaxLineChar% = 14"), std::string::npos);
+}
+
+TEST(GenerateProgram, FormNamesTheFormListsCannotTellApartAreWarnedAbout)
+{
+    CDravikDoc doc;
+    doc.m_strProjectName = "DEMO";
+    doc.m_nStartForm = 1;
+    AddForm(doc, 1, ActionForm).m_strName = "Scan";
+    AddForm(doc, 2, MenuForm).m_strName = "Scan";  // another kind: its own list
+    AddForm(doc, 3, ActionForm).m_strName = "";
+    AddForm(doc, 4, ActionForm).m_strName = "Scan";
+    AddForm(doc, 5, MenuForm).m_strName = "Main";
+    AddForm(doc, 6, 9).m_strName = "";  // a kind this version does not know is in no list
+    AddForm(doc, 7, ActionForm).m_strName = "Scan";
+    BuildRun run = Build(doc);
+    EXPECT_EQ(run.result, 1);
+    CString empty, shared;
+    empty.Format(genmsg::kFormNameEmptyFormat, "Action", 3u);
+    shared.Format(genmsg::kFormNameSharedFormat, "Scan", std::size_t{3}, "Action", "1, 4, 7");
+    EXPECT_EQ(texts(run), (std::vector<CString>{genmsg::kBuildJob, "", empty, shared, "", summary(0, 2)}));
+    EXPECT_EQ(run.output.Lines()[3].kind, BuildLineKind::Warning);
 }

@@ -313,7 +313,7 @@ std::vector<FixtureProject> makeFixtures()
                          notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 3)}});
 
     // No form at all: the warning box (on stderr), and no program.
-    fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 0)}, 1, false,
+    fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 1)}, 1, false,
                         {genmsg::kNoObjectDefined}});
 
     AddFormFixtures(fixtures);

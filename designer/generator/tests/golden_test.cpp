@@ -2,6 +2,7 @@
 // bramblex-compile and must give tests/fixtures/<name>.bas and the expected Build output.
 // QV_REGENERATE_FIXTURES=1 rewrites the .dvp and .bas files from the fixture projects; do
 // that only on purpose, and review the difference.
+#include "designer/generator/generator_messages.h"
 #include "fixture_projects.h"
 #include "program_checks.h"
 
@@ -107,9 +108,8 @@ TEST_P(GoldenProgram, CompilesToTheCheckedInProgram)
     EXPECT_EQ(readFile(saveProject(fixture, documents, saved)), readFile(project))
         << project << " is not the project the fixture builds; regenerate it on purpose";
 
-    // The designer's work folder, where the build makes the project font; it is installed
-    // with the designer, never made by it.
-    fs::create_directories(documents / "Bramblex");
+    // A fresh account: bramblex-compile makes the work folder the project font goes into.
+    ASSERT_FALSE(fs::exists(documents / "Bramblex"));
     const CompileRun run = compile(project, documents, temp.Path() / "out");
     EXPECT_EQ(run.exitCode, fixture.exitCode);
     EXPECT_EQ(run.lines, fixture.output);
@@ -128,3 +128,22 @@ TEST_P(GoldenProgram, CompilesToTheCheckedInProgram)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, GoldenProgram, ::testing::ValuesIn(FixtureProjects()),
                          [](const auto& info) { return info.param.name; });
+
+// On one stream, as a terminal shows them: the message box of a project without forms, then
+// the summary that counts it.
+TEST(BramblexCompile, PrintsWhatTheBuildReportsInItsOrder)
+{
+    TempFolder temp;
+    const std::string command = "QV_DOCUMENTS_DIR='" + (temp.Path() / "documents").string() + "' '" BRAMBLEX_COMPILE
+                                "' '" + (kFixtures / "noforms.dvp").string() + "' '" + (temp.Path() / "out").string() +
+                                "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << "no program written";
+    const std::vector<std::string> expected = {genmsg::kNoObjectDefined, "", Line(genmsg::kSummaryFormat, 0, 1)};
+    EXPECT_EQ(splitText(text), expected);
+}

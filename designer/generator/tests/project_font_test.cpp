@@ -153,7 +153,11 @@ TEST_F(ProjectFontTest, FailuresAreErrorsOfTheBuildAndTheFontStaysListed)
     const std::vector<Case> cases = {
         {"no work folder", [](CDravikDoc&, const fs::path& work) { fs::remove_all(work); },
          genmsg::kFontTextsFailedFormat, kProjectTextFileName},
-        {"a font kind the generator refuses", [](CDravikDoc& doc, const fs::path&) { doc.m_nCharWidth = 2; },
+        {"a font kind the generator refuses",
+         [](CDravikDoc& doc, const fs::path&) {
+             doc.m_nCharWidth = 2;
+             doc.m_nFontCharSet = 136;
+         },
          genmsg::kFontFailedFormat, kProjectFontFileName},
     };
     for (const Case& c : cases) {
@@ -172,6 +176,45 @@ TEST_F(ProjectFontTest, FailuresAreErrorsOfTheBuildAndTheFontStaysListed)
         EXPECT_EQ(output.Lines()[0].kind, BuildLineKind::Error);
         EXPECT_EQ(doc.m_nErrorCount, 1u);
     }
+}
+
+TEST_F(ProjectFontTest, TwoBytesOnAWesternFaceIsRefusedAsAnErrorOfTheBuild)
+{
+    // The default face: Western glyph pairs would stand where the Chinese characters belong.
+    buildFixture(kTwoByteFixture);
+    m_doc.m_strFontFace = "Times New Roman";
+    m_doc.m_nFontCharSet = 0;
+    buildFont();
+    CString expected;
+    expected.Format(genmsg::kFontNotTwoByteFormat, "Times New Roman");
+    EXPECT_EQ(m_output.Texts(), std::vector<CString>{expected});
+    EXPECT_EQ(m_doc.m_nErrorCount, 1u);
+    // Listed still, as its header alone, with the files the Output actions send.
+    EXPECT_EQ(m_doc.m_PackageFiles.size(), 3u);
+    EXPECT_EQ(m_doc.m_PackageFiles.front(), CString(fontPath()));
+    EXPECT_EQ(fs::file_size(fontPath()), 100u);
+
+    // Big5 and GBK faces build.
+    for (BYTE charSet : {136, 134}) {
+        m_output.Clear();
+        m_doc.m_nFontCharSet = charSet;
+        buildFont();
+        EXPECT_TRUE(m_output.Lines().empty()) << int(charSet);
+    }
+}
+
+TEST_F(ProjectFontTest, TheGeneratorsWorkFileStaysInsideTheWorkFolder)
+{
+    // Where the work file would land beside the work folder, nothing can be written.
+    fs::create_directories(documents() / "BramblexFontTemp.txt");
+    buildFixture("minimal");
+    m_doc.m_DataFileList.clear();
+    buildFont();
+    EXPECT_TRUE(m_output.Lines().empty());
+    EXPECT_EQ(readFont().head.charCount, 224);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(workFolder())) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{kProjectFontFileName}) << "no work file left behind";
 }
 
 TEST(ProjectFontTexts, GatheredTextsFollowEachFormKindsRules)

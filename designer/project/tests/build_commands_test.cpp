@@ -263,20 +263,25 @@ TEST_F(BuildCommandTest, AFileThatCannotBeReadFailsTheCompileAndKeepsTheOldPacka
     struct Case {
         const char* what;
         std::function<void(BuildCommandTest&)> spoil;
+        // A folder is no file: the generator's error, in the Build window; it stops the
+        // compile before the package, as its other errors do.
+        bool buildError;
     };
     const std::vector<Case> cases = {
         {"a data file that is a folder",
          [](BuildCommandTest& t) {
              fs::create_directories(t.documents() / "Data" / "dir.txt");
              t.addDataFile(1, (t.documents() / "Data" / "dir.txt").string(), 0);
-         }},
+         },
+         true},
         {"a file an Output action sends that is missing",
          [](BuildCommandTest& t) {
              CFormAction& output = t.m_doc.m_FormList.front()->m_Actions[0];
              output.m_nKind = ActionOutput;
              output.m_nOutputSource = 1;
              output.m_strOutputFile = (t.documents() / "Data" / "send.txt").string();
-         }},
+         },
+         false},
     };
     buildSmallProject("FAIL");
     ASSERT_EQ(compile(), 0);
@@ -286,9 +291,12 @@ TEST_F(BuildCommandTest, AFileThatCannotBeReadFailsTheCompileAndKeepsTheOldPacka
         c.spoil(*this);
         m_host.messages.clear();
         EXPECT_EQ(compile(), 1);
-        EXPECT_EQ(m_host.messages, (std::vector<std::string>{msg::kCompileFail}));
+        EXPECT_EQ(m_host.messages, c.buildError ? std::vector<std::string>{} : std::vector<std::string>{msg::kCompileFail});
+        EXPECT_EQ(m_doc.m_nErrorCount, c.buildError ? 1u : 0u);
         EXPECT_EQ(readBytes(packagePath("FAIL")), earlier);
-        EXPECT_FALSE(fs::exists(companion() / kTempProgramName));
+        if (!c.buildError) {
+            EXPECT_FALSE(fs::exists(companion() / kTempProgramName));
+        }
         m_doc.m_DataFileList.clear();
         m_doc.m_FormList.front()->m_Actions[0] = CFormAction{};
     }

@@ -53,6 +53,24 @@ TEST(DownloadPackage, RoundTripKeepsEveryByte)
     }
 }
 
+TEST(DownloadPackage, DataThatBeginsWithInfoLinesReadsBackEqual)
+{
+    // Nothing but the sizes marks where the header ends, and a data file may begin with lines
+    // that look like the header's; the program entry may be empty, so such data can come first.
+    DownloadPackage written;
+    written.readerCode = "000000";
+    written.entries = {{"D:\\Program\\P.bas", {}},
+                       {"C:\\P\\DATA.TXT", bytes("[Info]C:\\P\\X.TXT,0\r\n[Info]C:\\P\\Y.TXT,12\r\nrest")},
+                       {"C:\\P\\LAST.TXT", bytes("[Info]Z,0\r\n")}};
+    DownloadPackage read;
+    ASSERT_TRUE(ReadDownloadPackage(WriteDownloadPackage(written), read));
+    ASSERT_EQ(read.entries.size(), written.entries.size());
+    for (size_t i = 0; i < read.entries.size(); ++i) {
+        EXPECT_EQ(read.entries[i].terminalPath, written.entries[i].terminalPath) << i;
+        EXPECT_EQ(read.entries[i].bytes, written.entries[i].bytes) << i;
+    }
+}
+
 TEST(DownloadPackage, DamagedPackagesAreRefused)
 {
     const std::string head = "[Ver.]000002\r\n[Reader]000000\r\n[FW Sup.]A00-2.02\r\n";

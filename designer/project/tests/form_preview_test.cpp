@@ -183,6 +183,29 @@ TEST_F(FormPreview, RenderTitleTakesTheProjectFontAndLinePitch)
     EXPECT_EQ(form.m_TitleLine.m_nHeight, 16);
 }
 
+TEST_F(FormPreview, TwoByteTextsAreDrawnInTheProjectsCharacterSet)
+{
+    doc.m_nCharWidth = 1;
+    doc.m_strFontFace = "AR PL UMing TW";
+    doc.m_nFontCharSet = 136;  // Big5
+    CForm& menu = addForm(MenuForm);
+    menu.m_strTitle = "\xA4\xA4\xA4\xE5";  // two Chinese characters
+    menu.DrawPreviewBody();
+
+    // The same bytes rendered as Big5 and as the Western pairs they would be in set 0.
+    auto rendered = [&](BYTE charSet) {
+        CScreenTextLine line;
+        line.m_Font = menu.m_TitleLine.m_Font;
+        line.m_Font.charSet = charSet;
+        line.m_strText = menu.m_TitleLine.m_strText;
+        line.Render();
+        return line.m_pBitmap;
+    };
+    EXPECT_EQ(menu.m_TitleLine.m_Font.charSet, 136);
+    EXPECT_EQ(menu.m_TitleLine.m_pBitmap, rendered(136));
+    EXPECT_NE(menu.m_TitleLine.m_pBitmap, rendered(0));
+}
+
 TEST_F(FormPreview, ImportedTemplateFormsArriveRendered)
 {
     const auto path = std::filesystem::temp_directory_path() / ("qv_preview_" + std::to_string(::getpid()) + ".ate");

@@ -240,9 +240,7 @@ TEST_F(FormRecord, OutOfRangeValuesMakeTheRecordDamaged)
 {
     ExpectDamagedRecordsRefused<CForm>(
         {
-            {"kind", [](CForm& f) { f.m_nKind = 5; }},
             {"item setting", [](CForm& f) { f.m_anItemSetting[3] = 10; }},
-            {"option count", [](CForm& f) { f.m_nOptionCount = 11; }},
             {"option field", [](CForm& f) { f.m_nOptionReferField = 21; }},
             {"Data Manager files", [](CForm& f) { f.m_DMFileList.assign(6, 1); }},
         },
@@ -334,7 +332,6 @@ TEST(DataObjects, OutOfRangeDataFileAndVariableAreDamaged)
         {
             {"field count", [](CDataFile& f) { f.m_nFieldCount = 21; }},
             {"key field", [](CDataFile& f) { f.m_nKeyField = 20; }},
-            {"drive", [](CDataFile& f) { f.m_nLocation = 3; }},
         },
         [] { return std::make_unique<CDataFile>(); });
     ExpectDamagedRecordsRefused<CVariableItem>({{"type", [](CVariableItem& v) { v.m_nType = 3; }}},

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include "devicewindow/device/device_state.h"
@@ -143,6 +144,35 @@ TEST_F(DeviceWindowTest, ScanDialogHandsTypeAndTextOver)
         EXPECT_EQ(runtime.BarcodeType(), c.type);
     }
     EXPECT_EQ(runtime.BarcodeText(), "TELEPEN-1");
+}
+
+TEST_F(DeviceWindowTest, OpensAtTheScreensRightEdgeAndTheScanDialogBesideTheLcd)
+{
+    FakeRuntime runtime;
+    CSimCorvaneDlg window(0, "prog.bas");
+    window.show();
+    runtime.SetScannerOpen(true);
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_EQ(window.frameGeometry().right(), screen.right());
+    EXPECT_EQ(window.frameGeometry().center().y(), screen.center().y());
+
+    // With the window at the right edge the dialog opens left of it; moved to the left edge,
+    // right of it. Either way on the screen and off the LCD.
+    for (const int left : {window.x(), screen.left()}) {
+        SCOPED_TRACE(left);
+        window.move(left, window.y());
+        QRect dialogPlace;
+        AnswerNextModal<CScanInputDlg>([&](CScanInputDlg& dialog) {
+            dialogPlace = dialog.frameGeometry();
+            dialog.reject();
+        });
+        QTest::mouseClick(window.Button(kScanControl), Qt::LeftButton);
+        const QRect lcd(window.Lcd()->mapToGlobal(QPoint(0, 0)), window.Lcd()->size());
+        EXPECT_FALSE(dialogPlace.intersects(lcd));
+        EXPECT_FALSE(dialogPlace.intersects(window.frameGeometry()));
+        EXPECT_TRUE(screen.contains(dialogPlace));
+        EXPECT_EQ(dialogPlace.top(), window.frameGeometry().top());
+    }
 }
 
 TEST_F(DeviceWindowTest, ScanWhileScannerClosedShowsNoDialog)

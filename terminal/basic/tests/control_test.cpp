@@ -84,6 +84,47 @@ TEST_F(ControlTest, ForLoops)
     EXPECT_EQ(r.values.at("Pairs%"), "12");
 }
 
+TEST_F(ControlTest, ForLoopsEndWhereTheStepLeavesTheIntegerRange)
+{
+    // The step would carry the variable past 2147483647 (or below -2147483648) and round to the
+    // other end, where every limit lies ahead again: the loop ends instead.
+    const RunResult r = Run(
+        "Up% = 0\n"
+        "FOR i% = 2147483640 TO 2147483647\n"
+        "Up% += 1\n"
+        "NEXT\n"
+        "Down% = 0\n"
+        "FOR j% = -2147483640 TO -2147483648 STEP -3\n"
+        "Down% += 1\n"
+        "NEXT\n"
+        "Big% = 0\n"
+        "FOR k% = 0 TO 2147483647 STEP 1073741824\n"
+        "Big% += 1\n"
+        "NEXT\n",
+        {"Up%", "Down%", "Big%"});
+    EXPECT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("Up%"), "8");
+    EXPECT_EQ(r.values.at("Down%"), "3");
+    EXPECT_EQ(r.values.at("Big%"), "2");
+}
+
+TEST_F(ControlTest, ARestartThatIsSkippedIsWalkedOverAsOneByte)
+{
+    // Each form makes a walker pass over RESTART without running it; the program goes on.
+    const char* const programs[] = {
+        "IF 0 THEN RESTART\nA% = 1\n",
+        "IF 0 THEN\nRESTART\nEND IF\nA% = 1\n",
+        "WHILE 0\nRESTART\nWEND\nA% = 1\n",
+        "FOR i% = 1 TO 2\nEXIT\nRESTART\nNEXT\nA% = 1\n",
+        "Here: RESTART\nA% = 1\n",
+    };
+    for (const char* program : programs) {
+        const RunResult r = Run(program, {"A%"});
+        EXPECT_EQ(r.error, 0) << program << ": " << r.errorText;
+        EXPECT_EQ(r.values.count("A%") ? r.values.at("A%") : "", "1") << program;
+    }
+}
+
 TEST_F(ControlTest, WhileLoopsSkipNestedLoopsWhenFalseAtFirst)
 {
     const RunResult r = Run(

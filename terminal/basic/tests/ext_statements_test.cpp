@@ -98,4 +98,19 @@ TEST_F(FileWordAssignTest, LengthAndPositionAreSet)
     EXPECT_EQ(Run("H% = 1: PTR #H% 2").error, 38);
 }
 
+TEST_F(FileWordAssignTest, ALengthBeyondTheFreeSpaceFailsAsAFullDriveAndGivesTheSpaceBack)
+{
+    const RunResult r = Run(
+        "H% = OPENOUT \"C:\\GROW.TXT\": BPUT #H%, \"ABC\";\n"
+        "EXT #H% = 100000000: E% = GET_FILE_ERROR: L% = EXT #H%\n"
+        "EXT #H% = 10: F% = GET_FILE_ERROR: M% = EXT #H%\n"
+        "CLOSE #H%\n",
+        {"E%", "L%", "F%", "M%"});
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("E%"), "10");
+    EXPECT_EQ(r.values.at("L%"), "3");  // the file as it was, and the drive not left full
+    EXPECT_EQ(r.values.at("F%"), "0");
+    EXPECT_EQ(r.values.at("M%"), "10");
+}
+
 }  // namespace

@@ -66,9 +66,14 @@ TEST_F(FunctionsTest, ConversionsAndNumbers)
         {"R% = VAL \"12AB\"", "R%", "12"},
         {"R% = VAL \"XY\"", "R%", "0"},
         {"R% = VAL \"\"", "R%", "0"},
-        {"R% = VAL \"1.5\"", "R%", nullptr, 58},
+        // A fraction, an exponent or a number past 32 bits converts as any float does where
+        // an integer is wanted: truncated, its low 32 bits kept, and the run goes on.
+        {"R% = VAL \"1.5\"", "R%", "1"},
+        {"R% = VAL \"-12.7\"", "R%", "-12"},
+        {"R% = VAL \"1E3\"", "R%", "1000"},
         {"R% = VAL \"-2147483648\"", "R%", "-2147483648"},
-        {"R% = VAL \"2147483648\"", "R%", nullptr, 58},
+        {"R% = VAL \"2147483648\"", "R%", "-2147483648"},
+        {"R% = VAL \"4294967301\"", "R%", "5"},
         {"R! = VALR \"1.5\"", "R!", "1.5"},
         {"R% = VALR \"7\"", "R%", "7"},
         {"R% = VAL 7", "R%", nullptr, 64},

@@ -27,6 +27,28 @@ TEST_F(LoadingTest, NumberlessProgramsAreNumberedAndOldReferencesRewritten)
     EXPECT_EQ(r.values.count("Skipped%"), 0u);
 }
 
+TEST_F(LoadingTest, ReferencesInANumberlessProgramNameTheNewNumbersWithoutWarnings)
+{
+    const RunResult r = Run("GOTO 3\nSkipped% = 1\nGOSUB 5\nEND\nReached% = 1\nRETURN\n", {"Skipped%", "Reached%"});
+    EXPECT_EQ(r.keyWaits, 0) << r.errorText;
+    EXPECT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.count("Skipped%"), 0u);
+    EXPECT_EQ(r.values.at("Reached%"), "1");
+    // A line that does not exist still warns while loading, and the jump fails when it runs.
+    const RunResult missing = Run("GOTO 9\n");
+    EXPECT_EQ(missing.error, 12);
+    EXPECT_EQ(missing.keyWaits, 2);
+}
+
+TEST_F(LoadingTest, ALoneDecimalPointWarnsWhileLoading)
+{
+    // The line cannot run; without a line number it ends the program, but never silently.
+    const RunResult r = Run("X! = .\nAfter% = 2\n", {"After%"});
+    EXPECT_EQ(r.keyWaits, 1);
+    EXPECT_EQ(r.errorText, "Warning: floating point number format is not known");
+    EXPECT_EQ(r.values.count("After%"), 0u);
+}
+
 TEST_F(LoadingTest, LineEndsTrailingBlanksAndTheLastLine)
 {
     const RunResult r = Run("A% = 1 \t\r\nB% = 2\r\nC% = 3", {"A%", "B%", "C%"});

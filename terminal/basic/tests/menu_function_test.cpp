@@ -23,6 +23,14 @@ std::string Trimmed(std::string s)
 
 class MenuFunctionTest : public BasicTest {
 protected:
+    // "@title" and the items I1..In, as a BASIC string expression.
+    static std::string MenuText(const std::string& title, int items)
+    {
+        std::string text = "\"@" + title + "\"";
+        for (int k = 1; k <= items; ++k) text += " + CHR$(13) + \"I" + std::to_string(k) + "\"";
+        return text;
+    }
+
     struct MenuRun {
         RunResult result;
         std::vector<std::string> shown;  // the screen once the menu was drawn
@@ -84,13 +92,27 @@ TEST_F(MenuFunctionTest, NoItemGivesEscWithoutWaitingAndElevenItemsKeepTen)
     EXPECT_TRUE(run.shown.empty()) << "no menu is shown";
     EXPECT_EQ(run.result.values["M%"], "255");
 
-    std::string text = "\"@Many\"";
-    for (int k = 1; k <= 12; ++k) text += " + CHR$(13) + \"I" + std::to_string(k) + "\"";
-    // UP on the first item goes to the last one the menu holds.
-    run = RunMenu("M% = MENU(" + text + ")\n", {"M%"}, 8, "I8", {kKeyUp, kKeyEnt});
-    ASSERT_GT(run.shown.size(), 8u);
-    EXPECT_EQ(Trimmed(run.shown[2]), "I2");
+    // DOWN stops at the last item the menu holds.
+    const std::vector<WORD> twelveDowns(12, kKeyDown);
+    std::vector<WORD> keys = twelveDowns;
+    keys.push_back(kKeyEnt);
+    run = RunMenu("M% = MENU(" + MenuText("Many", 12) + ")\n", {"M%"}, 2, "I2", keys);
+    ASSERT_GT(run.shown.size(), 2u);
     EXPECT_EQ(run.result.values["M%"], "10");
+}
+
+TEST_F(MenuFunctionTest, ItemsPastTheLastRowScrollUnderTheTitle)
+{
+    // Nine and ten items do not fit below the title on the screen's rows: the title row keeps
+    // the title, the items scroll, and the last one is reached and chosen.
+    for (int count : {9, 10}) {
+        std::vector<WORD> keys(static_cast<size_t>(count - 1), kKeyDown);
+        keys.push_back(kKeyEnt);
+        MenuRun run = RunMenu("M% = MENU(" + MenuText("Title", count) + ")\n", {"M%"}, 2, "I2", keys);
+        ASSERT_FALSE(run.shown.empty()) << count;
+        EXPECT_EQ(run.shown[0].substr(0, 5), "Title") << count;
+        EXPECT_EQ(run.result.values["M%"], std::to_string(count)) << count;
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // headless terminal and read back from the screen, the kernel's records and the device state.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "basic_fixture.h"
@@ -13,6 +16,7 @@
 #include "terminal/basic/basic_run.h"
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/kernel/boot/clock.h"
+#include "terminal/kernel/device/device_texts.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/status_led.h"
 #include "terminal/kernel/storage/file_api.h"
@@ -56,6 +60,9 @@ TEST_F(TerminalStatementTest, TextIsPlacedAndClearedOnTheScreen)
               (std::vector<std::string>{"ROW", "", "", "", "ROW"}));
     r = RunClean("LOCATE 0, 1: PRINT \"KEEP\";: CLR_LINE(0, 3): CLR_LINE(2, 0)");
     EXPECT_EQ(Row(r, 1), "KEEP");
+    // Counts past the last row stop there, however large.
+    r = RunClean("LOCATE 0, 1: PRINT \"GONE\";: CLR_LINE(2, 2147483647): CLR_LINE(2147483647, 2147483647)");
+    EXPECT_EQ(Row(r, 1), "");
 
     // RESETTEXTBLOCK( takes ids the image table has no entry for without harm.
     RunClean("RESETTEXTBLOCK(40): RESETTEXTBLOCK(-1): RESETTEXTBLOCK(3)");
@@ -128,6 +135,8 @@ TEST_F(TerminalStatementTest, SettingsAreLimitedAsTheTerminalKeepsThem)
         {"SET_COM(1, 5, 1, 2, 1)", [] { return gBasRun.comLineSetting; }, 76},
         {"SET_COM(2, 7, 3, 1, 1)", [] { return gBasRun.comLineSetting; }, 6 + 16 + 32 + 128},
         {"SET_COM(3, 1, 2, 1, 2)", [] { return gBasRun.comLineSetting; }, 16 + 64 + 128},
+        // Values outside the codes are used unchanged; their sum wraps in 32 bits.
+        {"SET_COM(3, 2147483647, 0, 2147483647, 2147483647)", [] { return gBasRun.comLineSetting; }, 2147483575},
         {"COM_DELIMITER(1, -1)", [] { return gBasRun.comDelimiterOn ? 1 : 0; }, 0},
         {"COM_DELIMITER(1, 35)", [] { return gBasRun.comDelimiter; }, 35},
     };
@@ -201,7 +210,7 @@ protected:
         FormatVolumes();
     }
     // An 8 x 8 one-bit BMP whose every pixel has the palette index `bit`.
-    static void WriteImage(const char* path, BYTE bit)
+    static std::vector<BYTE> Image(BYTE bit)
     {
         std::vector<BYTE> bmp(62 + 8 * 4, 0);
         auto put32 = [&](size_t at, DWORD v) {
@@ -218,6 +227,11 @@ protected:
         bmp[28] = 1;
         put32(58, 0xFFFFFF);  // palette: index 0 black, index 1 white
         for (int row = 0; row < 8; ++row) bmp[62 + static_cast<size_t>(row) * 4] = bit ? 0xFF : 0x00;
+        return bmp;
+    }
+    static void WriteImage(const char* path, BYTE bit) { WriteFile(path, Image(bit)); }
+    static void WriteFile(const char* path, const std::vector<BYTE>& bmp)
+    {
         FAT_FILE* file = Kernel_fopen(path, "w");
         ASSERT_NE(file, nullptr);
         Kernel_fwrite(bmp.data(), 1, static_cast<UINT>(bmp.size()), file);
@@ -253,6 +267,38 @@ TEST_F(ShowImageTest, DrawsTheFileAndIgnoresAMissingOne)
     EXPECT_NE(*dark.begin(), *light.begin());
     // A file that cannot be opened draws nothing: the corner keeps the empty screen's colour.
     EXPECT_EQ(none, light);
+}
+
+struct MessageBoxes : mimbrel::DeviceObserver {
+    std::vector<std::string> texts;
+    void OnMessageBox(std::string_view, std::string_view text) override { texts.emplace_back(text); }
+};
+
+TEST_F(ShowImageTest, AnImageThatDoesNotFitItsFileIsRefusedWithAMessage)
+{
+    // What the header says is believed only as far as the file reaches.
+    std::vector<BYTE> farPixels = Image(0);
+    farPixels[10] = 0xF0, farPixels[11] = 0xFF, farPixels[12] = 0xFF, farPixels[13] = 0x7F;  // pixel offset
+    std::vector<BYTE> cutRows = Image(0);
+    cutRows.resize(cutRows.size() - 5);
+    std::vector<BYTE> tallHeader = Image(0);
+    tallHeader[22] = 0x00, tallHeader[23] = 0x40;  // height 16384
+    const std::vector<BYTE> dark = Image(0);
+    const std::vector<BYTE> headerOnly(dark.begin(), dark.begin() + 20);
+    const std::set<COLORREF> empty = CornerColoursAfter("SHOW_IMAGE(0, 0, 8, 8, \"C:\\NONE.BMP\")");
+    const std::pair<const char*, const std::vector<BYTE>*> files[] = {
+        {"C:\\FAR.BMP", &farPixels}, {"C:\\CUT.BMP", &cutRows}, {"C:\\TALL.BMP", &tallHeader}, {"C:\\HEAD.BMP", &headerOnly}};
+    for (const auto& [path, bytes] : files) {
+        WriteFile(path, *bytes);
+        MessageBoxes boxes;
+        mimbrel::TheDevice().AddObserver(&boxes);
+        const std::set<COLORREF> drawn = CornerColoursAfter(("SHOW_IMAGE(0, 0, 8, 8, \"" + std::string(path) + "\")").c_str());
+        mimbrel::TheDevice().RemoveObserver(&boxes);
+        EXPECT_EQ(drawn, empty) << path;
+        char expected[128];
+        std::snprintf(expected, sizeof expected, device_texts::kImageRefused, path);
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{expected}) << path;
+    }
 }
 
 }  // namespace

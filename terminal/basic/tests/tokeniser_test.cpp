@@ -82,19 +82,27 @@ TEST_F(TokeniserTest, BadLinesWarnAndKeepTheirErrorForRunTime)
     struct Case {
         const char* line;
         const char* exec;
+        int warnings;
     };
-    // Numbered lines carry the error (0xFD and its number); numberless ones become END.
+    // Numbered lines carry the error (0xFD and its number); numberless ones become END. Each
+    // fault is shown once while loading (a ")" too many is both nested wrongly and unbalanced).
     const Case cases[] = {
-        {"10 A% = (1", "FD:29"},
-        {"10 A% = 1)", "FD:28"},
-        {"10 S$ = \"open", "FD:2B"},
-        {"10 A% = &", "FD:05"},
-        {"70000 A% = 1", "FD:0B"},
-        {"A% = (1", "A3"},
+        {"10 A% = (1", "FD:29", 1},
+        {"10 A% = 1)", "FD:28", 2},
+        {"10 S$ = \"open", "FD:2B", 1},
+        {"10 A% = &", "FD:05", 1},
+        {"A% = %", "A3", 1},
+        {"A% = 1E999", "A3", 1},
+        {"70000 A% = 1", "FD:0B", 1},
+        {"A% = (1", "A3", 1},
+        // A point with no digit is no number: a numberless line that silently became END would
+        // end the program without a word.
+        {"10 X! = .", "FD:51", 1},
+        {"X! = .", "A3", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExecForm(c.line, true), c.exec) << c.line;
-        EXPECT_GE(TokeniseWarnings(c.line), 1) << c.line;
+        EXPECT_EQ(TokeniseWarnings(c.line), c.warnings) << c.line;
     }
 }
 

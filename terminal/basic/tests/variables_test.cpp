@@ -102,6 +102,31 @@ TEST_F(VariablesTest, IndirectionIntoTheWorkspace)
     EXPECT_EQ(r.values.at("Real!"), "2.5");
 }
 
+TEST_F(VariablesTest, IndirectionWritesOnlyIntoTheBlocksDimReserves)
+{
+    // The heap around a block holds the interpreter's own records (links, names, string and
+    // array pointers) and the stack lies above it: writes there are refused, so a variable
+    // used afterwards is still the interpreter's, never a crash.
+    const char* const programs[] = {
+        "DIM B% 7\n!(B% + 8) = 1\n",
+        "DIM B% 7\n!(B% + 6) = 1\n",
+        "A$ = \"text\"\nDIM P% -1\nFOR I% = P% - 64 TO P% - 4 STEP 4 : !I% = -1 : NEXT\nB$ = A$ + \"x\"\n",
+        "DIM N%(3)\nDIM P% -1\n|(P% - 16) = 1E300\nN%(1) = 2\n",
+        "A$ = \"text\"\nDIM P% -1\n$(P% - 40) = \"over the string's record\"\nB$ = A$\n",
+        "DIM P% -1\n!(P% + 1024) = 1\n",
+        "DIM B% 3\nFOR B%!8 = 1 TO 2 : NEXT\n",
+    };
+    for (const char* program : programs) {
+        const RunResult r = Run(program);
+        EXPECT_EQ(r.error, 32) << program << ": " << r.errorText;
+    }
+    // Inside its own block a program writes what it likes, a loop variable included.
+    const RunResult r = Run("DIM B% 11\nFOR B%!4 = 1 TO 3 : NEXT\n$B% = \"AB\"\nW% = B%!4\nS$ = $B%\n", {"W%", "S$"});
+    EXPECT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("W%"), "4");
+    EXPECT_EQ(r.values.at("S$"), "AB");
+}
+
 TEST_F(VariablesTest, ErrorsOfVariablesArraysAndAssignment)
 {
     struct Case {

@@ -16,15 +16,13 @@
 
 namespace {
 
+// Names a copy to the terminal uses in the target's folder while it is made.
+constexpr const char* kCopyName = "~COPYNEW.TMP";
+constexpr const char* kKeptName = "~COPYOLD.TMP";
+
 TerminalFiles* terminalFiles = nullptr;
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-void Report(const char* format, const char* path)
-{
-    DebugMessageBox(format, path ? path : "");
-}
-#pragma GCC diagnostic pop
+void Report(const char* format, const char* path) { device_texts::Show(format, path); }
 
 std::optional<std::vector<char>> Allocate(long length)
 {
@@ -102,7 +100,8 @@ void WritePcFile(const char* pcPath, const std::vector<char>& data)
         Report(device_texts::kNotOpened, pcPath);
         return;
     }
-    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    // An empty file has no buffer to hand to fwrite.
+    const bool written = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
     const bool closed = std::fclose(file) == 0;
     std::error_code error;
     if (written && closed) {
@@ -111,6 +110,32 @@ void WritePcFile(const char* pcPath, const std::vector<char>& data)
     }
     std::filesystem::remove(partPath, error);
     Report(written && !closed ? device_texts::kNotClosed : device_texts::kNotWritten, pcPath);
+}
+
+// The folder part of a terminal path, up to and with its last '\\' (or the drive's ':').
+std::string TerminalFolderOf(const char* path)
+{
+    const std::string p(path);
+    const size_t cut = p.find_last_of("\\:");
+    return cut == std::string::npos ? std::string() : p.substr(0, cut + 1);
+}
+
+// The whole data into a new terminal file; false (after a message naming `shownPath`) when it
+// could not be written whole, in which case the part written is removed again.
+bool WriteTerminalFile(const std::string& path, const std::vector<char>& data, const char* shownPath)
+{
+    void* file = terminalFiles->Open(path.c_str(), "w");
+    if (!file) {
+        Report(device_texts::kNotOpened, shownPath);
+        return false;
+    }
+    const long length = static_cast<long>(data.size());
+    const bool written = length == 0 || terminalFiles->Write(data.data(), length, file) == length;
+    const bool closed = terminalFiles->Close(file) == 0;
+    if (written && closed) return true;
+    terminalFiles->Remove(path.c_str());
+    Report(written ? device_texts::kNotClosed : device_texts::kNotWritten, shownPath);
+    return false;
 }
 
 }  // namespace
@@ -126,15 +151,34 @@ void Kernel_CopyFileToTerminal(const char* pcPath, const char* terminalPath)
     // The PC file is read first, so a PC failure leaves the terminal untouched.
     const auto data = ReadPcFile(pcPath);
     if (!data) return;
-    void* file = terminalFiles ? terminalFiles->Open(terminalPath, "w") : nullptr;
-    if (!file) {
+    if (!terminalFiles) {
         Report(device_texts::kNotOpened, terminalPath);
         return;
     }
-    const long length = static_cast<long>(data->size());
-    const bool written = length == 0 || terminalFiles->Write(data->data(), length, file) == length;
-    if (!written) Report(device_texts::kNotWritten, terminalPath);
-    if (terminalFiles->Close(file) != 0) Report(device_texts::kNotClosed, terminalPath);
+    if (!terminalFiles->Exists(terminalPath)) {
+        WriteTerminalFile(terminalPath, *data, terminalPath);
+        return;
+    }
+    // A file is replaced by a copy written under a name of its own, which takes the file's name
+    // only when whole: a copy that does not fit (or fails otherwise) leaves the file as it was.
+    const std::string folder = TerminalFolderOf(terminalPath);
+    const std::string fresh = folder + kCopyName;
+    const std::string kept = folder + kKeptName;
+    if (!WriteTerminalFile(fresh, *data, terminalPath)) return;
+    terminalFiles->Remove(kept.c_str());  // left by a copy that was cut off, if any
+    if (terminalFiles->Rename(terminalPath, kept.c_str()) != 0) {
+        // The file is held open (or otherwise cannot be let go): it is not replaced.
+        terminalFiles->Remove(fresh.c_str());
+        Report(device_texts::kNotOpened, terminalPath);
+        return;
+    }
+    if (terminalFiles->Rename(fresh.c_str(), terminalPath) != 0) {
+        terminalFiles->Rename(kept.c_str(), terminalPath);
+        terminalFiles->Remove(fresh.c_str());
+        Report(device_texts::kNotWritten, terminalPath);
+        return;
+    }
+    terminalFiles->Remove(kept.c_str());
 }
 
 void Kernel_BackupDataFiletoPC(const char* terminalPath, const char* pcPath)

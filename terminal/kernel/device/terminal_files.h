@@ -14,6 +14,11 @@ public:
     virtual long Write(const void* buffer, long size, void* file) = 0;
     // 0 when closed cleanly, -1 on failure.
     virtual int Close(void* file) = 0;
+    // Names: whether a plain file of that name exists; 0 when removed or renamed (within its
+    // folder), -1 on failure.
+    virtual bool Exists(const char* path) = 0;
+    virtual int Remove(const char* path) = 0;
+    virtual int Rename(const char* oldPath, const char* newPath) = 0;
 };
 
 // nullptr uninstalls; without files every terminal open fails.

@@ -1,6 +1,8 @@
 // The kernel routines behind the SDK exports of the LED, keypad, input, LCD, COM and system families.
 #pragma once
 
+#include <span>
+
 #include "platform/types/types.h"
 #include "terminal/kernel/boot/power.h"
 #include "terminal/kernel/boot/sys_delay.h"
@@ -52,7 +54,10 @@ void Kernel_clr_eol();
 void Kernel_clr_rect(int x, int y, int width, int height);
 void Kernel_fill_rect(int x, int y, int width, int height);
 void Kernel_reverse_rect(int x, int y, int width, int height);
-void Kernel_show_image_bmp(int x, int y, int width, int height, const void* image);
+// Draws a BMP file image whose bytes are all of `image`; its headers are believed only as far as
+// those bytes reach. False, drawing nothing, for anything but a 1-bit BMP whose headers, palette
+// and rows lie inside them.
+bool Kernel_show_image_bmp(int x, int y, int width, int height, std::span<const BYTE> image);
 int Kernel_Get_Cursor();
 int Kernel_gotoxy(int column, int row);
 int Kernel_wherex();

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "terminal/kernel/display/backlight.h"
+#include "terminal/kernel/display/bitmap_draw.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -15,24 +16,6 @@ namespace {
 
 constexpr int kPrintfBuffer = 6144;
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr int kBmpHeaderBytes = 54;
-
-DWORD ReadLe32(const BYTE* bytes)
-{
-    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<DWORD>(bytes[3]) << 24);
-}
-
-// The bytes a BMP file image covers, from its own header: pixel offset plus the rows.
-size_t BmpExtent(const BYTE* image)
-{
-    const DWORD offset = ReadLe32(image + 10);
-    const auto width = static_cast<int>(ReadLe32(image + 18));
-    const auto height = static_cast<int>(ReadLe32(image + 22));
-    const int bits = image[28] | (image[29] << 8);
-    if (width <= 0 || height <= 0 || bits <= 0 || width > 0xFFFF || height > 0xFFFF) return kBmpHeaderBytes;
-    const size_t stride = std::max<size_t>(4, (static_cast<size_t>(width) * bits + 31) / 32 * 4);
-    return std::max<size_t>(kBmpHeaderBytes, offset + stride * static_cast<size_t>(height));
-}
 
 }  // namespace
 
@@ -80,11 +63,12 @@ void Kernel_reverse_rect(int x, int y, int width, int height)
     Lcd_Publish();
 }
 
-void Kernel_show_image_bmp(int x, int y, int width, int height, const void* image)
+bool Kernel_show_image_bmp(int x, int y, int width, int height, std::span<const BYTE> image)
 {
-    if (image == nullptr) return;
-    const auto* bytes = static_cast<const BYTE*>(image);
-    TextBlock_ShowImage(x, y, width, height, std::span<const BYTE>(bytes, BmpExtent(bytes)), 1);
+    BMP_VIEW view;
+    if (!Bmp_Read(image, view) || view.bitsPerPixel != 1) return false;
+    TextBlock_ShowImage(x, y, width, height, image, 1);
+    return true;
 }
 
 int Kernel_Get_Cursor() { return TextBlock_GetCursorShape(); }

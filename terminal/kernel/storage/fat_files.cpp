@@ -138,10 +138,15 @@ int Fat_Truncate(FAT_FILE* file, DWORD size)
 {
     int result = 0;
     WithOpenFile(file, [&](VolumeOperation&) {
+        const DWORD oldSize = fat::Size(file->file);
         fat::Result r = fat::Seek(file->file, size);
         if (r == fat::Result::Ok && size < fat::Size(file->file)) r = fat::Truncate(file->file);
+        // Growing stops where the volume is full: that is a failure, and the file goes back to
+        // its old length so the space it took is free again.
+        const bool fellShort = r == fat::Result::Ok && fat::Size(file->file) != size;
+        if (fellShort && fat::Seek(file->file, oldSize) == fat::Result::Ok) fat::Truncate(file->file);
         if (r == fat::Result::Ok) r = fat::Sync(file->file);
-        result = r == fat::Result::Ok ? 1 : 0;
+        result = r == fat::Result::Ok && !fellShort ? 1 : 0;
     });
     return result;
 }

@@ -27,6 +27,9 @@ public:
         if (File_ValidateHandle(file) != 0) return -1;
         return Fat_Close(static_cast<FAT_FILE*>(file));
     }
+    bool Exists(const char* path) override { return Fat_IsPlainFile(path) != 0; }
+    int Remove(const char* path) override { return Fat_Unlink(path); }
+    int Rename(const char* oldPath, const char* newPath) override { return Fat_Rename(oldPath, newPath); }
 };
 
 VolumeFiles volumeFiles;

@@ -67,6 +67,15 @@ public:
         delete static_cast<OpenFile*>(file);
         return failClose ? -1 : 0;
     }
+    bool Exists(const char* path) override { return files.count(path) != 0; }
+    int Remove(const char* path) override { return files.erase(path) == 1 ? 0 : -1; }
+    int Rename(const char* oldPath, const char* newPath) override
+    {
+        if (!files.count(oldPath) || files.count(newPath)) return -1;
+        files[newPath] = files[oldPath];
+        files.erase(oldPath);
+        return 0;
+    }
 };
 
 struct Messages : mimbrel::DeviceObserver {
@@ -137,9 +146,10 @@ TEST_F(PcFileCopyTest, AMissingPcFileIsReportedAndTheTerminalIsLeftUntouched)
     EXPECT_EQ(volumes.opens, 0);
 }
 
-TEST_F(PcFileCopyTest, TerminalFailuresOnTheWayInAreReported)
+TEST_F(PcFileCopyTest, TerminalFailuresOnTheWayInAreReportedAndKeepTheOldFile)
 {
     const std::string pc = PcFile("in.dat", "abcdef");
+    volumes.files["C:\\in.dat"] = "old";
     struct Case {
         bool failOpen, shortWrite, failClose;
         const char* message;
@@ -156,7 +166,20 @@ TEST_F(PcFileCopyTest, TerminalFailuresOnTheWayInAreReported)
         volumes.failClose = c.failClose;
         Kernel_CopyFileToTerminal(pc.c_str(), "C:\\in.dat");
         EXPECT_EQ(messages.texts, std::vector<std::string>{Format(c.message, "C:\\in.dat")}) << c.message;
+        // Neither emptied nor cut short, and no half-made copy beside it.
+        EXPECT_EQ(volumes.files, (std::map<std::string, std::string>{{"C:\\in.dat", "old"}})) << c.message;
     }
+}
+
+TEST_F(PcFileCopyTest, AnEmptyTerminalFileBacksUpAsAnEmptyPcFile)
+{
+    volumes.files["C:\\Data\\empty.dat"] = "";
+    const std::string pc = PcFile("empty.dat", "old contents");
+    Kernel_BackupDataFiletoPC("C:\\Data\\empty.dat", pc.c_str());
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(fs::exists(pc));
+    EXPECT_EQ(Contents(pc), "");
+    EXPECT_FALSE(fs::exists(pc + ".part"));
 }
 
 TEST_F(PcFileCopyTest, ABackupThatCannotReadTheTerminalFileLeavesThePcFileAsItWas)

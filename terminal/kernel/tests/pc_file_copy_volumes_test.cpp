@@ -95,13 +95,16 @@ TEST_F(PcCopyVolumesTest, TerminalPathsTheVolumesRefuse)
     EXPECT_EQ(Contents(keep), "precious");
 }
 
-TEST_F(PcCopyVolumesTest, ACopyLargerThanTheDriveIsReportedAndEarlierFilesStay)
+TEST_F(PcCopyVolumesTest, ACopyLargerThanTheDriveIsReportedAndTheOldFileStays)
 {
     Put("E:\\early.dat", "early");
+    Put("E:\\huge.dat", "the old huge file");
     const std::string pc = PcFile("huge.dat", std::string(5 << 20, 'h'));
     Kernel_CopyFileToTerminal(pc.c_str(), "E:\\huge.dat");
     EXPECT_EQ(messages.texts, std::vector<std::string>{Format(device_texts::kNotWritten, "E:\\huge.dat")});
     EXPECT_EQ(Get("E:\\early.dat"), "early");
+    EXPECT_EQ(Get("E:\\huge.dat"), "the old huge file");
+    EXPECT_EQ(Fat_ListDir("E:\\", nullptr, 0, kListFiles), 2);  // the half-made copy is gone
     if (!fattest::HaveTools()) GTEST_SKIP() << "fsck.fat missing";
     fattest::ImageFile image("pc_copy_full");
     EXPECT_EQ(FsckProblems(2, image), "");

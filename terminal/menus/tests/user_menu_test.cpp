@@ -191,6 +191,18 @@ TEST_F(UserMenuTest, RunProgramCopiesListsRunsAndRestoresTheTerminal)
     EXPECT_TRUE(terminal.Messages().empty());
 }
 
+TEST_F(UserMenuTest, AProgramNameWithABlankIsListedAndRunByItsWholeName)
+{
+    BootToMenu(PcFile("MY PROG.BAS", "PRINT \"Spaced\"\nWAIT(300)\n"));
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  Select Prog.")) << Screen();
+    EXPECT_EQ(Row(1).rfind("MY PROG.bas", 0), 0u) << Screen();
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("Spaced")) << Screen();
+    ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
+    EXPECT_TRUE(terminal.Messages().empty());
+}
+
 TEST_F(UserMenuTest, TheListTakesBasAndBinFilesAndBinsReturnWithoutRunning)
 {
     BootToMenu("");

@@ -121,14 +121,22 @@ bool SameShortName(const BYTE* stored, const ShortName& name)
     return true;
 }
 
+// Only trailing blanks of each part are padding: a blank inside the name ("MY PROG") is part of
+// it, so the name reads back as it was made and opens again under that name.
 void ShortNameText(const BYTE* stored, char (&text)[13])
 {
+    UINT nameEnd = 8;
+    while (nameEnd > 0 && stored[nameEnd - 1] == ' ')
+        --nameEnd;
+    UINT extEnd = 11;
+    while (extEnd > 8 && stored[extEnd - 1] == ' ')
+        --extEnd;
     UINT n = 0;
-    for (UINT i = 0; i < 8 && stored[i] != ' '; ++i)
+    for (UINT i = 0; i < nameEnd; ++i)
         text[n++] = static_cast<char>(i == 0 && stored[0] == kEntryKanjiE5 ? kEntryFree : stored[i]);
-    if (stored[8] != ' ') {
+    if (extEnd > 8) {
         text[n++] = '.';
-        for (UINT i = 8; i < 11 && stored[i] != ' '; ++i)
+        for (UINT i = 8; i < extEnd; ++i)
             text[n++] = static_cast<char>(stored[i]);
     }
     text[n] = '\0';

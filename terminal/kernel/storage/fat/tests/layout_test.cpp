@@ -175,6 +175,10 @@ TEST(FatLayout, ShortNameMatchingAndText)
     const BYTE noExt[] = "PROGRAM    ";
     ShortNameText(noExt, text);
     EXPECT_STREQ(text, "PROGRAM");
+    // Only trailing blanks are padding: a name made with a blank inside reads back whole.
+    ASSERT_EQ(MakeShortName("MY PROG.B S", key), Result::Ok);
+    ShortNameText(key.data(), text);
+    EXPECT_STREQ(text, "MY PROG.B S");
 }
 
 } // namespace
