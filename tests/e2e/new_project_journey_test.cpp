@@ -121,8 +121,12 @@ TEST_F(NewProjectJourney, AProjectMadeInTheDesignerCompilesAndRuns)
 
     frame.OnCommand(cmd::kBuildCompile);
     auto* lines = static_cast<QListWidget*>(frame.BuildOutputWindow().GetDlgItem(IDC_BUILD_LIST).widget());
-    ASSERT_GT(lines->count(), 0);
-    const std::string summary = lines->item(lines->count() - 1)->text().toStdString();
+    // The counts' line; the package's path may follow it.
+    std::string summary;
+    for (int row = lines->count() - 1; row >= 0 && summary.empty(); --row) {
+        const std::string text = lines->item(row)->text().toStdString();
+        if (text.find(" error(s), ") != std::string::npos) summary = text;
+    }
     ASSERT_EQ(summary.rfind("0 error(s)", 0), 0u) << summary;
     const fs::path program = root / "HELLO.bas";
     ASSERT_TRUE(WriteProgramFromPackage(frame.PackagePath(), CString(program.string())));
