@@ -121,12 +121,9 @@ TEST_F(NewProjectJourney, AProjectMadeInTheDesignerCompilesAndRuns)
 
     frame.OnCommand(cmd::kBuildCompile);
     auto* lines = static_cast<QListWidget*>(frame.BuildOutputWindow().GetDlgItem(IDC_BUILD_LIST).widget());
-    // The counts' line; the package's path may follow it.
-    std::string summary;
-    for (int row = lines->count() - 1; row >= 0 && summary.empty(); --row) {
-        const std::string text = lines->item(row)->text().toStdString();
-        if (text.find(" error(s), ") != std::string::npos) summary = text;
-    }
+    ASSERT_GT(lines->count(), 1);
+    // The last line names the package; the summary stands just before it.
+    const std::string summary = lines->item(lines->count() - 2)->text().toStdString();
     ASSERT_EQ(summary.rfind("0 error(s)", 0), 0u) << summary;
     const fs::path program = root / "HELLO.bas";
     ASSERT_TRUE(WriteProgramFromPackage(frame.PackagePath(), CString(program.string())));
