@@ -20,12 +20,16 @@ void WriteAlertBlock(FormContext& fc);
 // A branch's indication by number (the last of that number; the first indication when
 // none has it): LED, vibrator, beeper.
 void WriteIndicationBlock(FormContext& fc, DWORD indicationId);
+// The project's first indication in the indication block's order: LED, vibrator, beeper.
+void WriteFirstIndicationBlock(FormContext& fc);
 
 // --- Messages -----------------------------------------------------------------------
 // The message over the screen text, which survives it.
 void WriteMessageBlock(FormContext& fc, const CString& message);
 // As the message block, for a fixed text of the generator (written as it stands).
 void WriteSystemMessageBlock(FormContext& fc, const char* fixedText);
+// As the system message block, for a text the program puts together (a BASIC expression).
+void WriteSystemMessageExpression(FormContext& fc, const char* expression);
 // Bad data: the alert, "Invalid search data!", and the program ends.
 void WriteExitMessageBlock(FormContext& fc);
 
@@ -69,6 +73,18 @@ void WriteValueJoin(FormContext& fc);
 // A screen printed to its last row starts again empty.
 void WriteScreenFullCheck(FormContext& fc);
 
+// --- Linking ports ------------------------------------------------------------------
+// port is 1 to 4: the action's m_nLinkPort (0 to 3, as the project reader keeps it) + 1.
+
+// Temp1% = the port's state: opened here when it connects on each transmission, else what
+// its open at program start gave.
+void WritePortOpenLine(FormContext& fc, int port);
+// The ELSE branches of the IF on the open's result, a message for each failure, and the
+// IF's end.
+void WritePortResultChain(FormContext& fc, int port);
+// Closes a port that the action opened itself.
+void WritePortClose(FormContext& fc, int port);
+
 // --- Values -------------------------------------------------------------------------
 // A project variable in an expression: as text (STR$ of a number) and as a number (VALR of
 // a text, which takes "2.0" as the integer target's 2).
@@ -80,8 +96,9 @@ CString VariableAsNumber(const CVariableItem& variable);
 bool IsFileField(const CDataFile& file, DWORD field);
 // Opens the data file as database handle 1; Temp1% 1 opened, 5 not found.
 void WriteDataFileOpen(FormContext& fc, const CDataFile& file);
-// Closes the IF that follows a data file open: the messages of a file that did not open.
-void WriteOpenResultChain(FormContext& fc, const CDataFile& file);
+// Closes the IF that follows a data file open: the messages of a file that did not open,
+// each after the line firstOnFailure when one is given.
+void WriteOpenResultChain(FormContext& fc, const CDataFile& file, const char* firstOnFailure = nullptr);
 // Ends the program with "Invalid search data!" when the last lookup of the file found no
 // record, before its field buffers are used.
 void WriteSearchGuard(FormContext& fc, DWORD file);

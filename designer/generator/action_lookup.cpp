@@ -54,18 +54,6 @@ void writeKeyChoice(FormContext& fc, int n, const Lookup& lookup)
     fc.out.Line("END IF");
 }
 
-// The value filled to the key field's length; a longer one stays longer and finds nothing.
-void writeKeyFill(FormContext& fc, const CDataFile& file)
-{
-    fc.out.Line("Temp2% = LEN(Temp1$)");
-    fc.out.Line("Temp2$ = \"\"");
-    fc.out.Line("WHILE Temp2% < Field_Len%");
-    fc.out.Line("Temp2$ = Temp2$ + \" \"");
-    fc.out.Line("Temp2% = Temp2% + 1");
-    fc.out.Line("WEND");
-    fc.out.Line(file.m_nFieldAlign == 0 ? "Temp1$ = Temp1$ + Temp2$" : "Temp1$ = Temp2$ + Temp1$");
-}
-
 // Every hit of the key field is tested against the other key variables; a non-empty one
 // that differs sends the walk on.
 void writeKeyTests(FormContext& fc, const Lookup& lookup)
@@ -108,7 +96,7 @@ void writeTake(FormContext& fc, int n, const Lookup& lookup)
 ActionResult writeSearch(FormContext& fc, int n, const Lookup& lookup)
 {
     writeKeyChoice(fc, n, lookup);
-    writeKeyFill(fc, lookup.file);
+    WriteKeyPad(fc, lookup.file, "Field_Len%");
     if (lookup.action.m_nLookupStart == FromHead) fc.out.Line("nRecord% = 1");
     fc.out.Line("IF LEN(Temp1$) = Field_Len% THEN");
     fc.out.Line("Temp4% = 1");

@@ -75,6 +75,28 @@ inline constexpr const char* kCompareTrueGotoFormat =
 inline constexpr const char* kCompareFalseGotoFormat =
     "Error -- Form - %s: Action %d Compare FALSE is going into invalid Form!";
 
+// Output actions: form name, n.
+inline constexpr const char* kOutputVariableFormat = "Error -- Form - %s: Action %d Output a invalid variable!";
+inline constexpr const char* kOutputFileFormat = "Error -- Form - %s: Action %d output file is invalid!";
+inline constexpr const char* kConvertTableFormat = "Error -- Form - %s: Action %d output file convert table is invalid!";
+inline constexpr const char* kConvertTableEmptyFormat = "Error -- Form - %s: Action %d output convert table is empty!";
+inline constexpr const char* kConvertVariableFormat = "Error -- Form - %s: Action %d convert table has invalid variable!";
+
+// Import actions: form name, n (a blank stands before the exclamation mark).
+inline constexpr const char* kImportVariableFormat =
+    "Error -- Form - %s: Action %d, the variable save import data is invalid !";
+
+// RF Tag Calling actions: form name, n.
+inline constexpr const char* kRfModuleOffFormat = "Error -- Form - %s: RF module is not enable. It cannot work in Action %d!";
+inline constexpr const char* kRfTagVariableFormat = "Error -- Form - %s: Action %d has a invalid variable!";
+inline constexpr const char* kRfTagFileFormat = "Error -- Form - %s: Action %d Lookup file is invalid!";
+inline constexpr const char* kRfTagSearchFieldFormat = "Error -- Form - %s: Action %d search field is invalid!";
+inline constexpr const char* kRfTagIdFieldFormat = "Error -- Form - %s: Action %d Tag ID field is invalid!";
+inline constexpr const char* kRfTagFoundGotoFormat =
+    "Error -- Form - %s: Action %d would goto fail object, while lookup data!";
+inline constexpr const char* kRfTagUnfoundGotoFormat =
+    "Error -- Form - %s: Action %d would goto fail object, while lookup un-found!";
+
 // Menu and Transmission forms.
 inline constexpr const char* kExitOnKeyFormat = "Warning -- Form - %s would exit if press \"%d\"!";
 inline constexpr const char* kEscToExitFormat = "Warning -- Form - %s would ESC to exit!";
@@ -91,8 +113,6 @@ inline constexpr const char* kPasswordEmptyFormat =
 // Parts this version does not generate: the program runs without them, so the build says so.
 inline constexpr const char* kFormNotGeneratedFormat =
     "Warning -- Form - %s: %s forms are not generated yet, the form does nothing!";
-inline constexpr const char* kActionNotGeneratedFormat =
-    "Warning -- Form - %s: Action %d %s is not generated yet, the action does nothing!";
 inline constexpr const char* kSystemFunctionFormat =
     "Error -- Form - %s: item %d calls system function %u, which does not exist!";
 inline constexpr const char* kReActionRangeFormat =
@@ -107,6 +127,14 @@ inline constexpr const char* kCompareConstantFormat =
     "Error -- Form - %s: Action %d Compare value2 constant \"%s\" is not a number!";
 inline constexpr const char* kVerifyDigitsFormat =
     "Error -- Form - %s: Action %d verifies characters %u to %u, which are no stretch of a text!";
+// A convert key word the pass cannot work with: an empty one matches everywhere and one
+// longer than a piece of the file is never found whole; either way the pass never ends.
+// Form name, n, the entry's number, its length and the longest key word.
+inline constexpr const char* kConvertKeyFormat =
+    "Error -- Form - %s: Action %d convert table entry %d has a key word of %d characters, it must have 1 to %d!";
+// An Import that reads until its time-out without one: it could never end.
+inline constexpr const char* kImportNoEndFormat =
+    "Error -- Form - %s: Action %d Import reads until its timeout, but has no timeout!";
 // A setting out of its list in a damaged project: its name and value.
 inline constexpr const char* kActionSettingFormat = "Error -- Form - %s: Action %d %s %u does not exist!";
 inline constexpr const char* kLineBreakFormat =

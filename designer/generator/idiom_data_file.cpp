@@ -32,20 +32,19 @@ void WriteDataFileOpen(FormContext& fc, const CDataFile& file)
                  fields);
 }
 
-void WriteOpenResultChain(FormContext& fc, const CDataFile& file)
+void WriteOpenResultChain(FormContext& fc, const CDataFile& file, const char* firstOnFailure)
 {
     fc.out.Line("ELSE IF Temp1% = 5 THEN");
+    if (firstOnFailure) fc.out.Line(firstOnFailure);
     WriteAlertBlock(fc);
     CString openFail;
     openFail.Format("%c:\\%s\\%s open fail", DataFileDrive(file), LiteralText(fc.Doc().m_strProjectName.view()).GetString(),
                     LiteralText(PcFileName(file.m_strPath).view()).GetString());
     WriteSystemMessageBlock(fc, openFail.GetString());
     fc.out.Line("ELSE");
+    if (firstOnFailure) fc.out.Line(firstOnFailure);
     WriteAlertBlock(fc);
-    fc.out.Line("Qel_Temp$ = Qel_Print$");
-    fc.out.Line("Qel_Print$ = \"DBMS Initial unknow fail:\" + STR$(Temp1%)");
-    fc.CallMessage();
-    fc.out.Line("Qel_Print$ = Qel_Temp$");
+    WriteSystemMessageExpression(fc, "\"DBMS Initial unknow fail:\" + STR$(Temp1%)");
     fc.out.Line("END IF");
 }
 

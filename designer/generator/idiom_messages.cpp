@@ -11,8 +11,15 @@ void WriteMessageBlock(FormContext& fc, const CString& message)
 
 void WriteSystemMessageBlock(FormContext& fc, const char* fixedText)
 {
+    CString literal;
+    literal.Format("\"%s\"", fixedText);
+    WriteSystemMessageExpression(fc, literal.GetString());
+}
+
+void WriteSystemMessageExpression(FormContext& fc, const char* expression)
+{
     fc.out.Line("Qel_Temp$ = Qel_Print$");
-    fc.out.LineF("Qel_Print$ = \"%s\"", fixedText);
+    fc.out.LineF("Qel_Print$ = %s", expression);
     fc.CallMessage();
     fc.out.Line("Qel_Print$ = Qel_Temp$");
 }

@@ -47,3 +47,12 @@ void WriteIndicationBlock(FormContext& fc, DWORD indicationId)
     vibrator(fc, *chosen);
     beeper(fc, *chosen);
 }
+
+void WriteFirstIndicationBlock(FormContext& fc)
+{
+    const auto& list = fc.Doc().m_IndicationList;
+    if (list.empty()) return;
+    led(fc, *list.front());
+    vibrator(fc, *list.front());
+    beeper(fc, *list.front());
+}

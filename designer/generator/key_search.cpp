@@ -1,5 +1,16 @@
-// Writes the test of a found record against key variables.
+// Writes the search key and the test of a found record against key variables.
 #include "designer/generator/key_search.h"
+
+void WriteKeyPad(FormContext& fc, const CDataFile& file, const char* length)
+{
+    fc.out.Line("Temp2% = LEN(Temp1$)");
+    fc.out.Line("Temp2$ = \"\"");
+    fc.out.LineF("WHILE Temp2%% < %s", length);
+    fc.out.Line("Temp2$ = Temp2$ + \" \"");
+    fc.out.Line("Temp2% = Temp2% + 1");
+    fc.out.Line("WEND");
+    fc.out.Line(file.m_nFieldAlign == 0 ? "Temp1$ = Temp1$ + Temp2$" : "Temp1$ = Temp2$ + Temp1$");
+}
 
 void WriteKeyFieldRead(FormContext& fc, const CDataFile& file, int k, const char* record)
 {

@@ -115,6 +115,13 @@ bool Journey::CompileFile(const fs::path& project, std::string& error)
     return true;
 }
 
+bool Journey::CompileGolden(const gentest::FixtureProject& fixture, std::string& error)
+{
+    CDravikDoc pcFilesOnly;
+    fixture.build(pcFilesOnly, documents_);
+    return CompileFile(fs::path(QV_SOURCE_DIR) / "tests" / "fixtures" / (fixture.name + ".dvp"), error);
+}
+
 std::string Journey::ProgramText() const { return ReadPcFile(program_).value_or(""); }
 
 void Journey::SetProgramText(const std::string& text) const { std::ofstream(program_, std::ios::binary) << text; }

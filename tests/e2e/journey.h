@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "designer/generator/tests/fixture_projects.h"
 #include "designer/project/document.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
@@ -35,6 +36,9 @@ public:
     bool Compile(const JourneyProject& project, std::string& error);
     // Compiles a project file as it stands (one not built by a fixture, such as the sample).
     bool CompileFile(const std::filesystem::path& project, std::string& error);
+    // Compiles a golden fixture's checked-in tests/fixtures/<name>.dvp, its PC files made in
+    // the documents folder.
+    bool CompileGolden(const gentest::FixtureProject& fixture, std::string& error);
     const std::filesystem::path& ProgramPath() const { return program_; }
     std::string ProgramText() const;
     // Replaces the compiled program's text (a probe added by a test).

@@ -376,6 +376,126 @@ void BuildVerify(CDravikDoc& doc, const fs::path&)
     verify.m_strElseMessage = "Different";
 }
 
+enum : DWORD { Port1 = 0, Port2 = 1 };
+enum : DWORD { FromVariable = 0, FromFile = 1 };
+
+CFormAction& Output(CForm& form, int n, DWORD port)
+{
+    CFormAction& action = Action(form, n, ActionOutput);
+    action.m_nLinkPort = port;
+    return action;
+}
+
+CFormAction& Import(CForm& form, int n, DWORD port, LONG length, LONG timeout)
+{
+    CFormAction& action = Action(form, n, ActionImport);
+    action.m_nLinkPort = port;
+    action.m_nReadLength = length;
+    action.m_nTimeout = timeout;
+    return action;
+}
+
+// Two ports without an interface, each opened by its action: a typed code sent out of port 1,
+// then data awaited on port 2 into a variable and into a file; "Done" until a key.
+void BuildPortless(CDravikDoc& doc, const fs::path&)
+{
+    enum : DWORD { Code = 1 };
+    AddVariable(doc, Code, "Code");
+    CForm& form = LoopingForm(doc, "Portless");
+    Input(form, 1, FromKeypad, Code, HoldNone, "Code:");
+    Output(form, 2, Port1).m_nOutputVariable = Code;
+    Import(form, 3, Port2, -1, 2).m_nOutputVariable = Code;
+    CFormAction& intoFile = Import(form, 4, Port2, 10, 2);
+    intoFile.m_nOutputSource = FromFile;
+    intoFile.m_strOutputFile = kInFile;
+    Display(form, 5, ShowText, HoldAnyKey, "Done");
+    form.m_anItemTarget[0] = 0;
+}
+
+// A typed code and quantity sent out of port 1: the code, send.txt as it is, and send.txt
+// rewritten through a table of four entries (the third and fourth work on what the first
+// made); "Sent" until a key.
+void BuildSendAll(CDravikDoc& doc, const fs::path& documents)
+{
+    enum : DWORD { Code = 1, Qty = 2 };
+    AddVariable(doc, Code, "Code");
+    AddVariable(doc, Qty, "Qty", 1);
+    const std::string file = gentest::PcFile(documents, kSendFile, kSendText);
+    gentest::UseConvertTable(doc, 3, {{"<CODE>", Code}, {"<QTY>", Qty}, {"AB", Code}, {"2B", Qty}});
+    CForm& form = LoopingForm(doc, "Send");
+    Input(form, 1, FromKeypad, Code, HoldNone, "Code:");
+    Input(form, 2, FromKeypad, Qty, HoldNone, "Qty:");
+    Output(form, 3, Port1).m_nOutputVariable = Code;
+    for (int n : {4, 5}) {
+        CFormAction& output = Output(form, n, Port1);
+        output.m_nOutputSource = FromFile;
+        output.m_strOutputFile = file;
+    }
+    form.m_Actions[4].m_bConvert = TRUE;
+    form.m_Actions[4].m_nConvertTable = 3;
+    Display(form, 6, ShowText, HoldAnyKey, "Sent");
+    form.m_anItemTarget[0] = 0;
+}
+
+// Data awaited on port 1 (opened at program start): text until 3 reads bring nothing, shown;
+// 4 bytes into an integer with no timeout, shown; a file until 2 reads bring nothing; "End".
+void BuildTakeIn(CDravikDoc& doc, const fs::path&)
+{
+    enum : DWORD { Text = 1, Count = 2 };
+    AddVariable(doc, Text, "Text");
+    AddVariable(doc, Count, "Count", 1);
+    doc.m_anPortConnect[Port1] = 0;
+    CForm& form = LoopingForm(doc, "Take");
+    Import(form, 1, Port1, -1, 3).m_nOutputVariable = Text;
+    Display(form, 2, ShowVariable, HoldAnyKey, "Text:").m_nDisplayVariable = Text;
+    Import(form, 3, Port1, 4, -1).m_nOutputVariable = Count;
+    Display(form, 4, ShowVariable, HoldAnyKey, "Count:").m_nDisplayVariable = Count;
+    CFormAction& intoFile = Import(form, 5, Port1, -1, 2);
+    intoFile.m_nOutputSource = FromFile;
+    intoFile.m_strOutputFile = kInFile;
+    Display(form, 6, ShowText, HoldAnyKey, "End");
+    form.m_anItemTarget[0] = 0;
+}
+
+// A typed code's tag called from tags.txt ("Called", or "No tag" and the input again), then
+// the tags of every shelf.txt record of the code (on to the form "Done", or "No shelf" and
+// the input again); "Done" until a key ends the program.
+void BuildTagCall(CDravikDoc& doc, const fs::path& documents)
+{
+    enum : DWORD { Code = 1 };
+    enum : DWORD { PartialId = 0, FullId = 1 };
+    AddVariable(doc, Code, "Code");
+    doc.m_bRFModule = TRUE;
+    AddDataFile(doc, 1, gentest::PcFile(documents, "tags.txt", "11   %$VOSK-00A1B2\r\n22   %$VOSK-00C3D4\r\n"), 1,
+                {5, 13});
+    AddDataFile(doc, 2, gentest::PcFile(documents, "shelf.txt", "   11000001\r\n   22000002\r\n   11000003\r\n"), 0,
+                {5, 6})
+        .m_nFieldAlign = 1;
+    CForm& form = LoopingForm(doc, "Call");
+    Input(form, 1, FromKeypad, Code, HoldNone, "Code:");
+    for (int n : {2, 3}) {
+        CFormAction& call = Action(form, n, ActionRFTagCalling);
+        call.m_nTagCallMode = 1;
+        call.m_nTagKeyVariable = Code;
+        call.m_nTagFile = n == 2 ? 1 : 2;
+        call.m_nTagSearchField = 1;
+        call.m_nTagIdField = 2;
+    }
+    CFormAction& first = form.m_Actions[1];
+    first.m_nTagIdFormat = FullId;
+    first.m_bThenMessage = TRUE;
+    first.m_strThenMessage = "Called";
+    ElseMessageAndAgain(first, "No tag");
+    CFormAction& every = form.m_Actions[2];
+    every.m_nTagIdFormat = PartialId;
+    every.m_bMultiTag = TRUE;
+    every.m_nThenMode = BranchForm;
+    every.m_nThenForm = 2;
+    ElseMessageAndAgain(every, "No shelf");
+    CForm& done = Form(doc, 2, ActionForm, "Done");
+    Display(done, 1, ShowText, HoldAnyKey, "Done");
+}
+
 }  // namespace
 
 JourneyProject CollectProject() { return {"collect", BuildCollect}; }
@@ -391,5 +511,9 @@ JourneyProject RecordProject() { return {"records", BuildRecord}; }
 JourneyProject OperandProject() { return {"restock", BuildOperand}; }
 JourneyProject CompareProject() { return {"bigsmall", BuildCompare}; }
 JourneyProject VerifyProject() { return {"checkcod", BuildVerify}; }
+JourneyProject PortlessProject() { return {"portless", BuildPortless}; }
+JourneyProject SendAllProject() { return {"sendall", BuildSendAll}; }
+JourneyProject TakeInProject() { return {"takein", BuildTakeIn}; }
+JourneyProject TagCallProject() { return {"tagcall", BuildTagCall}; }
 
 }  // namespace e2e

@@ -12,6 +12,11 @@ inline constexpr const char* kScansFile = "scans.txt";
 inline constexpr const char* kLogFile = "log.txt";
 inline constexpr const char* kStockFile = "stock.txt";
 inline constexpr const char* kRulesFile = "rules.dmf";
+inline constexpr const char* kInFile = "in.txt";  // an Import's destination file
+inline constexpr const char* kSendFile = "send.txt";
+// The file an Output action rewrites: "<CODE>" across the end of the first 255-byte piece,
+// "<QTY>", and "ABB", which the table turns into the code and then the quantity.
+inline const std::string kSendText = std::string(250, 'x') + "<CODE>\r\nQty <QTY>;ABB end\r\n";
 inline constexpr const char* kRodu = "CHECK";  // the Rodu Duvor profile's name
 inline constexpr int kCode39MaxLength = 20;  // the 1D journey's changed reader setting
 // Digit pairs the status bar's clock never shows, so the screen holds them only when typed.
@@ -47,5 +52,13 @@ JourneyProject OperandProject();
 JourneyProject CompareProject();
 // A scanned code verified against "OK123": "Same" or "Different".
 JourneyProject VerifyProject();
+// Ports without an interface: an Output of a typed code and two Imports, each told "empty".
+JourneyProject PortlessProject();
+// A code, a file and the file rewritten through a convert table sent out of linking port 1.
+JourneyProject SendAllProject();
+// Imports from port 1 that nothing reaches: a text, a count that ESC ends, a file.
+JourneyProject TakeInProject();
+// Tags called from two data files by a typed code, the first record's and every record's.
+JourneyProject TagCallProject();
 
 }  // namespace e2e

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/text_blocks.h"
+#include "terminal/kernel/storage/file_api.h"
 #include "tests/e2e/journey_projects.h"
 
 namespace e2e {
@@ -200,6 +202,140 @@ TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
     // The script waits for the row "MAX=20": kCode39MaxLength as the probe shows it.
     static_assert(kCode39MaxLength == 20);
     ASSERT_NO_FATAL_FAILURE(Play("reader1d"));
+}
+
+enum PortInterface { Com = 1, Usb = 2 };
+
+// Linking ports get their interface before the program opens any: the probe stands where a
+// terminal user would have set the ports up in the settings.
+void SelectInterfaces(Journey& journey, std::initializer_list<std::pair<int, PortInterface>> ports)
+{
+    std::string probe;
+    for (auto [port, interface] : ports)
+        probe += "Temp1% = LINKPORT_SELECTIF(" + std::to_string(port) + ", " + std::to_string(interface) + ")\r\n";
+    journey.SetProgramText(probe + journey.ProgramText());
+}
+
+// The names of the files in a terminal folder, as the kernel lists them ("NAME.EXT size ").
+std::string FileList(const char* folder)
+{
+    std::string buffer(16384, '\0');
+    if (Kernel_getFileList(folder, buffer.data()) < 0) return "<no folder>";
+    return buffer.c_str();
+}
+
+TEST_F(JourneyTest, PortsWithoutAnInterfaceAreToldEmptyAndTheFormGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(PortlessProject()));
+    // The file import's temporary file is closed and removed although the port never opened.
+    EXPECT_EQ(FileList("D:\\portless").find(".TMP"), std::string::npos) << FileList("D:\\portless");
+}
+
+TEST_F(JourneyTest, OutputSendsACodeAFileAndTheConvertedFileWithoutLeavingTemporaryFiles)
+{
+    std::string error;
+    ASSERT_TRUE(journey.Compile(SendAllProject(), error)) << error;
+    SelectInterfaces(journey, {{1, Com}});
+    journey.Boot();
+    ASSERT_NO_FATAL_FAILURE(Play("sendall"));
+    EXPECT_EQ(journey.TerminalFile("D:\\sendall\\send.txt"), kSendText) << "the project's file changed";
+    EXPECT_EQ(FileList("C:\\DATA").find(".TMP"), std::string::npos) << FileList("C:\\DATA");
+}
+
+TEST_F(JourneyTest, ConvertPassesReplaceEveryKeyWordInTableOrderAcrossPieces)
+{
+    std::string error;
+    ASSERT_TRUE(journey.Compile(SendAllProject(), error)) << error;
+    SelectInterfaces(journey, {{1, Com}});
+    // The probe keeps what the last pass made instead of removing it after the send.
+    std::string program = journey.ProgramText();
+    const std::string removal = "Temp% = REMOVEFILE Temp3$\r\n";
+    const size_t at = program.find(removal);
+    ASSERT_NE(at, std::string::npos);
+    program.replace(at, removal.size(), "Temp% = 0\r\n");
+    journey.SetProgramText(program);
+    journey.Boot();
+    ASSERT_NO_FATAL_FAILURE(Play("sendall"));
+    // Code 42, quantity 7: "<CODE>" found across the first piece's end, "ABB" became "42B"
+    // in pass 3 and its "2B" the quantity in pass 4; each earlier pass's file is gone.
+    EXPECT_EQ(journey.TerminalFile("C:\\DATA\\4.tmp"), std::string(250, 'x') + "42\r\nQty 7;47 end\r\n");
+    for (const char* earlier : {"C:\\DATA\\1.tmp", "C:\\DATA\\2.tmp", "C:\\DATA\\3.tmp"})
+        EXPECT_FALSE(journey.TerminalFile(earlier).has_value()) << earlier;
+}
+
+TEST_F(JourneyTest, AConvertPassWhoseFileIsGoneSendsAndRemovesNothingElse)
+{
+    std::string error;
+    ASSERT_TRUE(journey.Compile(SendAllProject(), error)) << error;
+    SelectInterfaces(journey, {{1, Com}});
+    // The probe, before the first form: the project's file is gone from D:, and an earlier
+    // action's scratch text names a file of the user's.
+    std::string program = journey.ProgramText();
+    const std::string loop = "WHILE nFunction% > 0\r\n";
+    const size_t at = program.find(loop);
+    ASSERT_NE(at, std::string::npos);
+    program.insert(at, "Temp% = REMOVEFILE \"D:\\sendall\\send.txt\"\r\n"
+                       "F_ID1% = OPENOUT \"D:\\sendall\\keep.txt\"\r\nBPUT # F_ID1%,\"mine\"\r\nCLOSE # F_ID1%\r\n"
+                       "Temp3$ = \"D:\\sendall\\keep.txt\"\r\n");
+    journey.SetProgramText(program);
+    journey.Boot();
+    ASSERT_NO_FATAL_FAILURE(Play("sendall"));
+    EXPECT_EQ(journey.TerminalFile("D:\\sendall\\keep.txt"), "mine");
+    EXPECT_EQ(FileList("C:\\DATA").find(".TMP"), std::string::npos) << FileList("C:\\DATA");
+}
+
+TEST_F(JourneyTest, ImportsThatReceiveNothingStoreNothing)
+{
+    std::string error;
+    ASSERT_TRUE(journey.Compile(TakeInProject(), error)) << error;
+    SelectInterfaces(journey, {{1, Com}});
+    journey.Boot();
+    ASSERT_NO_FATAL_FAILURE(Play("takein"));
+    EXPECT_FALSE(journey.TerminalFile(std::string("D:\\takein\\") + kInFile).has_value());
+    EXPECT_EQ(FileList("D:\\takein").find(".TMP"), std::string::npos) << FileList("D:\\takein");
+}
+
+TEST_F(JourneyTest, RfTagCallingFindsTagsInDataFilesOrAsksAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(TagCallProject()));
+}
+
+class GoldenLinkProgramTest : public JourneyTest {
+protected:
+    // The golden fixture's program, its ports given the interfaces, played by the script of
+    // the fixture's name.
+    void Run(const std::string& name, std::initializer_list<std::pair<int, PortInterface>> ports)
+    {
+        const auto& fixtures = gentest::FixtureProjects();
+        const auto fixture = std::find_if(fixtures.begin(), fixtures.end(), [&](const auto& f) { return f.name == name; });
+        ASSERT_NE(fixture, fixtures.end()) << name;
+        std::string error;
+        ASSERT_TRUE(journey.CompileGolden(*fixture, error)) << error;
+        SelectInterfaces(journey, ports);
+        journey.Boot();
+        Play(name);
+    }
+};
+
+// The golden programs of the linking-port and RF actions run from their start to their end,
+// through each port result a terminal with nothing connected gives.
+TEST_F(GoldenLinkProgramTest, OutputSendsWhereAPortOpensAndSaysWhereNone)
+{
+    ASSERT_NO_FATAL_FAILURE(Run("output", {{1, Com}, {2, Usb}}));
+    EXPECT_EQ(FileList("C:\\DATA").find(".TMP"), std::string::npos) << FileList("C:\\DATA");
+}
+
+TEST_F(GoldenLinkProgramTest, ImportSaysNoDataWhereAPortOpensAndEmptyWhereNone)
+{
+    ASSERT_NO_FATAL_FAILURE(Run("import", {{1, Com}, {3, Usb}}));
+    EXPECT_EQ(FileList("D:\\import").find(".TMP"), std::string::npos) << FileList("D:\\import");
+}
+
+TEST_F(GoldenLinkProgramTest, RfTagCallingTakesEachBranch)
+{
+    ASSERT_NO_FATAL_FAILURE(Run("rftag", {}));
+    // The form "Done" first calls its listed tags, a second each: a deadline of its own.
+    PlayText("until Done\nkey ENT\nuntil User Menu\n");
 }
 
 }  // namespace

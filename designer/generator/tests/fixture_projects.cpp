@@ -7,6 +7,7 @@
 #include "program_checks.h"
 
 #include <cstdarg>
+#include <tuple>
 #include <fstream>
 
 namespace gentest {
@@ -44,15 +45,10 @@ namespace fs = std::filesystem;
 
 const std::string kBuildJob = genmsg::kBuildJob;
 
-// What the build says of a form or an action kind it does not generate yet.
+// What the build says of a form kind it does not generate yet.
 std::string notGenerated(const char* form, const char* kind)
 {
     return Line(genmsg::kFormNotGeneratedFormat, form, kind);
-}
-
-std::string notGenerated(const char* form, int n, const char* kind)
-{
-    return Line(genmsg::kActionNotGeneratedFormat, form, n, kind);
 }
 
 CFormAction& action(CForm& form, int number, DWORD kind)
@@ -166,20 +162,21 @@ std::vector<FixtureProject> makeFixtures()
     fixtures.push_back({"ports",
                         [](CDravikDoc& doc, const fs::path&) {
                             CForm& form = startForm(doc);
-                            action(form, 1, ActionOutput).m_nLinkPort = 0;
-                            action(form, 2, ActionImport).m_nLinkPort = 2;
-                            action(form, 5, ActionImport).m_nLinkPort = 3;
-                            action(form, 6, ActionOutput).m_nLinkPort = 3;
+                            input(doc, form, 3, 0);
+                            for (auto [number, kind, port] : {std::tuple{1, ActionOutput, 0}, {2, ActionImport, 2},
+                                                              {5, ActionImport, 3}, {6, ActionOutput, 3}}) {
+                                CFormAction& used = action(form, number, kind);
+                                used.m_nLinkPort = static_cast<DWORD>(port);
+                                used.m_nOutputVariable = 1;
+                            }
                             doc.m_anPortConnect = {0, 0, 1, 0};
                             CIndication& indication = *doc.m_IndicationList.front();
                             indication.m_bVibrator = TRUE;
                             indication.m_nFrequency = 2700;
                             indication.m_nDuration = 15;
                             doc.m_nReaderType = 2;
-                            input(doc, form, 3, 0);
                         },
-                        {kBuildJob, "", notGenerated("Start", 1, "Output"), notGenerated("Start", 2, "Import"),
-                         notGenerated("Start", 5, "Import"), notGenerated("Start", 6, "Output"), "", Line(genmsg::kSummaryFormat, 0, 4)}});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // Data files on C:, D: and E: (two on C:, one without fields) and a Rodu Duvor file.
     fixtures.push_back({"datafile",
@@ -312,9 +309,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionInputList[0] = "1";
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
-                        {kBuildJob, "", notGenerated("Start", 3, "Output"),
-                         notGenerated("Start", 4, "Output"), Line(genmsg::kEscToExitFormat, "Form2"),
-                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 5)}});
+                        {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"),
+                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 3)}});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 1)}, 1, false,
@@ -323,6 +319,7 @@ std::vector<FixtureProject> makeFixtures()
     AddFormFixtures(fixtures);
     AddInputFixtures(fixtures);
     AddActionFixtures(fixtures);
+    AddLinkFixtures(fixtures);
     return fixtures;
 }
 

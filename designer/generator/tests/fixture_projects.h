@@ -35,6 +35,8 @@ void AddFormFixtures(std::vector<FixtureProject>& fixtures);
 void AddInputFixtures(std::vector<FixtureProject>& fixtures);
 // The fixtures of the Lookup, Operand, Data Verify and Value Compare actions.
 void AddActionFixtures(std::vector<FixtureProject>& fixtures);
+// The fixtures of the Output, Import and RF Tag Calling actions.
+void AddLinkFixtures(std::vector<FixtureProject>& fixtures);
 
 // A Build output line from one of the generator's message formats.
 std::string Line(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -42,6 +42,15 @@ CVariableItem& AddVariable(CDravikDoc& doc, DWORD id, const std::string& name, D
     return *doc.m_VariableList.back();
 }
 
+CConvertTable& UseConvertTable(CDravikDoc& doc, DWORD id, std::vector<CConvertEntry> entries)
+{
+    CConvertTable& table = doc.m_ConvertTables.at(id - 1);
+    table.m_bUsed = TRUE;
+    table.m_strName.Format("Table%u", id);
+    table.m_EntryList = std::move(entries);
+    return table;
+}
+
 TempFolder::TempFolder()
 {
     std::random_device random;

@@ -18,6 +18,8 @@ CForm& AddForm(CDravikDoc& doc, DWORD id, DWORD kind = ActionForm);
 CDataFile& AddDataFile(CDravikDoc& doc, DWORD id, const std::string& path, DWORD location = 0,
                        std::vector<DWORD> fieldLengths = {5});
 CVariableItem& AddVariable(CDravikDoc& doc, DWORD id, const std::string& name, DWORD type = 0);
+// Puts convert table id (1 to 5) to use with the entries, key word and variable number.
+CConvertTable& UseConvertTable(CDravikDoc& doc, DWORD id, std::vector<CConvertEntry> entries);
 
 // A host that answers the save with a fixed result and records messages.
 class ScriptedHost : public BuildHost {

@@ -265,7 +265,7 @@ TEST_F(BuildCommandTest, AFileThatCannotBeReadFailsTheCompileAndKeepsTheOldPacka
         std::function<void(BuildCommandTest&)> spoil;
         // A folder is no file: the generator's error, in the Build window; it stops the
         // compile before the package, as its other errors do.
-        bool buildError;
+        bool stopsBeforePackage;
     };
     const std::vector<Case> cases = {
         {"a data file that is a folder",
@@ -291,10 +291,12 @@ TEST_F(BuildCommandTest, AFileThatCannotBeReadFailsTheCompileAndKeepsTheOldPacka
         c.spoil(*this);
         m_host.messages.clear();
         EXPECT_EQ(compile(), 1);
-        EXPECT_EQ(m_host.messages, c.buildError ? std::vector<std::string>{} : std::vector<std::string>{msg::kCompileFail});
-        EXPECT_EQ(m_doc.m_nErrorCount, c.buildError ? 1u : 0u);
+        EXPECT_EQ(m_host.messages,
+                  c.stopsBeforePackage ? std::vector<std::string>{} : std::vector<std::string>{msg::kCompileFail});
+        // Each is an error of the generator too: the Output action looks for its file.
+        EXPECT_EQ(m_doc.m_nErrorCount, 1u);
         EXPECT_EQ(readBytes(packagePath("FAIL")), earlier);
-        if (!c.buildError) {
+        if (!c.stopsBeforePackage) {
             EXPECT_FALSE(fs::exists(companion() / kTempProgramName));
         }
         m_doc.m_DataFileList.clear();

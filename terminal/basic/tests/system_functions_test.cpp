@@ -95,6 +95,21 @@ TEST_F(SystemFunctionsTest, IdentityVersionsAndFiles)
     EXPECT_EQ(r.values["R2%"], "0");
 }
 
+// Generated programs remove their temporary files by a path in a variable, and go on with
+// the next statement on the line.
+TEST_F(SystemFunctionsTest, RemoveFileTakesItsPathFromAVariable)
+{
+    FAT_FILE* file = Kernel_fopen("C:\\Data\\1.tmp", "w");
+    ASSERT_NE(file, nullptr);
+    Kernel_fclose(file);
+    RunResult r = Run("N$ = \"C:\\Data\\1.tmp\" : R1% = REMOVEFILE N$ : R2% = REMOVEFILE N$ : E% = 5\n",
+                      {"R1%", "R2%", "E%"});
+    ASSERT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values["R1%"], "1");
+    EXPECT_EQ(r.values["R2%"], "0");
+    EXPECT_EQ(r.values["E%"], "5");
+}
+
 TEST_F(SystemFunctionsTest, SettingAndKeyReaders)
 {
     RunResult r = Run("K% = GET_KEY_CLICK : D% = GET_DCIN_ALWAYSON : V% = VIBRATOR_TIMER\n"
