@@ -1,4 +1,4 @@
-// The two file-transfer logs of the PC link (1 files sent to the terminal, 2 files sent to the PC).
+// The two file-transfer logs of the PC link (1 files sent to the PC, 2 files sent to the terminal).
 #pragma once
 
 // The number of completed copies; -1 while the background link is off, -2 for another log number.
@@ -8,3 +8,7 @@ int FileTranLog_SuccessCount(int log);
 int FileTranLog_GetInfo(int log, int index, char* folder, char* name, char* time);
 // Empties both logs.
 void FileTranLog_Clear();
+// Empties both logs and clears the transfer-in-progress flag.
+void FileTranLog_Reset();
+// 1 while a file copy runs.
+int FileTranLog_Active();

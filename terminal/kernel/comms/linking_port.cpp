@@ -3,6 +3,7 @@
 #include "terminal/kernel/comms/linking_port.h"
 
 #include <array>
+#include <atomic>
 
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/comms/port_result.h"
@@ -21,9 +22,13 @@ constexpr int kCloseSettleUnits = 1000;
 
 constexpr std::array<DWORD, 6> kBaudRates{115200, 57600, 38400, 19200, 9600, 4800};
 
-std::array<int, 5> openTable{-1, -1, -1, -1, -1};
+// Read by the link's pump tasks while the application task opens and closes ports.
+std::array<std::atomic<int>, 5> openTable{-1, -1, -1, -1, -1};
 
-void ResetOpenTable() { openTable.fill(-1); }
+void ResetOpenTable()
+{
+    for (auto& word : openTable) word = -1;
+}
 const KernelResetRegistrar resetOpenTable{&ResetOpenTable};
 
 bool ValidPort(int port) { return port >= 1 && port <= 4; }
@@ -68,7 +73,39 @@ int OpenInterface(const PORT_SETTING& record)
 
 }  // namespace
 
-int PortOpenTable_Get(int port) { return port >= 0 && port <= 4 ? openTable[static_cast<size_t>(port)] : -1; }
+int PortOpenTable_Get(int port) { return port >= 0 && port <= 4 ? openTable[static_cast<size_t>(port)].load() : -1; }
+
+void PortOpenTable_Set(int port, int interface)
+{
+    if (port >= 0 && port <= 4) openTable[static_cast<size_t>(port)] = interface;
+}
+
+int PortOpenTable_InterfaceOpen(int interface) { return InterfaceOpenAnywhere(interface) ? 1 : 0; }
+
+int LinkingPort_PortOfInterface(int interface)
+{
+    for (int port = 0; port <= 4; ++port)
+        if (openTable[static_cast<size_t>(port)] == interface) return port;
+    return -1;
+}
+
+int LinkingPort_SetSetting(int port, const PORT_SETTING* setting)
+{
+    if (!ValidPort(port) || !setting) return kPortBadArgument;
+    if (openTable[static_cast<size_t>(port)] != -1) return kPortAlreadyOpen;
+    int result = Kernel_LinkingPort_SetSelectIF(port, static_cast<int>(setting->interface));
+    if (result == kPortDone) result = Kernel_LinkingPort_SetCOM(port, static_cast<int>(setting->comBaudIndex));
+    if (result == kPortDone) result = Kernel_LinkingPort_SetBT(port, &setting->bt);
+    if (result == kPortDone) result = Kernel_LinkingPort_SetWIFI(port, &setting->wifi);
+    return result;
+}
+
+int LinkingPort_GetSetting(int port, PORT_SETTING* setting)
+{
+    if (!ValidPort(port) || !setting) return kPortBadArgument;
+    *setting = Record(port);
+    return kPortDone;
+}
 
 int Kernel_LinkingPort_Open(int port)
 {
@@ -88,7 +125,7 @@ int Kernel_LinkingPort_Open(int port)
 int Kernel_LinkingPort_Close(int port)
 {
     if (!ValidPort(port)) return kPortBadArgument;
-    const int interface = openTable[static_cast<size_t>(port)];
+    const int interface = openTable[static_cast<size_t>(port)].load();
     if (interface == -1) return kPortNotOpen;
     BusyWaitDelay(kCloseSettleUnits);
     switch (interface) {
@@ -122,7 +159,7 @@ int Kernel_LinkingPort_Read(int port, char*, int)
 int Kernel_LinkingPort_Flush(int port)
 {
     if (!ValidPort(port)) return kPortBadArgument;
-    switch (openTable[static_cast<size_t>(port)]) {
+    switch (openTable[static_cast<size_t>(port)].load()) {
     case -1: return kPortNotOpen;
     case kIfNone: return kPortNoInterface;
     case kIfCom: Uart_Flush(kUartHost); break;

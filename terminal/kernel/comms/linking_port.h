@@ -19,5 +19,14 @@ int Kernel_LinkingPort_GetBT(int port, __BT_INFO* info);
 int Kernel_LinkingPort_SetWIFI(int port, const __WIFI_INFO* info);
 int Kernel_LinkingPort_GetWIFI(int port, __WIFI_INFO* info);
 
+// Whole records: set through the four setters in turn (the first refusal is the result), or read.
+int LinkingPort_SetSetting(int port, const PORT_SETTING* setting);
+int LinkingPort_GetSetting(int port, PORT_SETTING* setting);
+// The first port 0..4 with the interface open, -1 when none.
+int LinkingPort_PortOfInterface(int interface);
+
 // The interface open on port 0..4, -1 when it is closed.
 int PortOpenTable_Get(int port);
+void PortOpenTable_Set(int port, int interface);
+// 1 when the interface is open on any port.
+int PortOpenTable_InterfaceOpen(int interface);

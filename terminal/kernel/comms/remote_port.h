@@ -11,14 +11,19 @@ int SDK_RemotePort_SetCOM(int baudIndex);
 int SDK_RemotePort_GetCOM();
 int SDK_RemotePort_SetBT(const __BT_INFO* info);
 int SDK_RemotePort_GetBT(__BT_INFO* info);
-// Sets the network type of the caller's record to 0 (infrastructure) before storing it.
+// Stores the record with network type 0 (infrastructure) after the field checks of the linking
+// ports; the caller's record is not changed.
 int SDK_RemotePort_SetWIFI(__WIFI_INFO* info);
 int SDK_RemotePort_GetWIFI(__WIFI_INFO* info);
 
 // -1 while the background link is off; else 1 while a file copy runs, 0 otherwise.
 int SDK_RemotePort_FileTran_Status();
+int SDK_RemotePort_FileTran_Success(int log);
+int SDK_RemotePort_FileTran_StatusClr();
+int SDK_RemotePort_FileTran_Info(int log, int index, char* folder, char* name, char* time);
 
-// Host items. The senders answer 0 while the link does not run.
+// Host items. The senders answer 0 while the link does not run. SendMsg waits for the host's
+// answer: 1 acknowledged. SendBarcode and SendMsg_1 queue: 1, -2 when 20 wait, -1 bad arguments.
 int SDK_RemotePort_SendMsg(const char* text, int kind, const char* label);
 int SDK_RemotePort_SendBarcode(const char* data, int length, const char* label);
 int SDK_RemotePort_SendBarcode_Status();

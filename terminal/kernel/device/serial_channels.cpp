@@ -1,7 +1,9 @@
 // The serial channels' records, opened, closed and reset.
 #include "terminal/kernel/device/serial_channels.h"
 
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/device/board_stubs.h"
@@ -10,14 +12,31 @@ namespace {
 
 std::array<UART_CHANNEL, 4> channels;
 
-UART_CHANNEL& Channel(int id)
-{
-    return channels[static_cast<size_t>(id - 1)];
-}
+std::mutex streamsMutex;
+std::array<std::shared_ptr<UartStream>, 4> streams;
 
 bool ValidChannel(int id)
 {
     return id >= kUartHost && id <= kUartRadio;
+}
+
+// The open mark is read by the link's pump tasks while another task opens or closes the channel.
+std::atomic_ref<BOOL> OpenMark(int id)
+{
+    return std::atomic_ref<BOOL>(channels[static_cast<size_t>(id - 1)].open);
+}
+
+// The stream of an open channel, or nullptr.
+std::shared_ptr<UartStream> OpenStream(int id)
+{
+    if (!ValidChannel(id) || !OpenMark(id).load()) return nullptr;
+    std::lock_guard lock(streamsMutex);
+    return streams[static_cast<size_t>(id - 1)];
+}
+
+UART_CHANNEL& Channel(int id)
+{
+    return channels[static_cast<size_t>(id - 1)];
 }
 
 void Open(int id, DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d)
@@ -25,7 +44,8 @@ void Open(int id, DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d)
     UART_CHANNEL& channel = Channel(id);
     channel.baud = baud;
     channel.line = {a, b, c, d};
-    channel.open = TRUE;
+    OpenMark(id).store(TRUE);
+    if (const auto stream = OpenStream(id)) stream->Configure(baud);
 }
 
 void Close(int id)
@@ -33,12 +53,14 @@ void Close(int id)
     UART_CHANNEL& channel = Channel(id);
     channel.baud = 0;
     channel.line = {};
-    channel.open = FALSE;
+    OpenMark(id).store(FALSE);
 }
 
 void ResetChannels()
 {
     channels = {};
+    std::lock_guard lock(streamsMutex);
+    streams = {};
 }
 
 const KernelResetRegistrar resetChannels{&ResetChannels};
@@ -70,20 +92,37 @@ void UartRingResetRadio() { Channel(kUartRadio).ring = {}; }
 
 void Uart_Flush(int channel)
 {
-    if (ValidChannel(channel)) Channel(channel).ring = {};
+    if (!ValidChannel(channel)) return;
+    Channel(channel).ring = {};
+    if (const auto stream = OpenStream(channel)) stream->Discard();
 }
 
 void Uart_SuspendHook(int) {}
 void Uart_ResumeHook(int) {}
 
-DWORD Uart_ReadByte(int)
+void Uart_Bind(int channel, std::shared_ptr<UartStream> stream)
 {
-    return BoardStubNone();
+    if (!ValidChannel(channel)) return;
+    std::lock_guard lock(streamsMutex);
+    streams[static_cast<size_t>(channel - 1)] = std::move(stream);
 }
 
-void Uart_WriteByte(int, BYTE)
+DWORD Uart_ReadByte(int channel)
 {
-    BoardStubEmpty();
+    const auto stream = OpenStream(channel);
+    BYTE byte = 0;
+    if (!stream || stream->Read(std::span(&byte, 1)) != 1) return BoardStubNone();
+    return byte;
+}
+
+int Uart_WriteByte(int channel, BYTE value)
+{
+    const auto stream = OpenStream(channel);
+    if (!stream) {
+        BoardStubEmpty();
+        return 0;
+    }
+    return stream->Write(std::span<const BYTE>(&value, 1)) == 1 ? 1 : 0;
 }
 
 const UART_CHANNEL& Uart_Channel(int channel)

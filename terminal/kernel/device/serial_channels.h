@@ -1,7 +1,10 @@
-// The four serial channels: settings and open marks kept, nothing sent or received.
+// The four serial channels: settings and open marks kept; bytes move only on a channel bound to a
+// stream (a test's pipe, a pseudo-terminal), as the simulated board has no line of its own.
 #pragma once
 
 #include <array>
+#include <memory>
+#include <span>
 
 #include "platform/types/types.h"
 
@@ -36,9 +39,26 @@ void Uart_Flush(int channel);
 // Suspend and resume hooks of channels 1 and 4: nothing.
 void Uart_SuspendHook(int channel);
 void Uart_ResumeHook(int channel);
-// One received byte: never anything (0xFFFFFFFF). Writing a byte sends nothing.
+// What a channel can be bound to. Calls come from task threads; an implementation locks itself.
+class UartStream {
+public:
+    virtual ~UartStream() = default;
+    // Moves what is there, at most data.size() bytes, without waiting: the count, -1 on an error.
+    virtual int Read(std::span<BYTE> data) = 0;
+    virtual int Write(std::span<const BYTE> data) = 0;
+    // Drops whatever was received and not read.
+    virtual void Discard() {}
+    // The channel was opened with this speed.
+    virtual void Configure(DWORD /*baud*/) {}
+};
+
+// Binds channel 1..4 to a stream (nullptr unbinds). The kernel reset unbinds every channel.
+void Uart_Bind(int channel, std::shared_ptr<UartStream> stream);
+
+// One received byte of an open, bound channel; 0xFFFFFFFF when none waits.
 DWORD Uart_ReadByte(int channel);
-void Uart_WriteByte(int channel, BYTE value);
+// 1 when the byte was taken by an open, bound channel; 0 otherwise (it is lost).
+int Uart_WriteByte(int channel, BYTE value);
 
 // Channel 1..4, for the drivers above and tests.
 const UART_CHANNEL& Uart_Channel(int channel);

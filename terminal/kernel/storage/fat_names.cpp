@@ -159,6 +159,14 @@ int Fat_MkDir(const char* path)
     return fat::MkDir(op.Volume(), mapped) == fat::Result::Ok ? 1 : 0;
 }
 
+int Fat_SetFileTime(const char* path, WORD date, WORD time)
+{
+    char mapped[kFatPathSize];
+    if (!path || !Fat_MapPath(path, mapped)) return 0;
+    VolumeOperation op(mapped[0] - '0');
+    return fat::SetTime(op.Volume(), mapped, date, time) == fat::Result::Ok ? 1 : 0;
+}
+
 int Fat_RemoveTree(const char* path)
 {
     char mapped[kFatPathSize];

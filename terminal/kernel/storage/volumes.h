@@ -67,7 +67,9 @@ int Fat_ListDir(const char* folder, FAT_DIR_ENTRY* entries, int capacity, int mo
 // Names. Fat_Unlink and Fat_Rename set the file API's error word.
 int Fat_Unlink(const char* path);                      // a plain file: 0, or -1
 int Fat_Rename(const char* oldPath, const char* newPath);  // within one folder: 0, or -1
-int Fat_MkDir(const char* path);       // in a root folder or one level below: 1, or 0
+int Fat_MkDir(const char* path);
+// The last-write date and time of a closed file, as FAT date and time words: 1, or 0.
+int Fat_SetFileTime(const char* path, WORD date, WORD time);       // in a root folder or one level below: 1, or 0
 int Fat_RemoveTree(const char* path);  // 1 when the folder and all it held are gone, else 0
 int Fat_IsFileOpen(const char* path);
 int Fat_IsPathInUse(const char* path);  // an open file at or below the folder

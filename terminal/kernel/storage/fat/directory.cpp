@@ -363,4 +363,24 @@ Result Stat(Volume& v, std::string_view path, FileInfo& info)
     return Result::Ok;
 }
 
+Result SetTime(Volume& v, std::string_view path, WORD date, WORD time)
+{
+    if (Result r = EnsureMounted(v); r != Result::Ok)
+        return r;
+    if (Result r = CheckWritable(v); r != Result::Ok)
+        return r;
+    Found f;
+    if (Result r = FindPath(v, path, f); r != Result::Ok)
+        return r;
+    if (f.isRoot)
+        return Result::InvalidName;
+    if (IsRegistered(v, f.pos))
+        return Result::Locked;
+    f.entry.DIR_WrtDate = date;
+    f.entry.DIR_WrtTime = time;
+    if (Result r = StoreEntry(v, f.pos, f.entry); r != Result::Ok)
+        return r;
+    return SyncVolume(v);
+}
+
 } // namespace fat

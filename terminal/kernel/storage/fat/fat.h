@@ -190,5 +190,7 @@ Result Stat(Volume& volume, std::string_view path, FileInfo& info);
 Result Unlink(Volume& volume, std::string_view path);  // a file, or an empty folder
 Result Rename(Volume& volume, std::string_view oldPath, std::string_view newPath);
 Result MkDir(Volume& volume, std::string_view path);
+// Sets the last-write date and time of a closed file or folder.
+Result SetTime(Volume& volume, std::string_view path, WORD date, WORD time);
 
 } // namespace fat
