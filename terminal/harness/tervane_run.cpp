@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,13 +19,16 @@
 #include <vector>
 
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/pty_serial.h"
 #include "terminal/harness/script.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tervane-run [--program FILE.bas] [--script FILE] [--pc-dir DIR] [--timeout-ms N] "
-    "[--screen text|pbm] [--dump-volume C|D|E=IMAGE]...\n";
+    "[--screen text|pbm] [--dump-volume C|D|E=IMAGE]... [--serial-pty FILE]\n"
+    "  --serial-pty FILE  binds the terminal's COM line to a new pseudo-terminal and writes its\n"
+    "                     device path into FILE, for a PC program to talk to the PC link\n";
 constexpr int kExitFailure = 1;
 constexpr int kExitTimeout = 2;
 
@@ -35,6 +39,7 @@ struct Options {
     int timeoutMs = 10000;
     std::string screen = "pbm";
     std::vector<std::pair<int, std::string>> dumps;  // volume, image file
+    std::string ptyPathFile;
 };
 
 // "D=out.img": drive D: (volume 1) into out.img.
@@ -61,6 +66,7 @@ bool Parse(int argc, char** argv, Options& options, std::string& error)
         else if (arg == "--script") options.script = value;
         else if (arg == "--pc-dir") options.pcDir = value;
         else if (arg == "--screen") options.screen = value;
+        else if (arg == "--serial-pty") options.ptyPathFile = value;
         else if (arg == "--dump-volume") {
             if (!ParseDump(value, options.dumps)) {
                 error = "--dump-volume needs C=FILE, D=FILE or E=FILE";
@@ -105,6 +111,7 @@ int main(int argc, char** argv)
         script << file.rdbuf();
     }
     std::error_code ec;
+    if (!options.ptyPathFile.empty()) options.ptyPathFile = std::filesystem::absolute(options.ptyPathFile, ec).string();
     // The program path is taken from where tervane-run was started, PC paths from the PC folder.
     if (!options.program.empty()) options.program = std::filesystem::absolute(options.program, ec).string();
     for (auto& dump : options.dumps) dump.second = std::filesystem::absolute(dump.second, ec).string();
@@ -127,10 +134,28 @@ int main(int argc, char** argv)
     const int screenOut = ::dup(STDOUT_FILENO);
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
 
+    std::shared_ptr<PtySerial> pty;
+    if (!options.ptyPathFile.empty()) {
+        pty = PtySerial::Open(error);
+        if (!pty) {
+            std::fprintf(stderr, "tervane-run: %s\n", error.c_str());
+            return kExitFailure;
+        }
+        // Written whole under another name first, so a reader never sees half a path.
+        const std::string partial = options.ptyPathFile + ".part";
+        std::ofstream(partial) << pty->DevicePath() << "\n";
+        std::filesystem::rename(partial, options.ptyPathFile, ec);
+        if (ec) {
+            std::fprintf(stderr, "tervane-run: cannot write %s\n", options.ptyPathFile.c_str());
+            return kExitFailure;
+        }
+    }
+
     int status = 0;
     std::string screen;
     {
         HeadlessTerminal terminal;
+        if (pty) Uart_Bind(kUartHost, pty);
         terminal.Boot(options.program);
         const ScriptResult result = RunScript(terminal, script, deadline);
         if (!result.ok) {

@@ -103,9 +103,9 @@ void FirstPiece(const LINK_FRAME& frame)
     std::optional<std::string> path;
     if (static_cast<size_t>(frame.DataLength()) >= kHeaderBytes) path = LinkPath_Read(frame, 19, 2, kLinkMaxPath);
     const DWORD size = frame.DataLength() >= 4 ? GetDword(frame.data.data()) : 0;
-    const BYTE result = path ? Check(frame, *path, size) : kLinkPathError;
+    const BYTE result = path ? Check(frame, *path, size) : BYTE{kLinkPathError};
     FAT_FILE* file = result == kLinkOk ? Fat_Open(path->c_str(), "w") : nullptr;
-    const BYTE answer = result != kLinkOk ? result : file ? kLinkOk : kLinkPathError;
+    const BYTE answer = result != kLinkOk ? result : BYTE{file ? kLinkOk : kLinkPathError};
     // An empty file is whole at once; its answer waits for the check that it was written.
     if (answer != kLinkOk || frame.total != 1) {
         Link_Ack(frame, answer);

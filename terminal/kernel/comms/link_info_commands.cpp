@@ -58,7 +58,7 @@ std::vector<BYTE> TerminalInfo()
 BYTE ImageAnswer(int check)
 {
     if (check == kFwImageGood) return kLinkOk;
-    return check >= 2 && check <= 8 ? static_cast<BYTE>('1' + check - 2) : kLinkWrongImage;
+    return check >= 2 && check <= 8 ? static_cast<BYTE>('1' + check - 2) : BYTE{kLinkWrongImage};
 }
 
 void ShowRows(std::initializer_list<const char*> rows)
