@@ -61,16 +61,16 @@ void FileTranLog_Append(int log, const std::string& path)
 
 int FileTranLog_SuccessCount(int log)
 {
-    if (!RemoteLink_RealTimeOn()) return -1;
     if (log != 1 && log != 2) return -2;
+    if (!RemoteLink_RealTimeOn()) return -1;
     std::lock_guard lock(logMutex);
     return logs[static_cast<size_t>(log - 1)].count;
 }
 
 int FileTranLog_GetInfo(int log, int index, char* folder, char* name, char* time)
 {
-    if (!RemoteLink_RealTimeOn()) return -1;
     if (!folder || !name || !time || (log != 1 && log != 2) || index < 0 || index > kEntries) return -2;
+    if (!RemoteLink_RealTimeOn()) return -1;
     std::lock_guard lock(logMutex);
     const Log& l = logs[static_cast<size_t>(log - 1)];
     if (index + 1 > l.count) return 0;

@@ -69,6 +69,8 @@ int RemotePort_Close()
 {
     const int interface = OpenInterface();
     if (interface == -1) return kPortNotOpen;
+    // What the line still holds belongs to this session: dropped while the channel can say so.
+    RemotePort_Flush();
     PortOpenTable_Set(kRemotePort, -1);
     switch (interface) {
     case kIfCom: Uart_CloseCom(); break;
@@ -80,7 +82,6 @@ int RemotePort_Close()
     case kIfWifi: Wifi_Stop(); break;
     default: break;
     }
-    Uart_Flush(kUartHost);
     return kPortDone;
 }
 

@@ -15,6 +15,7 @@
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/comms/remote_port.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/menus/main_ui.h"
 #include "volumes_fixture.h"
 
 namespace {
@@ -163,8 +164,8 @@ TEST_F(RemoteLinkTest, FileSentInPiecesComesBackByteIdentical)
     ASSERT_TRUE(back) << result;
     EXPECT_EQ(*back, bytes);
     EXPECT_EQ(host.Pieces().size(), 3u);
-
-    EXPECT_EQ(FileTranLog_SuccessCount(1), 1);
+    // Logged once the terminal has taken the last acknowledgement.
+    EXPECT_TRUE(WaitFor([] { return FileTranLog_SuccessCount(1) == 1; }));
     EXPECT_EQ(host.SendFile("C:\\Data\\EMPTY.TXT", ""), 0);
     EXPECT_EQ(Get("C:\\Data\\EMPTY.TXT"), "");
     ASSERT_EQ(FileTranLog_SuccessCount(2), 2);
@@ -181,7 +182,7 @@ TEST_F(RemoteLinkTest, FileSentInPiecesComesBackByteIdentical)
     EXPECT_EQ(*none, "");
     ASSERT_EQ(host.Pieces().size(), 1u);
     EXPECT_EQ(host.Pieces()[0].total, 1u);
-    EXPECT_EQ(FileTranLog_SuccessCount(1), 2);
+    EXPECT_TRUE(WaitFor([] { return FileTranLog_SuccessCount(1) == 2; }));
 }
 
 TEST_F(RemoteLinkTest, DownloadPiecesAreCheckedBeforeTheyAreWritten)
@@ -306,6 +307,14 @@ TEST_F(RemoteLinkTest, ClockInformationFirmwareAndDump)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(info->data()) + 80), "T001");
 
     EXPECT_EQ(host.Request(23, AsBytes(std::string(1024, 'x')), 3), '9') << "only from the supervisor menu";
+    Menu_SetRemoteLinkItems(1);
+    EXPECT_EQ(host.Request(23, AsBytes(std::string(1024, 'x')), 2), 0);
+    EXPECT_EQ(host.Request(23, AsBytes(std::string(100, 'y')), 2, 2), 0);
+    const auto verdict = host.NextData(23);
+    ASSERT_TRUE(verdict);
+    ASSERT_EQ(verdict->DataLength(), 1);
+    EXPECT_EQ(verdict->data[0], '1') << "no image: the check's result 2";
+    Menu_SetRemoteLinkItems(0);
     const BYTE range[8] = {0x00, 0x00, 0x00, 0x22, 0x00, 0x04, 0x00, 0x22};
     EXPECT_EQ(host.Request(128, range), 1);
 }

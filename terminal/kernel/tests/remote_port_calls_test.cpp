@@ -87,9 +87,15 @@ TEST_F(RemotePortCalls, LinkingPortRecordsAreSetWhole)
     record.interface = 2;
     record.comBaudIndex = 4;
     record.wifi = GoodWifi();
-    EXPECT_EQ(LinkingPort_SetSetting(2, &record), -4) << "the factory Bluetooth record has no own address to match";
+    std::strcpy(record.wifi.gateway, "10.0.0");
+    EXPECT_EQ(LinkingPort_SetSetting(2, &record), -4) << "the WIFI record is checked last";
     EXPECT_EQ(Kernel_LinkingPort_GetSelectIF(2), 2) << "the setters before the refusal took effect";
     EXPECT_EQ(Kernel_LinkingPort_GetCOM(2), 4);
+    record.wifi = GoodWifi();
+    EXPECT_EQ(LinkingPort_SetSetting(2, &record), -1);
+    __WIFI_INFO stored{};
+    ASSERT_EQ(Kernel_LinkingPort_GetWIFI(2, &stored), -1);
+    EXPECT_EQ(stored.networkType, 1u);
     ASSERT_EQ(Kernel_LinkingPort_Open(2), -1);
     EXPECT_EQ(LinkingPort_SetSetting(2, &record), -2);
     EXPECT_EQ(LinkingPort_SetSetting(5, &record), -4);
