@@ -1,5 +1,5 @@
 // Build > Simulator over the desktop services of SimulatorLink.
-#include "designer/project/simulator_command.h"
+#include "designer/build/simulator_command.h"
 
 #include "designer/project/document.h"
 #include "designer/project/messages.h"

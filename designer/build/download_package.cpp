@@ -1,5 +1,5 @@
 // Writes and reads the download package and scrambles its program entry.
-#include "designer/project/download_package.h"
+#include "designer/build/download_package.h"
 
 #include <array>
 #include <charconv>

@@ -3,9 +3,9 @@
 // project's download package.
 #pragma once
 
+#include "designer/build/download_package.h"
 #include "designer/generator/build_output.h"
 #include "designer/generator/generator_parts.h"
-#include "designer/project/download_package.h"
 
 class CDravikDoc;
 

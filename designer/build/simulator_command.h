@@ -2,7 +2,7 @@
 // package and starts the simulator host on it.
 #pragma once
 
-#include "designer/project/compile_command.h"
+#include "designer/build/compile_command.h"
 
 #include <cstdint>
 #include <string>

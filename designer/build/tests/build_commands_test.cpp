@@ -1,15 +1,15 @@
 // Build > Compile and Build > Simulator: the package written for real projects and read
 // back, the ways a compile fails, and the simulator's start-up against a scripted desktop.
+#include "designer/build/compile_command.h"
+#include "designer/build/simulator_command.h"
 #include "designer/generator/generate_program.h"
 #include "designer/generator/generator_messages.h"
 #include "designer/generator/project_font.h"
 #include "designer/generator/tests/fixture_projects.h"
-#include "designer/project/compile_command.h"
 #include "designer/project/document.h"
 #include "designer/project/messages.h"
-#include "designer/project/simulator_command.h"
+#include "designer/project/tests/scripted_prompts.h"
 #include "designer/project/whole_file.h"
-#include "scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
