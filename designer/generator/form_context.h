@@ -10,6 +10,8 @@ struct FormContext {
     CForm& form;
     ProgramWriter& out;
     BuildContext& build;
+    // Set once a step of the routine leaves for the form's ESC target.
+    bool escTargetUsed = false;
 
     CDravikDoc& Doc() const { return build.doc; }
     // Text block 1: the whole screen below the status bar.

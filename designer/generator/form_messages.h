@@ -110,9 +110,9 @@ inline constexpr const char* kPasswordFormMissingFormat =
     "Error -- Form - %s: the password %s entry would goto a form (id %u) that does not exist!";
 inline constexpr const char* kPasswordEmptyFormat =
     "Error -- Form - %s: the password is on but empty, no entry could ever be right!";
-// Parts this version does not generate: the program runs without them, so the build says so.
+// Parts this version does not generate: their routine ends the program, so the build fails.
 inline constexpr const char* kFormNotGeneratedFormat =
-    "Warning -- Form - %s: %s forms are not generated yet, the form does nothing!";
+    "Error -- Form - %s: %s forms are not generated yet, the program would end at this form!";
 inline constexpr const char* kSystemFunctionFormat =
     "Error -- Form - %s: item %d calls system function %u, which does not exist!";
 inline constexpr const char* kReActionRangeFormat =

@@ -29,6 +29,9 @@ inline constexpr const char* kVariableCollisionFormat =
     "Error -- Variable - %s names the same program variable as another name!";
 inline constexpr const char* kRecordTooLongFormat =
     "Error -- Data File - %s has records of %u characters, the terminal accepts at most %d!";
+// A form id the program's dispatch variable can not hold: form name, id.
+inline constexpr const char* kFormIdTooLargeFormat =
+    "Error -- Form - %s: its id %u is above 2147483647, the program can never run it!";
 // Forms the "Next to" and goto lists show by name alone.
 inline constexpr const char* kFormNameSharedFormat =
     "Warning -- Form - %s: %zu %s forms have this name (ids %s), the form lists can not tell them apart!";

@@ -67,6 +67,7 @@ ActionResult WriteInputStep(FormContext& fc, int n, const CFormAction& action)
 
 void WriteCancelCheck(FormContext& fc)
 {
+    fc.escTargetUsed = true;
     fc.out.Line("IF Cancel% = 1 THEN");
     fc.out.LineF("nFunction%% = %u", fc.form.m_nEscForm);
     fc.out.Line("RESETTEXTBLOCK(1)");

@@ -144,7 +144,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionInputSource = 0;
                         },
                         {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"), notGenerated("Form4", "Option Menu"),
-                         "", Line(genmsg::kSummaryFormat, 0, 2)}});
+                         "", Line(genmsg::kSummaryFormat, 1, 1)},
+                        1});
 
     // An Option Menu "With Data" from reader and keypad uses the reader.
     fixtures.push_back({"optread",
@@ -155,7 +156,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionInputSource = 2;
                             options.m_bPassword = TRUE;
                         },
-                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 1)}});
+                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", Line(genmsg::kSummaryFormat, 1, 0)},
+                        1});
 
     // Linking ports: 1 and 4 open at program start, 3 on each transmission, 2 unused;
     // the default indication beeps, vibrates and lights the LED.
@@ -310,7 +312,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
                         {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"),
-                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 3)}});
+                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 2, 1)},
+                         1});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 1)}, 1, false,
