@@ -69,6 +69,7 @@ void writeFormEnd(FormContext& fc)
 
 void WriteActionFormBody(FormContext& fc)
 {
+    CheckReActionLoops(fc);
     fc.out.Line("nRecord% = 1");
     fc.out.Line("AfterLine0$ = \"\"");
     fc.out.Line("Qel_Print$ = \"\"");

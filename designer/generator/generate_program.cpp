@@ -54,6 +54,8 @@ bool writeProgram(CFile& file, BuildContext& ctx, const GeneratorParts& parts)
         out.EmptyLine();
     }
     GenerateCommonSubs(out, ctx, parts);
+    // The texts are checked where they are written; this catches any line they let through.
+    if (out.LongLines() > 0) ctx.ErrorF(genmsg::kLongLinesFormat, out.LongLines(), out.FirstLongLine(), kLongestLine);
     return checksPassed;
 }
 

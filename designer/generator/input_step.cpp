@@ -91,10 +91,6 @@ void WriteResultDisplay(FormContext& fc, int n, const CFormAction& action)
         WritePrintLinePreamble(fc);
         fc.CallPrintLine();
     }
-    if (action.m_nDisplayMode == DisplayAnyKey) {
-        fc.out.Raw("WHILE INKEY$ = \"\"\r\nWEND\r\n");
-    } else if (action.m_nDisplayMode > DisplayNoDelay) {
-        fc.out.LineF("WAIT(%llu)", (static_cast<unsigned long long>(action.m_nDisplayMode) - 2) * 100);
-    }
+    if (shown) WriteShownHold(fc, action.m_nDisplayMode, 200);
     WriteScreenFullCheck(fc);
 }

@@ -21,5 +21,21 @@ void ProgramWriter::LineF(const char* format, ...)
 
 void ProgramWriter::Raw(std::string_view bytes)
 {
-    if (!bytes.empty()) m_file.Write(bytes.data(), bytes.size());
+    if (bytes.empty()) return;
+    m_file.Write(bytes.data(), bytes.size());
+    countLines(bytes);
+}
+
+void ProgramWriter::countLines(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        const size_t taken = end == std::string_view::npos ? bytes.size() : end + 1;
+        m_lineLength += taken;
+        if (end == std::string_view::npos) return;
+        if (m_lineLength >= kLongestLine && m_longLines++ == 0) m_firstLongLine = m_lineNumber;
+        ++m_lineNumber;
+        m_lineLength = 0;
+        bytes.remove_prefix(taken);
+    }
 }
