@@ -196,8 +196,9 @@ std::vector<FixtureProject> makeFixtures()
                         },
                         {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
-    // PC files the terminal cannot take: missing files, a name that is not 8.3, a path
-    // with a quote, and records longer than the record database takes.
+    // PC files the terminal cannot take: missing files, names that are not 8.3 or hold a
+    // character FAT refuses, a path with a quote, and records longer than the record
+    // database takes.
     fixtures.push_back(
         {"badfiles",
          [](CDravikDoc& doc, const fs::path& documents) {
@@ -206,6 +207,7 @@ std::vector<FixtureProject> makeFixtures()
              AddDataFile(doc, 2, PcFile(documents, "customers.txt", ""), 1, {4});
              AddDataFile(doc, 3, PcFile(documents, "say\"hi.txt", ""), 1, {4});
              AddDataFile(doc, 4, PcFile(documents, "wide.txt", ""), 2, {200, 40, 16}).m_strCaption = "Wide";
+             AddDataFile(doc, 5, PcFile(documents, "a+b.txt", ""), 1, {4});  // '+' is no FAT short name character
              auto magic = std::make_unique<CDataMagic>();
              magic->m_nId = 1;
              magic->m_strPath = (documents / "Data" / "gone.dmf").string();
@@ -215,9 +217,10 @@ std::vector<FixtureProject> makeFixtures()
           "Error -- File - <DOCUMENTS>/Data/customers.txt can not be copied to the terminal: \"customers.txt\" is "
           "not an 8.3 file name!",
           Line(genmsg::kPathNotLiteralFormat, "<DOCUMENTS>/Data/say\"hi.txt"),
+          Line(genmsg::kNotShortNameFormat, "<DOCUMENTS>/Data/a+b.txt", "a+b.txt"),
           Line(genmsg::kDataMagicInvalidFormat, "<DOCUMENTS>/Data/gone.dmf"),
           "Error -- Data File - Wide has records of 256 characters, the terminal accepts at most 255!", "",
-          Line(genmsg::kSummaryFormat, 5, 0)},
+          Line(genmsg::kSummaryFormat, 6, 0)},
          1});
 
     // Variables of every type, a name the interpreter cannot read, and two names that
