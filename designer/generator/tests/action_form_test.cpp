@@ -294,7 +294,9 @@ TEST(DisplayAction, TextsTheTerminalCannotHoldWholeAreErrors)
         writer.Routine(form);
         const auto reports = writer.Reports();
         ASSERT_EQ(reports.size(), c.error ? 1u : 0u) << c.n << " " << c.length;
-        if (c.error) EXPECT_TRUE(reports[0].starts_with(std::string(c.error).substr(0, 20))) << reports[0];
+        if (c.error) {
+            EXPECT_TRUE(reports[0].starts_with(std::string(c.error).substr(0, 20))) << reports[0];
+        }
     }
 }
 
