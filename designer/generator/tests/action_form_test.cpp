@@ -277,26 +277,26 @@ TEST(ActionForm, ReActionBackOverActionsThatNeverWaitIsWarned)
 TEST(DisplayAction, TextsTheTerminalCannotHoldWholeAreErrors)
 {
     // With the status bar the screen holds 9 rows of 20: the text after it has 2048 - 180.
+    CString tooLong, notAfterScreen;
+    tooLong.Format(genmsg::kTextTooLongFormat, "Form1", 2048, std::string(20, 'a').c_str(), 2047);
+    notAfterScreen.Format(genmsg::kShownTextTooLongFormat, "Form1", 2, 1869, 1868);
     struct Case {
         int n, length;
-        const char* error;  // nullptr: none
+        std::vector<std::string> reports;
     };
     const Case cases[] = {
-        {1, 2047, nullptr},
-        {1, 2048, genmsg::kTextTooLongFormat},
-        {2, 1868, nullptr},
-        {2, 1869, genmsg::kShownTextTooLongFormat},
+        {1, 2047, {}},
+        {1, 2048, {tooLong.str()}},
+        {2, 1868, {}},
+        {2, 1869, {notAfterScreen.str()}},
     };
     for (const Case& c : cases) {
         FormWriter writer;
         CForm& form = AddForm(writer.doc, 1);
         display(form, c.n, 0, 1, std::string(static_cast<size_t>(c.length), 'a').c_str());
-        writer.Routine(form);
-        const auto reports = writer.Reports();
-        ASSERT_EQ(reports.size(), c.error ? 1u : 0u) << c.n << " " << c.length;
-        if (c.error) {
-            EXPECT_TRUE(reports[0].starts_with(std::string(c.error).substr(0, 20))) << reports[0];
-        }
+        const std::string routine = writer.Routine(form);
+        EXPECT_EQ(writer.Reports(), c.reports) << c.n << " " << c.length;
+        EXPECT_EQ(CheckBlocks(routine), "");
     }
 }
 

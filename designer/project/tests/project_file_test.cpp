@@ -314,6 +314,7 @@ TEST_F(RefusedOpen, BitFlippedCountsAndNumbers)
 TEST_F(RefusedOpen, FormIdBeyondWhatTheProgramCanHold)
 {
     CDravikDoc big;
+    big.SetPrompts(&prompts);
     FillFixtureProject(big, folder.path());
     big.m_FormList.back()->m_nId = kMaxFormId + 1;
     expectRefused(ReadFileBytes(save(big, "BIG.dvp")), msg::kUnknownDocument);
