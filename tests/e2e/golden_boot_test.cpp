@@ -18,7 +18,32 @@ namespace {
 // lines played after the program was started.
 const std::map<std::string, std::string>& FirstFormSteps()
 {
+    const std::string input = "until ****** Input\n";  // an entry without a prompt
+    const std::string portEmpty = "until Linking port 1 is\n";
+    const std::string ends = "until User Menu\n";  // a start form that shows nothing
     static const std::map<std::string, std::string> steps = {
+        {"minimal", ends},
+        {"ccd1d", input},
+        {"imager2d", input},
+        {"ports", portEmpty},
+        {"datafile", ends},
+        {"startup", ends},
+        {"bigfont", input},
+        {"display", "until Hello \"you\"\n"},
+        {"menu", "until Main menu of the ter\n"},
+        {"record", ends},
+        {"trans", "until <Remote Link>\n"},
+        {"input", "until Name \"first\":\n"},
+        {"inmagic", "until Code:\n"},
+        {"fieldin", "until Item:\n"},
+        {"lookact", "until Code:\n"},
+        {"operand", "until Invalid search dat\n"},  // its first lookup finds no empty code
+        {"verify", "until Code:\n"},
+        {"compare", "until Small\n"},
+        {"pages", "until Line 10 of the page.\n"},
+        {"output", portEmpty},
+        {"import", portEmpty},
+        {"rftag", "until Code:\n"},
     };
     return steps;
 }

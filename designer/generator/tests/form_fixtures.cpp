@@ -188,11 +188,12 @@ void recordProject(CDravikDoc& doc, const fs::path& documents)
     AddVariable(doc, 1, "Code", 0);
     AddVariable(doc, 2, "Count", 1);
     AddVariable(doc, 3, "Price", 2);
-    AddDataFile(doc, 1, dataFile(documents, "log.txt"), 0, {6, 4, 3});
-    CDataFile& stock = AddDataFile(doc, 2, dataFile(documents, "stock.txt"), 1, {5, 4, 6});
+    // Each file's records have its own field widths, or the terminal refuses to open it.
+    AddDataFile(doc, 1, PcFile(documents, "log.txt", "C00001   1 ok\r\n"), 0, {6, 4, 3});
+    CDataFile& stock = AddDataFile(doc, 2, PcFile(documents, "stock.txt", "A0001   7   1.5\r\n"), 1, {5, 4, 6});
     stock.m_nRecordFormat = 1;
     stock.m_nFieldAlign = 1;
-    AddDataFile(doc, 3, dataFile(documents, "codes.txt"), 2, {5}).m_nRecordFormat = 1;
+    AddDataFile(doc, 3, PcFile(documents, "codes.txt", "A0001\r\n"), 2, {5}).m_nRecordFormat = 1;
     doc.m_nStartForm = 1;
 
     CForm& write = form(doc, 1, ActionForm, "Write");
