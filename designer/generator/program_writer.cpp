@@ -16,7 +16,7 @@ void ProgramWriter::Line(std::string_view text)
         return;
     }
     char line[kShortLine];
-    std::memcpy(line, text.data(), text.size());
+    if (!text.empty()) std::memcpy(line, text.data(), text.size());
     line[text.size()] = '\r';
     line[text.size() + 1] = '\n';
     Raw(std::string_view(line, text.size() + 2));
