@@ -338,5 +338,17 @@ TEST_F(GoldenLinkProgramTest, RfTagCallingTakesEachBranch)
     PlayText("until Done\nkey ENT\nuntil User Menu\n");
 }
 
+// Golden programs of the form routines and inputs driven through their forms.
+using GoldenProgramTest = GoldenLinkProgramTest;
+
+// A Display that fills the screen and a message that fills its box each take one key.
+TEST_F(GoldenProgramTest, AFullPageTakesOneKey) { ASSERT_NO_FATAL_FAILURE(Run("pages", {})); }
+
+// The scanned code loses its first character by the rule of profile 2.
+TEST_F(GoldenProgramTest, RoduDuvorRuleFileIsAcceptedAndRun) { ASSERT_NO_FATAL_FAILURE(Run("inmagic", {})); }
+
+// The Link menu opens after a wrong and then the right password; ESC goes back to Main.
+TEST_F(GoldenProgramTest, PasswordMenuIsReachedFromTheMainMenu) { ASSERT_NO_FATAL_FAILURE(Run("menu", {})); }
+
 }  // namespace
 }  // namespace e2e

@@ -404,6 +404,9 @@ TEST_F(BuildCommandTest, SimulatorFailuresShowTheirMessageAndStop)
          {msg::kSimulatorStartFailed}, true, 0},
         {"the window never shows", [](CDravikDoc&, FakeLink&) {}, {msg::kSimulatorNoWindow}, true, 10000},
         {"the build has an error", [](CDravikDoc& doc, FakeLink&) { doc.m_nStartForm = 0; }, {}, false, 0},
+        {"a form of a kind not generated yet", [](CDravikDoc& doc, FakeLink&) {
+             doc.m_FormList.front()->m_nKind = OptionMenuForm;
+         }, {}, false, 0},
         {"the generator stops", [](CDravikDoc& doc, FakeLink&) { doc.m_FormList.clear(); },
          {genmsg::kNoObjectDefined}, false, 0},
     };
