@@ -7,6 +7,7 @@
 #include "designer/dialogs/initial_summary.h"
 #include "designer/dialogs/record_field_setup_dlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {

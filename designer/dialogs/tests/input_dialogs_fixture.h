@@ -4,6 +4,8 @@
 
 #include "dialog_fixture.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <map>
 
