@@ -35,7 +35,7 @@ CString extractPart(const CFormAction& action)
 
 CString variableName(const VariableList& variables, DWORD id)
 {
-    const CVariableItem* variable = FindVariable(variables, id);
+    const CVariableItem* variable = FindWorkingVariable(variables, id);
     return variable ? variable->m_strName : CString(kUnknown);
 }
 
@@ -64,14 +64,7 @@ CString dataFileSummary(const CFormAction& action, const CDravikDoc& document, c
 
 }  // namespace
 
-const CDataFile* FindDataFile(const CDravikDoc& document, DWORD id)
-{
-    for (const auto& file : document.m_DataFileList)
-        if (file->m_nId == id) return file.get();
-    return nullptr;
-}
-
-const CVariableItem* FindVariable(const VariableList& variables, DWORD id)
+const CVariableItem* FindWorkingVariable(const VariableList& variables, DWORD id)
 {
     for (const auto& variable : variables)
         if (variable->m_nId == id) return variable.get();
@@ -94,7 +87,7 @@ CString InitialValueSummary(const CFormAction& action, const CDravikDoc& documen
     case 1: return format(kConstantFormat, action.m_strInitialText.GetString());
     case 2: return dataFileSummary(action, document, variables, previous);
     case 3: {
-        const CVariableItem* variable = FindVariable(variables, action.m_nInitialVariable);
+        const CVariableItem* variable = FindWorkingVariable(variables, action.m_nInitialVariable);
         if (!variable) return kInvalidVariable;
         if (action.m_nVariableDetail == 0) return format(kVariableValueFormat, variable->m_strName.GetString()) + extractPart(action);
         if (action.m_nVariableDetail == 1) return format(kVariableLengthFormat, variable->m_strName.GetString());

@@ -2,6 +2,7 @@
 // value comes from, and the texts of data file fields those dialogs list.
 #pragma once
 
+#include "designer/generator/form_context.h"  // FindDataFile
 #include "designer/project/document.h"
 
 #include <memory>
@@ -17,8 +18,8 @@ CString InitialValueSummary(const CFormAction& action, const CDravikDoc& documen
 // "Field%d", followed by "-" and the field's title when the file gives it one (1-based).
 CString FieldText(const CDataFile& file, DWORD fieldNo);
 
-const CDataFile* FindDataFile(const CDravikDoc& document, DWORD id);
-const CVariableItem* FindVariable(const VariableList& variables, DWORD id);
+// The first variable of the working list with the number, or none.
+const CVariableItem* FindWorkingVariable(const VariableList& variables, DWORD id);
 
 // The summary as a multi-line edit shows it: one LF per line break.
 CString SummaryForDisplay(const CString& summary);

@@ -77,7 +77,9 @@ protected:
         const fs::path output = fs::path(folder()) / "program.bas";
         NoSaveHost host;
         CBuildOutputLines lines;
-        EXPECT_EQ(GenerateProgram(*doc, CString(output.string()), host, lines, DefaultGeneratorParts()), 1);
+        const int result = GenerateProgram(*doc, CString(output.string()), host, lines, DefaultGeneratorParts());
+        if (result != 1)
+            for (const CString& line : lines.Texts()) ADD_FAILURE() << line.str();
         return readFile(output);
     }
     std::string goldenProgram(const std::string& name) const
@@ -132,6 +134,10 @@ void advance(CDialog& formSetup, int action)
 TEST_F(InputGolden, InputsIntoVariablesGiveTheInputProgram)
 {
     openFixture("input");
+    // The data files the fixture's program copies to the terminal.
+    fs::create_directories(documents() / "Data");
+    std::ofstream(documents() / "Data" / "items.txt", std::ios::binary) << "A0001Apple     \r\n";
+    std::ofstream(documents() / "Data" / "stock.txt", std::ios::binary) << "  A1    12 7\r\n";
     CForm& sources = form(0);
     sources.m_Actions[0].m_bPrefix = sources.m_Actions[0].m_bSuffix = FALSE;
     sources.m_Actions[0].m_strPrefix = sources.m_Actions[0].m_strSuffix = "";
