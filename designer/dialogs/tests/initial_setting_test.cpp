@@ -161,3 +161,26 @@ TEST_F(InitialSettingTest, AVariablesLengthHasNoExtractAndKeepsIt)
 }
 
 }  // namespace
+
+namespace {
+
+// Values no list offers (a damaged or foreign project) are shown as no choice and kept.
+TEST_F(InitialSettingTest, ChoicesNoListOffersAreKept)
+{
+    Action(1).m_nInvalidLenAction = 5;
+    Action(1).m_nInitialType = 2;
+    Action(1).m_nInitialFile = 1;
+    Action(1).m_nInitialDetail = 5;
+    RunInitialSetting([&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(IDC_INITIAL_DETAIL).GetCurSel(), -1);
+        EXPECT_TRUE(shown(d, IDC_DETAIL_LIST1));
+        EXPECT_FALSE(shown(d, IDC_EXTRACT_CHECK));
+        d.GetDlgItem(IDOK).Click();
+    });
+    EXPECT_EQ(Action(1).m_nInitialDetail, 5u);
+    EXPECT_EQ(Action(1).m_nInitialFile, 1u);
+    EXPECT_EQ(Action(1).m_nInvalidLenAction, 5u);
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+}  // namespace
