@@ -118,6 +118,8 @@ TEST_F(DebugWindowTest, TheMagnifiedMapEqualsTheLcdFromTheSecondDrawingOn)
         }
         EXPECT_EQ(mismatches, 0) << "cell size " << cell;
     }
+    Debug().Resolution()->setCurrentIndex(0);
+    SaveShot(Debug(), "debug_window");
 }
 
 TEST_F(DebugWindowTest, GridHasEveryTenthLineRedAndResolutionsResizeTheMap)

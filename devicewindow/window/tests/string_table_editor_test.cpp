@@ -86,6 +86,7 @@ protected:
         CSimCorvaneDlg window(1, "prog.bas");
         window.show();
         ASSERT_TRUE(window.EditorButton()->isVisible());
+        SaveShot(window, "device_window_editor");
         QTest::mouseClick(window.EditorButton(), Qt::LeftButton);
         EXPECT_TRUE(ran_) << "the editor did not open";
     }
@@ -150,7 +151,9 @@ TEST_F(StringTableEditorTest, LoadsEditsAndSavesItsFiles)
         EXPECT_EQ(editor.SelectedItem(), 0);
 
         // Insert after IDS_HELLO: the dialog proposes the next value; the rest is renumbered.
+        SaveShot(*editor.GetWindow(), "string_table");
         items_.push_back([](CStringItemDlg& item) {
+            SaveShot(*item.GetWindow(), "string_item");
             EXPECT_EQ(item.GetDlgItem(IDC_ITEM_ID).GetWindowTextW(), "IDS_HELLO");
             EXPECT_EQ(item.GetDlgItem(IDC_ITEM_VALUE).GetWindowTextW(), "1");
             EXPECT_FALSE(item.GetDlgItem(IDC_ITEM_VALUE).IsWindowEnabled());
@@ -316,6 +319,7 @@ TEST_F(StringTableEditorTest, TraditionalChineseTextsStayBig5AndMakeABig5Font)
     WriteAll(dir_ / "ctDefine.h", "#define TOTAL_MSG\t\t1\r\n\r\n#define IDS_TITLE\t\t0\r\n");
     RunEditor("CT.txt", "ctDefine.h", [&](CStringTableDlg& editor) {
         EXPECT_EQ(editor.List()->topLevelItem(0)->text(2), QString::fromUtf8("中文"));
+        SaveShot(*editor.GetWindow(), "string_table_ct");
         items_.push_back(Type("IDS_TITLE", QString::fromUtf8("中文字")));
         editor.Command(ID_EDIT_MODIFY);
         boxes_.fileNames = {(dir_ / "CT.txt").string(), (dir_ / "ctDefine.h").string()};
