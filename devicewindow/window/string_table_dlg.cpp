@@ -1,6 +1,7 @@
 // The string-table editor's window: menu, list, and the commands on the list and its files.
 #include "devicewindow/window/string_table_dlg.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
