@@ -8,8 +8,10 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "devicewindow/window/key_buttons.h"
+#include "devicewindow/window/lcd_map_ctrl.h"
 #include "devicewindow/window/sim_corvane_dlg.h"
 #include "devicewindow/window/sim_lcd.h"
+#include "devicewindow/window/sim_lcd_map_dlg.h"
 #include "devicewindow/window/vop_button.h"
 #include "window_fixture.h"
 
@@ -61,6 +63,44 @@ TEST_F(WindowTest, PowerBootsTheRuntimeAndTheLcdShowsTheUserMenu)
 
     window.reject();
     EXPECT_EQ(TheTasks().LiveThreads(), 0);  // closing stopped the runtime's tasks
+}
+
+TEST_F(WindowTest, DebugWindowMagnifiesWhatTheRuntimeDraws)
+{
+    CSimCorvaneDlg window(0, "/tmp/no-such-program.bas");
+    window.show();
+    ASSERT_TRUE(window.RuntimeLoaded());
+    QTest::mouseClick(window.Button(kPowerControl), Qt::LeftButton);
+    QTest::mouseClick(window.Lcd(), Qt::RightButton, {}, QPoint(80, 80));
+    CLcdMapCtrl& map = *window.LcdMapDlg()->Map();
+    ASSERT_TRUE(window.LcdMapDlg()->isVisible());
+
+    // Each cell of the map against the LCD store, once the screen holds still with ink on it.
+    const auto differences = [&](const QImage& drawn, const QImage& store) {
+        int wrong = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const bool ink = store.pixel(x, y) == qRgb(0, 0, 0);
+                wrong += (drawn.pixel(x * 3 + 1, y * 3 + 1) == qRgb(0, 0, 0)) != ink;
+            }
+        }
+        return wrong;
+    };
+    int wrong = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (wrong != 0 && std::chrono::steady_clock::now() < deadline) {
+        Pump(std::chrono::milliseconds(50));
+        const QImage store = CSimLCD::StoreImage();
+        const QImage drawn = map.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int ink = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) ink += store.pixel(x, y) == qRgb(0, 0, 0);
+        }
+        if (CSimLCD::StoreImage() != store || ink < 800) continue;
+        wrong = differences(drawn, store);
+    }
+    EXPECT_EQ(wrong, 0) << "cells that differ from the LCD";
+    window.reject();
 }
 
 }  // namespace
