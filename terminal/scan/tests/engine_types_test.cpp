@@ -65,19 +65,27 @@ protected:
     }
 };
 
-TEST_F(ImagerEngine, OpensAndTakesNoDecodeFromTheSilentEngine)
+// The simulator's engine sends the window's barcode as decode data, read by the scanner task's cycle.
+TEST_F(ImagerEngine, OpensAndDecodesTheWindowsBarcodeThroughTheSimulatedEngine)
 {
     ASSERT_EQ(Scan_EngineType(), kEngineImager);
     EXPECT_EQ(fnScan_IsOpen(), 0);
     Scan_Init();
     EXPECT_EQ(fnScan_IsOpen(), 1);
-    EXPECT_EQ(fnScan_SetBarcodeData(0, "123"), 3) << "accepted, though no imager decode reads it";
-    EXPECT_EQ(Kernel_Decode(), 0);
+    EXPECT_EQ(fnScan_SetBarcodeData(0, "123"), 3);
+    EXPECT_EQ(Kernel_Decode(), 0) << "not before the scanner task has read it";
+    ImagerReadDecodeData();
+    EXPECT_EQ(Kernel_Decode(), 1);
+    EXPECT_EQ(CodeBuf(), "123");
+    EXPECT_EQ(CodeName(), "Code 128");
+    EXPECT_EQ(Kernel_Decode(), 0) << "once";
     char version[24] = {};
     EXPECT_EQ(Scan_GetVersion(version), 1);
     EXPECT_STREQ(version, "PAABLS00-004-R02   F S");
     Scan_ConfigStart();
-    EXPECT_EQ(Scan_GetVersion(version), 0) << "in config mode the engine is asked and does not answer";
+    std::memset(version, 0, sizeof version);
+    EXPECT_EQ(Scan_GetVersion(version), 1) << "in config mode the engine is asked";
+    EXPECT_STREQ(version, "PAABLS00-004-R02FS");
     Scan_ConfigEnd();
     EXPECT_EQ(Scan_IsOpened(), 1) << "started: config end keeps it open";
     Scan_Halt();

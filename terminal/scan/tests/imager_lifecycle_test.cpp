@@ -10,8 +10,6 @@ namespace {
 
 std::vector<BYTE> V(std::span<const BYTE> bytes) { return {bytes.begin(), bytes.end()}; }
 
-BYTE Opcode(const std::vector<BYTE>& packet) { return packet[1]; }
-
 TEST_F(ImagerDriver, OpeningPowersUpDisablesPushesTheRecordAndEnables)
 {
     engine->ReplyToNextPackets({ScriptedImagerEngine::Ack(), ScriptedImagerEngine::Ack(), ScriptedImagerEngine::Ack(),

@@ -51,7 +51,9 @@ TEST_F(ImagerParams, WritesAreCheckedAgainstEachSettingsValues)
         const IMAGER_PARAM* entry = Imager_FindParam(c.group, c.param);
         const std::int32_t before = entry ? Word(c.group, c.param) : 0;
         EXPECT_EQ(SetByte(c.group, c.param, c.value), c.accepted);
-        if (entry) EXPECT_EQ(Word(c.group, c.param), c.accepted ? c.value : before);
+        if (entry) {
+            EXPECT_EQ(Word(c.group, c.param), c.accepted ? c.value : before);
+        }
     }
 }
 
@@ -112,8 +114,9 @@ TEST_F(ImagerParams, FactoryValuesAndTheReadRateTestDefaults)
     std::memset(reinterpret_cast<BYTE*>(&expected) + beep.offset, 0, 4);
     EXPECT_EQ(std::memcmp(&expected, &test, sizeof test), 0) << "only the beep differs";
     for (const IMAGER_PARAM& entry : Imager_ParamTable())
-        if (entry.kind != ImagerValueKind::kText)
+        if (entry.kind != ImagerValueKind::kText) {
             EXPECT_TRUE(Imager_ValueAccepted(entry, Imager_Word(normal, entry))) << int(entry.group) << "," << int(entry.param);
+        }
 }
 
 TEST_F(ImagerParams, PacketOneCarriesTheCodeIdFirstThenTheRecordInOffsetOrder)
