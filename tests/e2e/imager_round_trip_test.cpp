@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,23 +30,26 @@ std::vector<std::string> BlockLines(CDravikDoc& doc)
 }
 
 // What the program's statements do with the block's lines: READER_SENDCMD_2D reads the first
-// five characters of the value as a decimal number and hands its bytes over, low byte first.
+// five characters of the value as a signed decimal number and hands its bytes over, low byte first.
 // The program's own run of them is the journey's.
 void RunBlock(const std::vector<std::string>& lines)
 {
-    static const std::regex send(R"re(Temp1%=READER_SENDCMD_2D\((\d+), (\d+), "(-?\d+)"\))re");
     for (const std::string& line : lines) {
-        std::smatch m;
+        int group = 0, param = 0, consumed = 0;
+        char value[16] = {};
+        const bool isSend = std::sscanf(line.c_str(), "Temp1%%=READER_SENDCMD_2D(%d, %d, \"%15[-0-9]\")%n", &group,
+                                        &param, value, &consumed) == 3 &&
+                            consumed == static_cast<int>(line.size());
         if (line == "READER_CONFIG_START") {
             Scan_ConfigStart();
         } else if (line == "READER_CONFIG_END") {
             Scan_ConfigEnd();
-        } else if (std::regex_match(line, m, send)) {
-            const std::string text = m[3].str().substr(0, 5);
-            const auto number = static_cast<std::uint32_t>(bas_parse_decimal(text.c_str(), static_cast<int>(text.size())));
+        } else if (isSend) {
+            const std::string text = std::string(value).substr(0, 5);
+            const auto number = static_cast<std::uint32_t>(bas_parse_signed_decimal(text.c_str(), static_cast<int>(text.size())));
             char bytes[8] = {};
             for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(number >> (8 * i));
-            Kernel_SCAN_SendCommand(std::stoi(m[1]), std::stoi(m[2]), bytes);
+            Kernel_SCAN_SendCommand(group, param, bytes);
         } else {
             ADD_FAILURE() << "not a 2D reader block line: " << line;
         }

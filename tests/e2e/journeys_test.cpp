@@ -218,6 +218,7 @@ TEST_F(JourneyTest, TwoDReaderSettingsReadBackAndAScanArrivesThroughTheImager)
                    "PRINT \"TIMEOUT=\" + STR$(ASC(READER_QUERY$(7,17)))\r\n"
                    "PRINT \"TRIGGER=\" + STR$(ASC(READER_QUERY$(7,20)))\r\n"
                    "PRINT \"SUPPLEMENT=\" + READER_QUERY$(35,7)\r\n"
+                   "PRINT \"SECOND=\" + READER_QUERY$(35,8)\r\n"
                    "PRINT \"TYPE=\" + STR$(GET_READER_TYPE)\r\n"
                    "WHILE INKEY$ = \"\"\r\nWEND\r\nCLS\r\n");
     journey.SetProgramText(program);

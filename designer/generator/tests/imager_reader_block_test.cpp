@@ -62,9 +62,16 @@ TEST(ImagerReaderBlock, OnlyTheTwoDReaderWritesTheBlock)
         CDravikDoc doc;
         doc.m_nReaderType = readerType;
         AddForm(doc, 1);
+        doc.m_strProjectName = "DEMO";
         doc.m_nStartForm = 1;
-        GeneratorParts parts = DefaultGeneratorParts();
-        parts.buildProjectFont = nullptr;  // no font needed here
+        // The designer's reader blocks; the form routine is not this test's business.
+        GeneratorParts parts;
+        parts.ccdReaderBlock = DefaultGeneratorParts().ccdReaderBlock;
+        parts.imagerReaderBlock = DefaultGeneratorParts().imagerReaderBlock;
+        parts.formRoutine = [](CForm& form, ProgramWriter& out, BuildContext&) {
+            out.LineF("SUB FN_DRAVIK%u", form.m_nId);
+            out.Line("END SUB");
+        };
         BuildRun run = Build(doc, parts);
         ASSERT_EQ(run.result, 1);
         EXPECT_EQ(CountLine(run.program, "Temp1%=READER_SENDCMD_2D(68, 3, \"6\")"), readerType == 2 ? 1 : 0);
