@@ -205,6 +205,9 @@ void Imager_Init()
         Imager_ScanEnable();
     }
     state.started = 1;
+    // An open engine is read by the scanner task, as the CCD's is; without it no decode would
+    // ever arrive unless a configuration ended after the opening.
+    Task_CreateScanner();
 }
 
 void Imager_Halt()

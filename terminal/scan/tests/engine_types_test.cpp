@@ -1,5 +1,7 @@
 // Dispatch by engine type, and the code names that set code type and code ID.
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "terminal/scan/code_types.h"
 #include "scan_fixture.h"
@@ -65,7 +67,8 @@ protected:
     }
 };
 
-// The simulator's engine sends the window's barcode as decode data, read by the scanner task's cycle.
+// The simulator's engine sends the window's barcode as decode data, read by the scanner task that
+// opening the engine starts.
 TEST_F(ImagerEngine, OpensAndDecodesTheWindowsBarcodeThroughTheSimulatedEngine)
 {
     ASSERT_EQ(Scan_EngineType(), kEngineImager);
@@ -73,9 +76,12 @@ TEST_F(ImagerEngine, OpensAndDecodesTheWindowsBarcodeThroughTheSimulatedEngine)
     Scan_Init();
     EXPECT_EQ(fnScan_IsOpen(), 1);
     EXPECT_EQ(fnScan_SetBarcodeData(0, "123"), 3);
-    EXPECT_EQ(Kernel_Decode(), 0) << "not before the scanner task has read it";
-    ImagerReadDecodeData();
-    EXPECT_EQ(Kernel_Decode(), 1);
+    int decoded = 0;
+    for (int i = 0; i < 200 && decoded == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        decoded = Kernel_Decode();
+    }
+    EXPECT_EQ(decoded, 1);
     EXPECT_EQ(CodeBuf(), "123");
     EXPECT_EQ(CodeName(), "Code 128");
     EXPECT_EQ(Kernel_Decode(), 0) << "once";
