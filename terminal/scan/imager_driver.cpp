@@ -31,13 +31,7 @@ struct ImagerRecordPointers {
 
 ImagerRecordPointers records;
 
-void ResetImager()
-{
-    records = {};
-    ImagerPort_Attach(nullptr);
-    Imager_SimulatedEngine().Reset();
-}
-const KernelResetRegistrar resetImagerRecords{&ResetImager};
+const KernelResetRegistrar resetImagerDriver{&ImagerDriver_ResetGlobals};
 
 constexpr DWORD kFastBaud = 460800;
 constexpr DWORD kSlowBaud = 9600;
@@ -139,6 +133,13 @@ void ResetStep(const std::array<BYTE, N>& packet, unsigned replyMs)
 }
 
 }  // namespace
+
+void ImagerDriver_ResetGlobals()
+{
+    records = {};
+    ImagerPort_Attach(nullptr);
+    Imager_SimulatedEngine().Reset();
+}
 
 void Imager_SetRecordPointers(IMAGER_SETTING* live, IMAGER_SETTING* edit) { records = {live, edit}; }
 

@@ -30,3 +30,5 @@ void Imager_PowerUp();
 void Imager_Reset(int test);
 int Imager_ResetDefaults();
 void ImagerReadDecodeData();
+// Record pointers unbound, the simulated engine back on the channel and powered down.
+void ImagerDriver_ResetGlobals();
