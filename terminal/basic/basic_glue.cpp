@@ -123,6 +123,12 @@ int bas_parse_decimal(const char* text, int n)
     return value;
 }
 
+int bas_parse_signed_decimal(const char* text, int n)
+{
+    if (n > 0 && text[0] == '-') return -bas_parse_decimal(text + 1, n - 1);
+    return bas_parse_decimal(text, n);
+}
+
 void bas_set_file_error(int code) { *File_ErrorWord() = code; }
 
 void bas_wait_key()

@@ -9,6 +9,7 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/screen_text.h"
+#include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -34,8 +35,9 @@ HeadlessTerminal::~HeadlessTerminal()
     mimbrel::TheDevice().RemoveObserver(this);
 }
 
-void HeadlessTerminal::Boot(const std::string& programPath)
+void HeadlessTerminal::Boot(const std::string& programPath, char engine)
 {
+    Ident_FitScannerEngine(engine);
     mimbrel::Device& device = mimbrel::TheDevice();
     device.Construct(1, programPath);
     mimbrel::TheTasks().InitTaskTable();

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tervane-run [--program FILE.bas] [--script FILE] [--pc-dir DIR] [--timeout-ms N] "
-    "[--screen text|pbm] [--dump-volume C|D|E=IMAGE]...\n";
+    "[--screen text|pbm] [--engine ccd|imager] [--dump-volume C|D|E=IMAGE]...\n";
 constexpr int kExitFailure = 1;
 constexpr int kExitTimeout = 2;
 
@@ -34,6 +34,7 @@ struct Options {
     std::string pcDir;
     int timeoutMs = 10000;
     std::string screen = "pbm";
+    char engine = '0';  // the scanner engine fitted to the board
     std::vector<std::pair<int, std::string>> dumps;  // volume, image file
 };
 
@@ -61,6 +62,13 @@ bool Parse(int argc, char** argv, Options& options, std::string& error)
         else if (arg == "--script") options.script = value;
         else if (arg == "--pc-dir") options.pcDir = value;
         else if (arg == "--screen") options.screen = value;
+        else if (arg == "--engine") {
+            if (value != "ccd" && value != "imager") {
+                error = "--engine is ccd or imager";
+                return false;
+            }
+            options.engine = value == "imager" ? '2' : '0';
+        }
         else if (arg == "--dump-volume") {
             if (!ParseDump(value, options.dumps)) {
                 error = "--dump-volume needs C=FILE, D=FILE or E=FILE";
@@ -131,7 +139,7 @@ int main(int argc, char** argv)
     std::string screen;
     {
         HeadlessTerminal terminal;
-        terminal.Boot(options.program);
+        terminal.Boot(options.program, options.engine);
         const ScriptResult result = RunScript(terminal, script, deadline);
         if (!result.ok) {
             std::fprintf(stderr, "tervane-run: %s\n", result.error.c_str());
