@@ -50,6 +50,10 @@ TEST_F(Decoders, EverySymbologyReadsItsRenderedBarcodes)
         {"UK-Plessey", 21, "1F2A3", false, {"1F2A3", "UK-Plessey"}},
         {"Telepen", 22, "123456", false, {"123456", "Telepen"}},
         {"Ita. Pharmacy", 32, "01234567", false, {"012345676", "Ita. Pharmacy"}},
+        {"RSS-14", 29, "2001234567890", false, {"0120012345678909", "RSS-14"}},
+        {"RSS-14", 29, "0199999999999997", false, {"0199999999999997", "RSS-14"}},
+        {"RSS limited", 30, "1501234567890", false, {"0115012345678907", "RSS limited"}},
+        {"RSS limited", 30, "0000000000000", false, {"0100000000000000", "RSS limited"}},
     };
     for (const Sample& sample : samples) {
         Set(sample.group, 1, 1);
@@ -122,6 +126,10 @@ TEST_F(Decoders, FollowTheirSettings)
         {"add-on not asked for", {}, "EAN-13", "4006381333931+12", false, {"4006381333931", "EAN-13"}},
         {"Code-128 UCC/EAN", {{13, 10, 1}}, "Code-128", "]C10112345678901231\x1d" "10AB", false, {"]C10112345678901231\x1d" "10AB", "Code-128"}},
         {"Code-128 standard drops the leading FNC1", {}, "Code-128", "]C1011234", false, {"011234", "Code-128"}},
+        {"RSS-14 as UCC/EAN-128", {{29, 1, 1}, {29, 11, 1}}, "RSS-14", "2001234567890", false, {"]C10120012345678909", "RSS-14"}},
+        {"RSS-14 cuts the AI", {{29, 1, 1}, {29, 6, 2}}, "RSS-14", "2001234567890", false, {"20012345678909", "RSS-14"}},
+        {"RSS-14 off", {}, "RSS-14", "2001234567890", false, {}},
+        {"RSS Limited as UCC/EAN-128", {{30, 1, 1}, {30, 11, 1}}, "RSS limited", "0987654321012", false, {"]C10109876543210128", "RSS limited"}},
     };
     for (const SettingCase& c : cases) {
         Terminal_StopAndReset();
@@ -130,6 +138,42 @@ TEST_F(Decoders, FollowTheirSettings)
         const Modules modules = Render(c.symbology, c.text, c.withCheck);
         EXPECT_EQ(DecodeModules(modules), c.read) << c.name;
     }
+}
+
+// Symbols as the published symbology tables lay them out (modules from the guard bar on): the
+// decoders read them and the renderers draw the same.
+TEST_F(Decoders, RssReadsSymbolsOfThePublishedTables)
+{
+    struct Published {
+        const char* symbology;
+        int group;
+        const char* gtin;
+        Modules modules;
+    };
+    const Published symbols[] = {
+        {"RSS-14", 29, "2001234567890",
+         {1, 1, 1, 3, 3, 1, 1, 5, 1, 2, 7, 4, 1, 1, 1, 2, 2, 1, 2, 1, 5, 1, 2, 5, 1, 2, 1, 1, 1, 2, 1, 1, 2, 8, 3, 3,
+          2, 1, 2, 1, 2, 3, 2, 1, 1}},
+        {"RSS limited", 30, "0987654321012",
+         {1, 1, 1, 5, 2, 2, 3, 1, 2, 1, 1, 2, 3, 1, 1, 2, 1, 1, 1, 1, 2, 1, 2, 1, 1, 2, 1, 1, 1, 1, 5, 4, 1, 1, 1, 1,
+          2, 1, 3, 2, 2, 1, 1, 1, 1}},
+    };
+    for (const Published& symbol : symbols) {
+        Set(symbol.group, 1, 1);
+        EXPECT_EQ(Render(symbol.symbology, symbol.gtin), symbol.modules) << symbol.symbology;
+        const Read read = DecodeModules(symbol.modules);
+        EXPECT_EQ(read.text.substr(2, 13), symbol.gtin) << symbol.symbology;
+        EXPECT_EQ(read.name, symbol.symbology);
+    }
+}
+
+TEST_F(Decoders, RssRenderersRefuseWhatTheSymbolCannotCarry)
+{
+    std::string error;
+    EXPECT_FALSE(Render_Rss14("20012345678900", false, error)) << "wrong check digit";
+    EXPECT_FALSE(Render_Rss14("12345", false, error));
+    EXPECT_FALSE(Render_RssLimited("2001234567890", false, error)) << "Limited carries indicator digits 0 and 1";
+    EXPECT_NE(error.find("0 or 1"), std::string::npos) << error;
 }
 
 TEST_F(Decoders, AimModifierFollowsTheCheckMode)

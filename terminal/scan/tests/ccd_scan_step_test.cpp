@@ -179,10 +179,33 @@ TEST(CcdScanLineCommand, AProgramReadsScanLinesWithTheirCodeNamesAndTypes)
     std::istringstream bad("scanline RSS-14 0123\n");
     const ScriptResult refused = RunScript(terminal, bad, std::chrono::steady_clock::now() + std::chrono::seconds(5));
     EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.error.find("not decoded by this reader"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.find("RSS-14 takes a GTIN"), std::string::npos) << refused.error;
     std::istringstream unknown("scanline QR 0123\n");
     EXPECT_NE(RunScript(terminal, unknown, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error.find("no symbology"),
               std::string::npos);
+    terminal.Shutdown();
+    std::filesystem::remove_all(dir);
+}
+
+// The RSS codes read by a program, each scan line drawn by the script command.
+TEST(CcdScanLineCommand, AProgramReadsRssScanLines)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("ccd_rss_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto program = dir / "rss.bas";
+    std::ofstream(program) << "READER_CONFIG_START\nFOR G% = 29 TO 31\nT% = READER_SENDCMD(G%, 1, CHR$(1))\nNEXT\n"
+                              "READER_CONFIG_END\nENABLE READER(1)\nPRINT \"SCAN\"\nWHILE 1\nK$ = INKEY$\n"
+                              "IF DECODE <> 0 THEN\nCLS\nPRINT GET_READER_DATA$(1,4)\nPRINT GET_READER_DATA$(1,1)\n"
+                              "END IF\nWEND\n";
+    HeadlessTerminal terminal;
+    terminal.Boot(program.string());
+    std::istringstream script(
+        "until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\nuntil SCAN\n"
+        "scanline RSS-14 2001234567890\nuntil 0120012345678909\n"
+        "scanline rss-limited 1501234567890\nuntil 0115012345678907\n");
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    EXPECT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
+    EXPECT_TRUE(terminal.ScreenHasRow("RSS limited")) << terminal.ScreenDump();
     terminal.Shutdown();
     std::filesystem::remove_all(dir);
 }
