@@ -54,6 +54,11 @@ TEST_F(Decoders, EverySymbologyReadsItsRenderedBarcodes)
         {"RSS-14", 29, "0199999999999997", false, {"0199999999999997", "RSS-14"}},
         {"RSS limited", 30, "1501234567890", false, {"0115012345678907", "RSS limited"}},
         {"RSS limited", 30, "0000000000000", false, {"0100000000000000", "RSS limited"}},
+        {"RSS expanded", 31, "(10)1", false, {"101", "RSS expanded"}},
+        {"RSS expanded", 31, "(01)98898765432106(10)ABC-123/x(21)12", false,
+         {"0198898765432106" "10ABC-123/x\x1d" "2112", "RSS expanded"}},
+        {"RSS expanded", 31, "(90)Lot 7: 50% off!(91)xyz", false,
+         {"90Lot 7: 50% off!\x1d" "91xyz", "RSS expanded"}},
     };
     for (const Sample& sample : samples) {
         Set(sample.group, 1, 1);
@@ -165,6 +170,50 @@ TEST_F(Decoders, RssReadsSymbolsOfThePublishedTables)
         EXPECT_EQ(read.text.substr(2, 13), symbol.gtin) << symbol.symbology;
         EXPECT_EQ(read.name, symbol.symbology);
     }
+
+    // RSS Expanded in each way of packing its data: compressed GTIN with weights, prices and
+    // dates, and the general modes.
+    struct Expanded {
+        const char* elementString;
+        Modules modules;
+    };
+    const Expanded expanded[] = {
+        {"0198898765432106320201234515991231",
+         {1, 2, 1, 4, 2, 3, 2, 1, 2, 1, 8, 4, 1, 1, 3, 4, 2, 2, 1, 1, 1, 3, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 3, 1, 2, 5, 1, 2, 1, 2, 1, 3,
+          4, 2, 1, 1, 2, 3, 1, 1, 8, 2, 3, 3, 2, 1, 4, 1, 1, 4, 1, 1, 1}},
+        {"01988987654321063103001750",
+         {1, 1, 1, 2, 3, 5, 1, 2, 2, 1, 8, 4, 1, 1, 1, 3, 1, 2, 3, 4, 2, 1, 2, 1, 5, 1, 2, 3, 1, 2, 1, 1, 4,
+          6, 3, 1, 4, 1, 1, 2, 2, 3, 3, 1, 2, 2, 5, 3, 1, 2, 1, 3, 6, 4, 1, 1, 1, 1, 2, 4, 1, 2, 5, 1, 1}},
+        {"019889876543210639221234",
+         {1, 2, 1, 1, 1, 3, 1, 4, 4, 1, 8, 4, 1, 1, 2, 5, 2, 1, 2, 2, 1, 2, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 1, 1, 2, 4, 1, 1, 5, 2, 1, 3,
+          2, 5, 1, 1, 2, 2, 1, 1, 8, 2, 3, 1, 1}},
+        {"019889876543210639329781234",
+         {1, 3, 2, 1, 2, 4, 1, 2, 2, 1, 8, 4, 1, 1, 1, 1, 2, 5, 1, 2, 3, 2, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 4, 3, 1, 1, 2, 1, 4, 1, 1, 2,
+          5, 3, 1, 1, 3, 1, 1, 1, 8, 2, 3, 3, 2, 1, 4, 2, 1, 1, 3, 1, 1}},
+        {"0198898765432106310200175011100312",
+         {1, 3, 1, 1, 2, 1, 3, 5, 1, 1, 8, 4, 1, 1, 3, 1, 2, 3, 1, 4, 1, 2, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 4, 2, 1, 5, 1, 1, 1, 2, 1, 1,
+          1, 2, 3, 1, 5, 3, 1, 1, 8, 2, 3, 6, 1, 1, 1, 2, 1, 2, 3, 1, 1}},
+        {"010001234567890510ABC-123/x\x1d" "2112",
+         {1, 2, 2, 1, 1, 1, 1, 4, 5, 1, 8, 4, 1, 1, 2, 2, 2, 4, 1, 1, 4, 1, 1, 1, 4, 2, 2, 1, 5, 1, 1, 1, 5,
+          6, 2, 3, 1, 1, 2, 4, 2, 1, 3, 3, 4, 1, 2, 1, 1, 1, 4, 3, 6, 4, 1, 1, 3, 3, 2, 2, 1, 4, 1, 1, 1, 2,
+          3, 1, 6, 1, 2, 1, 1, 1, 8, 2, 3, 1, 4, 2, 4, 3, 1, 1, 1, 1, 5, 2, 1, 1, 2, 4, 1, 2, 6, 5, 1, 1, 1,
+          4, 3, 2, 2, 1, 1, 3, 1, 1, 3, 3, 2, 3, 2, 2, 1, 1, 9, 2, 2, 2, 2, 2, 2, 4, 1, 1, 3, 3, 2, 1, 5, 2,
+          1, 2, 1, 2, 2, 9, 1, 5, 1}},
+        {"101",
+         {1, 2, 1, 1, 2, 5, 1, 4, 1, 1, 8, 4, 1, 1, 1, 3, 1, 7, 1, 1, 2, 1, 2, 1, 5, 1, 1, 1, 2, 4, 1, 1, 4,
+          8, 1, 1, 1, 1, 5, 4, 1, 1, 3, 1, 1}},
+    };
+    Set(31, 1, 1);
+    for (const Expanded& symbol : expanded) {
+        EXPECT_EQ(DecodeModules(symbol.modules).text, symbol.elementString);
+        const Modules backward(symbol.modules.rbegin(), symbol.modules.rend());
+        EXPECT_EQ(DecodeModules(backward, 12, 0.1, 3).text, symbol.elementString);
+    }
+    EXPECT_EQ(Render("RSS expanded", "(10)1"), expanded[std::size(expanded) - 1].modules);
 }
 
 TEST_F(Decoders, RssRenderersRefuseWhatTheSymbolCannotCarry)
