@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "terminal/kernel/boot/sys_delay.h"
 #include "terminal/scan/ccd_capture.h"
 #include "terminal/scan/ccd_decode_output.h"
 #include "terminal/scan/symbologies/element_widths.h"
@@ -23,6 +24,8 @@ constexpr int kCheckModulus = 211;
 constexpr int kMaxSymbolCharacters = 22;
 constexpr int kMaxLinesWithoutProgress = 30;
 constexpr std::initializer_list<int> kFurtherLinePasses = {1, 6, 7, 8};
+constexpr int kLineWaits = 10;
+constexpr unsigned kLineWaitMs = 10;
 
 constexpr ccd::RssGroup kGroups[] = {
     {0, 12, 7, 87, 4}, {348, 10, 5, 52, 20}, {1388, 8, 4, 30, 52}, {2948, 6, 3, 10, 104}, {3988, 4, 1, 1, 204},
@@ -182,6 +185,9 @@ std::optional<std::string> CompleteFromFurtherLines(Assembly& assembly, bool& no
     std::array<BYTE, kCcdMaxWidths + 1> widths{};
     std::array<BYTE, kCcdMaxWidths + 1> reversed{};
     for (int idle = 0; idle < kMaxLinesWithoutProgress;) {
+        // The reader delivers lines one after another; one that does not come within a few
+        // capture periods is not coming.
+        for (int wait = 0; wait < kLineWaits && !Ccd_LineWaiting(); ++wait) Kernel_SysDelay(kLineWaitMs);
         if (!Ccd_TakeLine()) {
             noFurtherLine = true;
             return std::nullopt;
