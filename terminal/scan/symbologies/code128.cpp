@@ -32,11 +32,28 @@ std::optional<std::string> TextOf(const std::vector<int>& values, int start, boo
     Set set = start == kStartA ? Set::kA : start == kStartB ? Set::kB : Set::kC;
     std::string text;
     bool shifted = false;
-    bool extended = false;  // FNC4: the next character is in the upper half
+    // FNC4 puts the next character in the upper half; two in a row latch the upper half until two
+    // more, and while latched a single one puts the next character in the lower half.
+    bool extendNext = false;
+    bool latched = false;
+    bool lastWasFnc4 = false;
     for (size_t i = 0; i < values.size(); ++i) {
         const int v = values[i];
         const Set current = shifted ? (set == Set::kA ? Set::kB : Set::kA) : set;
         shifted = false;
+        const bool fnc4 = (current == Set::kA && v == 101) || (current == Set::kB && v == 100);
+        if (fnc4) {
+            if (lastWasFnc4) {
+                latched = !latched;
+                extendNext = false;
+                lastWasFnc4 = false;
+            } else {
+                extendNext = true;
+                lastWasFnc4 = true;
+            }
+            continue;
+        }
+        lastWasFnc4 = false;
         if (v == kFnc1) {
             if (i == 0) {
                 if (uccEan) text += kUccEanMarker;
@@ -63,17 +80,13 @@ std::optional<std::string> TextOf(const std::vector<int>& values, int start, boo
             set = Set::kC;
             continue;
         }
-        if ((current == Set::kA && v == 101) || (current == Set::kB && v == 100)) {
-            extended = true;
-            continue;
-        }
         if (v == 100 || v == 101) {
             set = v == 100 ? Set::kB : Set::kA;
             continue;
         }
         int c = current == Set::kA ? (v < 64 ? v + 32 : v - 64) : v + 32;
-        if (extended) c += 128;
-        extended = false;
+        if (latched != extendNext) c += 128;
+        extendNext = false;
         text += static_cast<char>(c);
     }
     return text;
@@ -126,9 +139,17 @@ std::optional<Modules> Render_Code128(std::string_view text, bool /*withCheck: a
     Set set = digitRun(0) >= 4 && digitRun(0) % 2 == 0 ? Set::kC : Set::kB;
     values.push_back(set == Set::kC ? kStartC : kStartB);
     if (uccEan) values.push_back(kFnc1);
+    auto runOf = [&](size_t from, bool high) {
+        size_t k = from;
+        while (k < text.size() && (static_cast<unsigned char>(text[k]) >= 128) == high) ++k;
+        return k - from;
+    };
+    bool latched = false;  // the upper half latched by two FNC4
     for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (uccEan && c == kGroupSeparator) {
+        const unsigned char given = static_cast<unsigned char>(text[i]);
+        const bool high = given >= 128;
+        const unsigned char c = high ? static_cast<unsigned char>(given - 128) : given;
+        if (uccEan && given == kGroupSeparator) {
             values.push_back(kFnc1);
             ++i;
             continue;
@@ -147,16 +168,21 @@ std::optional<Modules> Render_Code128(std::string_view text, bool /*withCheck: a
             values.push_back(100);  // to set B
             set = Set::kB;
         }
-        if (c >= 128) {
-            error = "Code-128 is rendered here for characters 0 to 127";
-            return std::nullopt;
-        }
         if (c < 32 && set != Set::kA) {
             values.push_back(101);
             set = Set::kA;
         } else if (c >= 96 && set == Set::kA) {
             values.push_back(100);
             set = Set::kB;
+        }
+        if (high != latched) {
+            const int fnc4 = set == Set::kA ? 101 : 100;
+            values.push_back(fnc4);
+            // A run of four or more latches (or unlatches) the upper half.
+            if (runOf(i, high) >= 4) {
+                values.push_back(fnc4);
+                latched = high;
+            }
         }
         values.push_back(set == Set::kA ? (c < 32 ? c + 64 : c - 32) : c - 32);
         ++i;

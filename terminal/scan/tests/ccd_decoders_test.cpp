@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "terminal/scan/symbologies/code128_patterns.h"
+
 namespace {
 
 using Decoders = CcdDecoding;
@@ -223,6 +225,28 @@ TEST_F(Decoders, RssRenderersRefuseWhatTheSymbolCannotCarry)
     EXPECT_FALSE(Render_Rss14("12345", false, error));
     EXPECT_FALSE(Render_RssLimited("2001234567890", false, error)) << "Limited carries indicator digits 0 and 1";
     EXPECT_NE(error.find("0 or 1"), std::string::npos) << error;
+}
+
+// FNC4: one puts the next character in the upper half, two in a row latch it until two more,
+// and while latched one puts the next character back in the lower half.
+TEST_F(Decoders, Code128Fnc4ReachesTheUpperHalf)
+{
+    // Start B, FNC4 FNC4, A, B, FNC4, C, FNC4 FNC4, D, FNC4, E.
+    std::vector<int> values = {104, 100, 100, 33, 34, 100, 35, 100, 100, 36, 100, 37};
+    int sum = values[0];
+    for (size_t i = 1; i < values.size(); ++i) sum += values[i] * static_cast<int>(i);
+    values.push_back(sum % 103);
+    values.push_back(106);
+    Modules modules;
+    for (int v : values)
+        for (BYTE m : ccd::kCode128Patterns[static_cast<size_t>(v)]) modules.push_back(m);
+    modules.push_back(2);
+    EXPECT_EQ(DecodeModules(modules).text, "\xC1\xC2" "CD\xC5");
+
+    const std::string text = "\xC4\xD6\xDC\xE9\xF1 ok \xB0 12345678 \xE0\xE1\xE2\xE3x";
+    const Modules rendered = Render("Code-128", text);
+    EXPECT_EQ(DecodeModules(rendered).text, text);
+    EXPECT_EQ(DecodeModules(Modules(rendered.rbegin(), rendered.rend()), 12, 0.1, 2).text, text);
 }
 
 TEST_F(Decoders, AimModifierFollowsTheCheckMode)
