@@ -5,6 +5,7 @@
 #include "terminal/kernel/storage/bios_setting.h"
 #include "terminal/scan/ccd_decode_output.h"
 #include "terminal/scan/symbologies/code128_patterns.h"
+#include "terminal/scan/symbologies/ean_upc.h"
 #include "terminal/scan/symbologies/element_widths.h"
 #include "terminal/scan/symbologies/symbologies.h"
 
@@ -94,37 +95,69 @@ std::optional<std::string> TextOf(const std::vector<int>& values, int start, boo
 
 }  // namespace
 
-int Decode_Code128(const BYTE* widths, int n)
+namespace {
+
+struct Symbol {
+    int start = 0;
+    std::vector<int> values;  // the data values, the check value verified and removed
+};
+
+// The symbol whose start character is at widths[0], with the quiet zone before it checked
+// when asked; nothing when it does not read.
+std::optional<Symbol> ReadSymbol(const BYTE* widths, int n, bool quietBefore)
 {
-    if (n < 3 * kElements + 7) return kCcdNotFound;
-    const int start = ReadValue(widths);
-    if (start < kStartA || start > kStartC) return kCcdNotFound;
+    if (n < 3 * kElements + 7) return std::nullopt;
+    Symbol symbol;
+    symbol.start = ReadValue(widths);
+    if (symbol.start < kStartA || symbol.start > kStartC) return std::nullopt;
     const int module = ccd::Sum(widths, kElements) / kModules;
-    if (!Ccd_IsQuiet(widths[-1], 5 * module)) return kCcdNotFound;
-    std::vector<int> values;
+    if (quietBefore && !Ccd_IsQuiet(widths[-1], 5 * module)) return std::nullopt;
+    std::vector<int>& values = symbol.values;
     int at = kElements;
     for (;;) {
-        if (at + kElements + 1 > n) return kCcdNotFound;
+        if (at + kElements + 1 > n) return std::nullopt;
         const int v = ReadValue(widths + at);
-        if (v < 0 || (v >= kStartA && v != kStop)) return kCcdNotFound;
+        if (v < 0 || (v >= kStartA && v != kStop)) return std::nullopt;
         if (v == kStop) break;
         values.push_back(v);
         at += kElements;
     }
     // The stop's closing bar of two modules, then quiet.
     const int closing = ccd::Tenths(widths[at + kElements] * kModules, ccd::Sum(widths + at, kElements));
-    if (closing < 14 || closing > 26 || !Ccd_IsQuiet(widths[at + kElements + 1], 5 * module)) return kCcdNotFound;
-    if (values.size() < 2) return kCcdNotFound;
+    if (closing < 14 || closing > 26 || !Ccd_IsQuiet(widths[at + kElements + 1], 5 * module)) return std::nullopt;
+    if (values.size() < 2) return std::nullopt;
     // The check value is always verified: it has no character of its own to send.
-    int sum = start;
+    int sum = symbol.start;
     for (size_t i = 0; i + 1 < values.size(); ++i) sum += values[i] * static_cast<int>(i + 1);
-    if (sum % 103 != values.back()) return kCcdNotFound;
+    if (sum % 103 != values.back()) return std::nullopt;
     values.pop_back();
+    return symbol;
+}
+
+}  // namespace
+
+int Decode_Code128(const BYTE* widths, int n)
+{
+    const auto symbol = ReadSymbol(widths, n, true);
+    if (!symbol) return kCcdNotFound;
     const bool uccEan = Ccd_Symbology(kGroup).extras[kFormatByte] == 1;
-    const auto text = TextOf(values, start, uccEan);
+    const auto text = TextOf(symbol->values, symbol->start, uccEan);
     if (!text || text->empty()) return kCcdNotFound;
     return Ccd_Emit(kGroup, *text, uccEan && text->starts_with(kUccEanMarker) ? '1' : 0);
 }
+
+namespace ccd {
+
+std::optional<std::string> ReadUccEan128(const BYTE* widths, int n)
+{
+    const auto symbol = ReadSymbol(widths, n, false);
+    if (!symbol || symbol->values.front() != kFnc1) return std::nullopt;
+    auto text = TextOf(symbol->values, symbol->start, false);
+    if (!text || text->empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace ccd
 
 std::optional<Modules> Render_Code128(std::string_view text, bool /*withCheck: always carried*/, std::string& error)
 {
