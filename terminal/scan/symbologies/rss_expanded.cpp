@@ -217,8 +217,9 @@ int Decode_RssExpanded(const BYTE* widths, int n)
     std::array<BYTE, kCcdMaxWidths + 2> reversed{};
     Ccd_ReverseWidths(reversed.data(), widths - 1, n + 1);
     backward.Add(reversed.data() + 1, n);
-    // The whole line has been looked at: no other start of it holds more.
-    if (forward.Empty() && backward.Empty()) return kCcdTryNext;
+    // The whole line has been looked at: no later start holds more, unless the dispatch steps
+    // one element at a time for inverted images, where the next start sees the colours swapped.
+    if (forward.Empty() && backward.Empty()) return Ccd_InvertImage() ? kCcdNotFound : kCcdTryNext;
     Assembly& assembly = backward.Known() > forward.Known() ? backward : forward;
     auto text = assembly.Complete();
     if (!text) {
