@@ -9,7 +9,7 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/screen_text.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/volume_image.h"

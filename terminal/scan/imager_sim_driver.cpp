@@ -3,7 +3,7 @@
 // the driver's state words (opened, started, config mode, scan enabled) follow its life cycle.
 #include <cstring>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/scan/imager_driver.h"
@@ -21,7 +21,6 @@ struct ImagerRecordPointers {
 ImagerRecordPointers records;
 
 void ResetImagerRecords() { records = {}; }
-const KernelResetRegistrar resetImagerRecords{&ResetImagerRecords};
 
 void PowerUp() { Scan_State().imagerScanEnabled = 1; }
 
@@ -134,4 +133,9 @@ void ImagerReadDecodeData()
     }
     Imager_ScanEnable();
     // No packet ever arrives from the engine's serial channel.
+}
+
+void ImagerSimDriver_ResetGlobals()
+{
+    ResetImagerRecords();
 }

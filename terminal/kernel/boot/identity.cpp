@@ -37,7 +37,6 @@ void ResetIdentity()
     MirrorSelectors();
 }
 
-const KernelResetRegistrar resetIdentity{&ResetIdentity};
 
 void SetField(char (&field)[kTextFieldSize], const char* text, int length)
 {
@@ -100,4 +99,9 @@ char Ident_GetRadioOption()
 const DeviceIdentity& Ident_Record()
 {
     return identity;
+}
+
+void Identity_ResetGlobals()
+{
+    ResetIdentity();
 }

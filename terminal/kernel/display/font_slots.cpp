@@ -32,7 +32,6 @@ void ResetFonts()
     // The heap is returned to its start as a whole, so the buffers are only forgotten.
     fonts = FONT_SLOTS{};
 }
-const KernelResetRegistrar resetFonts{&ResetFonts};
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kFontSlots; }
 
@@ -223,4 +222,9 @@ int Kernel_DispFont_GetFontInfo(int slot, int* kind, int* width, int* height)
     if (width != nullptr) *width = Font_Width(slot);
     if (height != nullptr) *height = Font_Height(slot);
     return 1;
+}
+
+void FontSlots_ResetGlobals()
+{
+    ResetFonts();
 }

@@ -24,7 +24,6 @@ struct LCD_STATE {
 LCD_STATE lcd;
 
 void ResetLcd() { lcd = LCD_STATE{}; }
-const KernelResetRegistrar resetLcd{&ResetLcd};
 
 bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < kLcdWidth && y < kLcdHeight; }
 
@@ -79,4 +78,9 @@ void Lcd_BootInit()
     Lcd_PowerOn();
     Backlight_PrepareLcd();
     Lcd_SetContrast(static_cast<int>(Bios_GetLcdContrast()));
+}
+
+void LcdStore_ResetGlobals()
+{
+    ResetLcd();
 }

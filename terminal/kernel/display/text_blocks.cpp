@@ -33,7 +33,6 @@ void ResetTextBlocks()
     state.stack[0] = 0;
     state.current = 0;
 }
-const KernelResetRegistrar resetTextBlocks{&ResetTextBlocks};
 
 bool ValidId(int id) { return id >= 0 && id < kTextBlocks; }
 
@@ -200,4 +199,9 @@ void TextBlock_PrintCentred(const char* text)
         // Printed as text, not as a format: menu texts may hold a per cent sign.
         if (Lcd_AlignText(centred, line, 1) > 0) Lcd_Puts(centred, 0, 1);
     }
+}
+
+void TextBlocks_ResetGlobals()
+{
+    ResetTextBlocks();
 }

@@ -7,7 +7,7 @@
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/kernel/boot/identity.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/device/board_stubs.h"
 #include "terminal/kernel/device/device_io.h"
 #include "terminal/kernel/device/key_scan.h"
