@@ -31,7 +31,7 @@ void PrintTwentyThousandCharacters(benchmark::State& state)
 {
     FreshDisplay();
     bas_set_key_source(&AnswerKey);
-    const std::string text = "FOR I = 1 TO 1000\r\nPRINT \"ABCDEFGHIJKLMNOPQRST\";\r\nNEXT I\r\n";
+    const std::string text = "FOR I% = 1 TO 1000\nPRINT \"ABCDEFGHIJKLMNOPQRST\";\nNEXT I%\n";
     for (auto _ : state) {
         bas_run_text(text);
         if (bas_last_error_number() != 0) {

@@ -157,7 +157,7 @@ TEST_F(DeviceTest, FullKeyRingRefusesNewKeysAndKeepsThePendingOnes)
 TEST_F(DeviceTest, EveryPressOfOneKeyReachesAPollThatDropsHeldKeys)
 {
     const unsigned one = 0xFFFFFEFFu;
-    const unsigned two = 0xFFFFFDFFu;
+    const unsigned two = 0xFFFEFFFFu;
     std::vector<unsigned> taken;
     unsigned last = 0xFFFFFFFFu;
     auto poll = [&] {

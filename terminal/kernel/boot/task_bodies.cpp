@@ -110,6 +110,7 @@ void Task_DevicePollBody(void*)
         Backlight_LcdTick();
         Backlight_KeypadTick();
         KeyScanPoll();
+        Lcd_PublishPending();
         if (auto tick = Kernel_UpperLayers().scanIdleTick) tick();
         DelayMs(10);
     }
