@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -117,6 +118,16 @@ void Lcd_StoreRow(int x, int y, std::span<const BYTE> values, bool invert)
 {
     if (y < 0 || y >= kLcdHeight) return;
     std::lock_guard lock(storeMutex);
+    const size_t row = static_cast<size_t>(y * kLcdWidth);
+    if (!invert && x >= 0 && x + static_cast<int>(values.size()) <= kLcdWidth) {
+        // Most rows of a block are as they were: one comparison, one copy when not.
+        BYTE* at = lcd.store.data() + row + static_cast<size_t>(x);
+        if (std::memcmp(at, values.data(), values.size()) == 0) return;
+        std::memcpy(at, values.data(), values.size());
+        lcd.rowChanged[static_cast<size_t>(y)] = true;
+        lcd.anyChanged = true;
+        return;
+    }
     for (size_t i = 0; i < values.size(); ++i) {
         const int at = x + static_cast<int>(i);
         if (at < 0 || at >= kLcdWidth) continue;
