@@ -8,7 +8,7 @@
 
 #include "terminal/harness/scan_line.h"
 #include "terminal/kernel/boot/identity.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/storage/flash.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/scan/ccd_capture.h"

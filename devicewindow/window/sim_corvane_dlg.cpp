@@ -1,6 +1,7 @@
 // The device window: controls, runtime binding, buttons, PC keys, shaking and closing.
 #include "devicewindow/window/sim_corvane_dlg.h"
 
+#include <chrono>
 #include <memory>
 
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ namespace {
 constexpr int kShakeTimerMs = 100;
 constexpr int kShakeSwingMs = 50;
 constexpr int kShakeOffset = 5;
+constexpr std::chrono::milliseconds kRuntimeStopLimit{1500};
 
 }  // namespace
 
@@ -218,7 +220,8 @@ void CSimCorvaneDlg::StopRuntime()
     runtimeStopped_ = true;
     // Tasks waiting for this thread are let go first, or they could never reach their end.
     calls_.Cancel();
-    mimbrel::TheTasks().StopAll();
+    // Closing always ends: a task that does not stop in time is left behind as the window goes.
+    mimbrel::TheTasks().StopAll(kRuntimeStopLimit);
     shakeTimer_.stop();
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "terminal/kernel/boot/identity.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/scan/scan_engine.h"
@@ -20,7 +20,6 @@ void ResetGlue()
     keySource = nullptr;
     keyRingMark = 0;
 }
-const KernelResetRegistrar resetGlue{&ResetGlue};
 
 const char* const kModels[3][4] = {
     {"QV-4000", "QV-4010", "QV-4030", "QV-4060"},
@@ -143,3 +142,8 @@ void bas_wait_key()
 }
 
 void bas_set_key_source(BasKeySource source) { keySource = source; }
+
+void BasicGlue_ResetGlobals()
+{
+    ResetGlue();
+}

@@ -19,12 +19,13 @@
 
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
+#include "terminal/kernel/boot/kernel_start.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tervane-run [--program FILE.bas] [--script FILE] [--pc-dir DIR] [--timeout-ms N] "
-    "[--screen text|pbm] [--engine ccd|imager] [--dump-volume C|D|E=IMAGE]...\n";
+    "[--screen text|pbm] [--engine ccd|imager] [--dump-volume C|D|E=IMAGE]... [--verbose] [--help]\n";
 constexpr int kExitFailure = 1;
 constexpr int kExitTimeout = 2;
 
@@ -36,6 +37,8 @@ struct Options {
     std::string screen = "pbm";
     char engine = '0';  // the scanner engine fitted to the board
     std::vector<std::pair<int, std::string>> dumps;  // volume, image file
+    bool verbose = false;  // the terminal's console messages (start-up) to stderr
+    bool help = false;
 };
 
 // "D=out.img": drive D: (volume 1) into out.img.
@@ -53,6 +56,14 @@ bool Parse(int argc, char** argv, Options& options, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value for " + std::string(arg);
             return false;
@@ -103,6 +114,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tervane-run: %s\n%s", error.c_str(), kUsage);
         return kExitFailure;
     }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Boot_SetConsoleEcho(options.verbose);
     std::stringstream script;
     if (!options.script.empty()) {
         std::ifstream file(options.script);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "terminal/kernel/boot/beeper.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/kernel/boot/sys_delay.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/device/tick_counter.h"
@@ -30,8 +30,6 @@ struct ImagerRecordPointers {
 };
 
 ImagerRecordPointers records;
-
-const KernelResetRegistrar resetImagerDriver{&ImagerDriver_ResetGlobals};
 
 constexpr DWORD kFastBaud = 460800;
 constexpr DWORD kSlowBaud = 9600;

@@ -40,7 +40,6 @@ void ResetIdentity()
     MirrorSelectors();
 }
 
-const KernelResetRegistrar resetIdentity{&ResetIdentity};
 
 void SetField(char (&field)[kTextFieldSize], const char* text, int length)
 {
@@ -109,4 +108,9 @@ char Ident_GetRadioOption()
 const DeviceIdentity& Ident_Record()
 {
     return identity;
+}
+
+void Identity_ResetGlobals()
+{
+    ResetIdentity();
 }

@@ -24,7 +24,6 @@ constexpr std::array<DWORD, 6> kBaudRates{115200, 57600, 38400, 19200, 9600, 480
 std::array<int, 5> openTable{-1, -1, -1, -1, -1};
 
 void ResetOpenTable() { openTable.fill(-1); }
-const KernelResetRegistrar resetOpenTable{&ResetOpenTable};
 
 bool ValidPort(int port) { return port >= 1 && port <= 4; }
 
@@ -200,4 +199,9 @@ int Kernel_LinkingPort_GetWIFI(int port, __WIFI_INFO* info)
     if (!ValidPort(port) || !info) return kPortBadArgument;
     *info = Record(port).wifi;
     return kPortDone;
+}
+
+void LinkingPort_ResetGlobals()
+{
+    ResetOpenTable();
 }

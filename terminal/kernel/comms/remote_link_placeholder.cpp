@@ -10,7 +10,6 @@
 namespace {
 std::atomic<int> realTimeOn{0};
 void ResetRealTime() { realTimeOn = 0; }
-const KernelResetRegistrar resetRealTime{&ResetRealTime};
 }  // namespace
 
 void RemoteLink_ClearQueues() { RemoteBarcode_Clear(); }
@@ -31,3 +30,8 @@ void RemoteMsg_ClearArrivalList() {}
 // The link's real-time switch is kept; there is nothing to start until the link itself is built.
 void Kernel_RemoteLink_RealTime(int on) { realTimeOn = on == 1 ? 1 : 0; }
 int RemoteLink_RealTimeOn() { return realTimeOn; }
+
+void RemoteLinkPlaceholder_ResetGlobals()
+{
+    ResetRealTime();
+}

@@ -41,7 +41,6 @@ void ResetChannels()
     channels = {};
 }
 
-const KernelResetRegistrar resetChannels{&ResetChannels};
 
 }  // namespace
 
@@ -89,4 +88,9 @@ void Uart_WriteByte(int, BYTE)
 const UART_CHANNEL& Uart_Channel(int channel)
 {
     return Channel(ValidChannel(channel) ? channel : kUartHost);
+}
+
+void SerialChannels_ResetGlobals()
+{
+    ResetChannels();
 }
