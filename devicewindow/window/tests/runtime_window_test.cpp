@@ -103,6 +103,7 @@ TEST_F(WindowTest, DebugWindowMagnifiesWhatTheRuntimeDraws)
     }
     EXPECT_EQ(wrong, 0) << "cells that differ from the LCD";
     window.reject();
+}
 
 // Ink pixels of the LCD store within a rectangle of whole pixels.
 int InkIn(const QImage& store, int left, int top, int right, int bottom)
