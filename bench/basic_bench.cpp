@@ -10,7 +10,7 @@
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_run.h"
 #include "terminal/kernel/boot/heap.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/storage/settings.h"
 

@@ -8,7 +8,7 @@
 
 #include "terminal/harness/scan_line.h"
 #include "terminal/kernel/boot/identity.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/storage/flash.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/scan/ccd_capture.h"
@@ -34,7 +34,8 @@ constexpr Case kCases[] = {
     {"Matrix-25 Eur", 25, "0123456789"}, {"China-post", 28, "12345678901"},
     {"Standard-25", 19, "0123456789"},  {"Telepen", 22, "12345678"},
     {"UK-Plessey", 21, "0123ABCD"},     {"MSI-Plessey", 20, "0123456789"},
-    {"Ita. Pharmacy", 32, "01234567"},
+    {"Ita. Pharmacy", 32, "01234567"},  {"RSS-14", 29, "2001234567890"},
+    {"RSS limited", 30, "1501234567890"}, {"RSS expanded", 31, "(01)98898765432106(10)ABC-123(21)12"},
 };
 
 void StartEngine(int group)

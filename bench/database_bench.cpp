@@ -5,7 +5,7 @@
 #include <string>
 
 #include "terminal/kernel/boot/heap.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/database/dbms.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/flash.h"

@@ -2,7 +2,7 @@
 #             [PROPERTIES <property value...>])
 # One GoogleTest program, its cases discovered into CTest under one subsystem label; PROPERTIES
 # are further CTest properties of every case (e.g. RESOURCE_LOCK for a shared window).
-set(QV_TEST_LABELS project generator dialogs fontgen devicewindow kernel basic scan menus e2e)
+set(QV_TEST_LABELS project generator build dialogs fontgen devicewindow kernel basic scan menus e2e)
 
 # The tests' own runtime folder (window sockets): a simulator the user has open, or the tests
 # of another build tree running at the same time, never meet this tree's test windows.

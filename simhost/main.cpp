@@ -13,14 +13,16 @@
 
 namespace {
 
-// The window's mode; no mode shows anything more.
+// The window's mode: 0 as the designer starts it; 1 (--editor) adds the string-table editor's
+// button for the runtime's own message texts.
 constexpr int kWindowMode = 0;
+constexpr int kEditorMode = 1;
+constexpr const char* kEditorOption = "--editor";
 
 // The designer hands the path after one blank without quotes; a path with blanks typed into a
 // shell arrives in pieces and is joined again.
-std::string ProgramPath(const QStringList& arguments)
+std::string ProgramPath(QStringList parts)
 {
-    QStringList parts = arguments.mid(1);
     return parts.join(' ').trimmed().toLocal8Bit().toStdString();
 }
 
@@ -31,7 +33,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("QV4XSim");
 
-    CSimCorvaneDlg window(kWindowMode, ProgramPath(QApplication::arguments()), nullptr);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool editor = !arguments.isEmpty() && arguments.front() == kEditorOption;
+    if (editor) arguments.removeFirst();
+    CSimCorvaneDlg window(editor ? kEditorMode : kWindowMode, ProgramPath(arguments), nullptr);
     simhost::HostMessages messages(window);
     std::string error;
     if (!messages.Listen(mimbrel::texts::kWindowTitle, &error))

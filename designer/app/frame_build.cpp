@@ -1,8 +1,8 @@
 // The main frame's Build commands over the Build output window and the message boxes.
 #include "designer/app/frame_build.h"
 
+#include "designer/build/simulator_link_os.h"
 #include "designer/project/document.h"
-#include "designer/project/simulator_link_os.h"
 #include "platform/ui/message_box.h"
 
 // The document asks its save question through the frame's prompts.

@@ -39,6 +39,17 @@ inline constexpr const char* kEmptyTableCaption = "Can't input a empty string!";
 // Variable names, wherever a variable is named.
 inline constexpr const char* kVariableNameCharFormat = "The %d char.(%c) in name is invalid!\r\nModify the name.";
 inline constexpr const char* kVariableNameUsed = "The variable name is using!\r\nModify the name.";
+// The generated program declares no variable without a name.
+inline constexpr const char* kVariableNameEmpty = "The variable name can not be empty!\r\nModify the name.";
+
+// Input Setup, Field Input Setup and Initial Setting.
+inline constexpr const char* kInputSetupCaption = "Input Setup";
+inline constexpr const char* kInitialSettingCaption = "Initial Setting";
+inline constexpr const char* kDataFileInvalid = "The Data File is invalid!";
+inline constexpr const char* kInvalidData = "Invalid Data";
+
+// Password Setting.
+inline constexpr const char* kPasswordSettingCaption = "Password Setting";
 
 // Variable table.
 inline constexpr const char* kDeleteVariableQuestion = "Are you sure to delete this variable?";

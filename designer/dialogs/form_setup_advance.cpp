@@ -2,11 +2,11 @@
 // setup dialog opens for the selected action and what comes back from it.
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/form_setup_dlg.h"
-#include "designer/dialogs/variable_setup_dlg.h"
+#include "designer/dialogs/field_input_setup_dlg.h"
+#include "designer/dialogs/input_setup_dlg.h"
 
 namespace {
 
-constexpr const char* kFieldInputSetup = "Field Input Setup";
 constexpr const char* kLookupAdvanceSetup = "Lookup Advance Setup";
 constexpr const char* kOperandSetup = "Operand setup";
 constexpr const char* kDataVerify = "Data Verify";
@@ -26,14 +26,13 @@ void CFormSetupDlg::showDialogMissing(const char* dialogName)
     AfxMessageBox(text, MB_ICONINFORMATION);
 }
 
-// Names and types the Input action's variable. Until the Input Setup dialog exists, the
-// Variable Setup dialog does that part of its work; the action's other settings stay.
+// The Input Setup dialog on an independent copy of the action: edited takes the confirmed
+// copy, the variable its name and type.
 int CFormSetupDlg::runInputSetup(CFormAction& edited, CVariableItem& variable)
 {
-    CVariableSetupDlg dialog(variable, variables, GetWindow());
+    CInputSetupDlg dialog(edited, variable, *this);
     const int result = dialog.DoModal();
-    // Date and time arrive as text.
-    if (result == IDOK && edited.m_nInputSource == 3) variable.m_nType = 0;
+    if (result == IDOK) edited = dialog.action;
     return result;
 }
 
@@ -57,7 +56,8 @@ void CFormSetupDlg::OnAdvance()
                 list.SetCurSel(item);
             }
         } else {
-            showDialogMissing(kFieldInputSetup);
+            // The dialog writes into the working action itself.
+            CFieldInputSetupDlg(current, *this).DoModal();
         }
         break;
     case ActionLookup: showDialogMissing(kLookupAdvanceSetup); break;

@@ -1,5 +1,6 @@
 // The rules a variable's name passes wherever the user names a variable: only letters,
-// digits and "_", and no other variable of the same list may carry it.
+// digits and "_", a name the generated program can declare, and no other variable of the
+// same list may carry it.
 #pragma once
 
 #include "designer/project/data_objects.h"

@@ -86,15 +86,6 @@ void writePrint(FormContext& fc, const CFormAction& action)
     fc.out.Line("END IF");
 }
 
-void writeHold(FormContext& fc, DWORD mode)
-{
-    if (mode == DisplayAnyKey) {
-        fc.out.Raw("WHILE INKEY$ = \"\"\r\nWEND\r\n");
-    } else if (mode > DisplayNoDelay) {
-        fc.out.LineF("WAIT(%llu)", static_cast<unsigned long long>(mode) * 100 - 200);
-    }
-}
-
 }  // namespace
 
 ActionResult WriteDisplayAction(FormContext& fc, int n)
@@ -103,12 +94,13 @@ ActionResult WriteDisplayAction(FormContext& fc, int n)
     fc.Doc().m_bPrintLineUsed = TRUE;
     WritePrintLinePreamble(fc);
     if (action.m_nDisplayMode != DisplayNone) {
+        if (!fc.CheckShownText(n, action.m_strCaption)) return ActionResult::Stopped;
         writeText(fc, n, action);
         if (action.m_nDisplaySource != SourcePrompt && writeSource(fc, n, action) == ActionResult::Stopped)
             return ActionResult::Stopped;
         writePrint(fc, action);
     }
-    writeHold(fc, action.m_nDisplayMode);
+    if (action.m_nDisplayMode != DisplayNone) WriteShownHold(fc, action.m_nDisplayMode, 200);
     WriteScreenFullCheck(fc);
     return ActionResult::Written;
 }

@@ -47,8 +47,9 @@ void writeFormEnd(FormContext& fc)
     const CForm& form = fc.form;
     const DWORD next = form.m_anItemTarget[0];
     checkTarget(fc, genmsg::kNextFormMissingFormat, next);
+    if (form.m_nEndMode == EndAnyKey) fc.escTargetUsed = true;
+    if (fc.escTargetUsed) checkTarget(fc, genmsg::kEscFormMissingFormat, form.m_nEscForm);
     if (form.m_nEndMode == EndAnyKey) {
-        checkTarget(fc, genmsg::kEscFormMissingFormat, form.m_nEscForm);
         fc.out.Line("Temp$ = \"\"");
         fc.out.Line("WHILE Temp$ = \"\"");
         fc.out.Line("Temp$ = INKEY$");
@@ -68,6 +69,7 @@ void writeFormEnd(FormContext& fc)
 
 void WriteActionFormBody(FormContext& fc)
 {
+    CheckReActionLoops(fc);
     fc.out.Line("nRecord% = 1");
     fc.out.Line("AfterLine0$ = \"\"");
     fc.out.Line("Qel_Print$ = \"\"");

@@ -72,6 +72,10 @@ void WriteFieldJoin(FormContext& fc, DWORD file, DWORD field);
 void WriteValueJoin(FormContext& fc);
 // A screen printed to its last row starts again empty.
 void WriteScreenFullCheck(FormContext& fc);
+// The hold of a shown text after its print: a key (mode 1) or a pause of mode x 100 less
+// pauseLess milliseconds (mode 3 and up). None when the print already waited on a full last
+// page, which it cleared.
+void WriteShownHold(FormContext& fc, DWORD mode, unsigned long long pauseLess);
 
 // --- Linking ports ------------------------------------------------------------------
 // port is 1 to 4: the action's m_nLinkPort (0 to 3, as the project reader keeps it) + 1.

@@ -61,6 +61,8 @@ ActionResult writeTypedOrScanned(FormContext& fc, int n, const CFormAction& acti
             fc.out.Line("WHILE ReInput% = 1");
         }
     }
+    // A shown result joins the prompt to the screen before it.
+    if (action.m_nDisplayMode != 0) fc.CheckShownText(n, action.m_strCaption);
     fc.out.LineF("Qel_Prompt$ = \"%s\"", fc.Literal(action.m_strCaption).GetString());
     if (!ValueIsLocked(action) && WriteInputStep(fc, n, action) == ActionResult::Stopped) return ActionResult::Stopped;
     if (action.m_bBound && writeLengthCheck(fc, n, action, onInvalid, variable) == ActionResult::Stopped)

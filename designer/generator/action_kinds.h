@@ -4,6 +4,10 @@
 
 #include "designer/generator/action_idioms.h"
 
+// Warns of each Re-Action branch that goes back over actions none of which waits for the
+// user: the form could repeat them for ever without reading a key.
+void CheckReActionLoops(FormContext& fc);
+
 // Action n's head: its screen text before it, and its label when a Re-Action jumps to it.
 void WriteActionHead(FormContext& fc, int n);
 

@@ -3,6 +3,7 @@
 #include "designer/generator/generator_parts.h"
 #include "designer/generator/ccd_reader_block.h"
 #include "designer/generator/form_routine.h"
+#include "designer/generator/imager_reader_block.h"
 #include "designer/generator/project_font.h"
 #include "designer/generator/system_routines.h"
 
@@ -13,6 +14,6 @@ GeneratorParts DefaultGeneratorParts()
     parts.formRoutine = GenerateFormRoutine;
     parts.systemRoutine = WriteSystemRoutine;
     parts.ccdReaderBlock = GenerateCcdReaderConfig;
-    // Not yet written: the 2D reader block.
+    parts.imagerReaderBlock = GenerateImagerReaderConfig;
     return parts;
 }

@@ -3,8 +3,10 @@
 #include "designer/generator/form_messages.h"
 
 // Not written yet: the browse, edit and delete steps of the form's data files. Until they
-// are, the routine is the frame alone and the dispatch loop goes on with the form's id.
+// are, the routine ends the program: left as it is, the dispatch loop would call it again
+// and again without reading a key.
 void WriteDataManagerFormBody(FormContext& fc)
 {
-    fc.build.WarningF(genmsg::kFormNotGeneratedFormat, fc.Name().GetString(), "Data Manager");
+    fc.build.ErrorF(genmsg::kFormNotGeneratedFormat, fc.Name().GetString(), "Data Manager");
+    fc.out.Line("nFunction% = 0");
 }

@@ -19,6 +19,10 @@ auto findById(const List& list, DWORD id) -> decltype(list.front().get())
 
 CString FormContext::Literal(const CString& text) const
 {
+    if (text.GetLength() >= kLongestString) {
+        build.ErrorF(genmsg::kTextTooLongFormat, Name().GetString(), text.GetLength(),
+                     PrintableText(text.Left(20)).GetString(), kLongestString - 1);
+    }
     CString literal = LiteralText(text.view());
     if (literal.FindOneOf("\r\n") >= 0) {
         build.ErrorF(genmsg::kLineBreakFormat, Name().GetString(), PrintableText(text).GetString());
@@ -38,6 +42,15 @@ void FormContext::CallMessage() const
 {
     build.doc.m_bPrintLineUsed = TRUE;
     out.Line("GOSUB FN_MESSAGE");
+}
+
+bool FormContext::CheckShownText(int n, const CString& text) const
+{
+    // The text follows the screen before it (at most one screen) in one string.
+    const int room = kLongestString - Rows() * Columns();
+    if (n == 1 || text.GetLength() <= room) return true;
+    build.ErrorF(genmsg::kShownTextTooLongFormat, Name().GetString(), n, text.GetLength(), room);
+    return false;
 }
 
 const CForm* FindForm(const CDravikDoc& doc, DWORD id) { return findById(doc.m_FormList, id); }

@@ -10,6 +10,8 @@ struct FormContext {
     CForm& form;
     ProgramWriter& out;
     BuildContext& build;
+    // Set once a step of the routine leaves for the form's ESC target.
+    bool escTargetUsed = false;
 
     CDravikDoc& Doc() const { return build.doc; }
     // Text block 1: the whole screen below the status bar.
@@ -21,7 +23,11 @@ struct FormContext {
 
     // A project text for the inside of a string literal. A line break would end the
     // program line inside the literal: it is reported and written as a blank.
+    // A text longer than the terminal's strings is reported too.
     CString Literal(const CString& text) const;
+    // Reports a text of action n that, joined to the screen before it, would not fit into
+    // one of the terminal's strings.
+    bool CheckShownText(int n, const CString& text) const;
 
     // The calls of the shared print routines; they mark FN_PrintLine as needed.
     void CallPrintLine() const;

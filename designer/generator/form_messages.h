@@ -110,13 +110,17 @@ inline constexpr const char* kPasswordFormMissingFormat =
     "Error -- Form - %s: the password %s entry would goto a form (id %u) that does not exist!";
 inline constexpr const char* kPasswordEmptyFormat =
     "Error -- Form - %s: the password is on but empty, no entry could ever be right!";
-// Parts this version does not generate: the program runs without them, so the build says so.
+// Parts this version does not generate: their routine ends the program, so the build fails.
 inline constexpr const char* kFormNotGeneratedFormat =
-    "Warning -- Form - %s: %s forms are not generated yet, the form does nothing!";
+    "Error -- Form - %s: %s forms are not generated yet, the program would end at this form!";
 inline constexpr const char* kSystemFunctionFormat =
     "Error -- Form - %s: item %d calls system function %u, which does not exist!";
 inline constexpr const char* kReActionRangeFormat =
     "Error -- Form - %s: Action %d would go back to action %u, which is not 1 to 20!";
+// A Re-Action branch back over actions that never wait for the user: form name, the action,
+// its target, then the range (target and action again).
+inline constexpr const char* kReActionLoopFormat =
+    "Warning -- Form - %s: Action %d goes back to action %u, but no action from %u to %d waits for the user, the form may never end!";
 // A Lookup, or a Record into an Overwrite file, without a key field: nothing to find a record by.
 inline constexpr const char* kLookupNoKeyFormat =
     "Error -- Form - %s: Action %d Lookup has no key field, there is nothing to search by!";
@@ -137,6 +141,12 @@ inline constexpr const char* kImportNoEndFormat =
     "Error -- Form - %s: Action %d Import reads until its timeout, but has no timeout!";
 // A setting out of its list in a damaged project: its name and value.
 inline constexpr const char* kActionSettingFormat = "Error -- Form - %s: Action %d %s %u does not exist!";
+// Texts the terminal can not hold whole: form name, the text's length, its start and the limit.
+inline constexpr const char* kTextTooLongFormat =
+    "Error -- Form - %s: the text of %d characters that begins \"%s\" is too long, the terminal holds at most %d!";
+// A shown text joined to the screen before it: form name, n, its length and the limit.
+inline constexpr const char* kShownTextTooLongFormat =
+    "Error -- Form - %s: Action %d text has %d characters, after the screen before it only %d fit into one string!";
 inline constexpr const char* kLineBreakFormat =
     "Error -- Form - %s: the text \"%s\" holds a line break, which a program line can not hold!";
 

@@ -21,6 +21,15 @@ void resetRoutineFlags(CDravikDoc& doc)
     doc.m_bInputSUsed = FALSE;
 }
 
+// A project made in code or by an older designer may hold an id the file check never saw.
+void checkFormIds(const BuildContext& ctx)
+{
+    for (const auto& form : ctx.doc.m_FormList) {
+        if (form->m_nId > kMaxFormId)
+            ctx.ErrorF(genmsg::kFormIdTooLargeFormat, PrintableText(form->m_strName).GetString(), form->m_nId);
+    }
+}
+
 void addSummary(const CDravikDoc& doc, CBuildOutputDlg& output)
 {
     CString summary;
@@ -45,6 +54,8 @@ bool writeProgram(CFile& file, BuildContext& ctx, const GeneratorParts& parts)
         out.EmptyLine();
     }
     GenerateCommonSubs(out, ctx, parts);
+    // The texts are checked where they are written; this catches any line they let through.
+    if (out.LongLines() > 0) ctx.ErrorF(genmsg::kLongLinesFormat, out.LongLines(), out.FirstLongLine(), kLongestLine);
     return checksPassed;
 }
 
@@ -81,6 +92,7 @@ int GenerateProgram(CDravikDoc& doc, const CString& outputPath, BuildHost& host,
     }
 
     WarnAmbiguousFormNames(ctx);
+    checkFormIds(ctx);
 
     if (parts.buildProjectFont) parts.buildProjectFont(ctx);
 

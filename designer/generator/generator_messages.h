@@ -29,6 +29,12 @@ inline constexpr const char* kVariableCollisionFormat =
     "Error -- Variable - %s names the same program variable as another name!";
 inline constexpr const char* kRecordTooLongFormat =
     "Error -- Data File - %s has records of %u characters, the terminal accepts at most %d!";
+// Program lines the interpreter would refuse: their count, the first one's number and the limit.
+inline constexpr const char* kLongLinesFormat =
+    "Error -- %d line(s) of the program, the first line %d, are %zu characters or longer, the terminal would not load the program!";
+// A form id the program's dispatch variable can not hold: form name, id.
+inline constexpr const char* kFormIdTooLargeFormat =
+    "Error -- Form - %s: its id %u is above 2147483647, the program can never run it!";
 // Forms the "Next to" and goto lists show by name alone.
 inline constexpr const char* kFormNameSharedFormat =
     "Warning -- Form - %s: %zu %s forms have this name (ids %s), the form lists can not tell them apart!";

@@ -62,3 +62,15 @@ void WriteScreenFullCheck(FormContext& fc)
     fc.out.Line("CLS");
     fc.out.Line("END IF");
 }
+
+void WriteShownHold(FormContext& fc, DWORD mode, unsigned long long pauseLess)
+{
+    const bool waitsForKey = mode == 1;
+    if (!waitsForKey && mode <= 2) return;
+    fc.out.Line("IF Qel_PageWaited% = 0 THEN");
+    if (waitsForKey)
+        fc.out.Raw("WHILE INKEY$ = \"\"\r\nWEND\r\n");
+    else
+        fc.out.LineF("WAIT(%llu)", static_cast<unsigned long long>(mode) * 100 - pauseLess);
+    fc.out.Line("END IF");
+}

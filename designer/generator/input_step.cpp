@@ -67,6 +67,7 @@ ActionResult WriteInputStep(FormContext& fc, int n, const CFormAction& action)
 
 void WriteCancelCheck(FormContext& fc)
 {
+    fc.escTargetUsed = true;
     fc.out.Line("IF Cancel% = 1 THEN");
     fc.out.LineF("nFunction%% = %u", fc.form.m_nEscForm);
     fc.out.Line("RESETTEXTBLOCK(1)");
@@ -90,10 +91,6 @@ void WriteResultDisplay(FormContext& fc, int n, const CFormAction& action)
         WritePrintLinePreamble(fc);
         fc.CallPrintLine();
     }
-    if (action.m_nDisplayMode == DisplayAnyKey) {
-        fc.out.Raw("WHILE INKEY$ = \"\"\r\nWEND\r\n");
-    } else if (action.m_nDisplayMode > DisplayNoDelay) {
-        fc.out.LineF("WAIT(%llu)", (static_cast<unsigned long long>(action.m_nDisplayMode) - 2) * 100);
-    }
+    if (shown) WriteShownHold(fc, action.m_nDisplayMode, 200);
     WriteScreenFullCheck(fc);
 }

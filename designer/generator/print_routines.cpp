@@ -42,11 +42,17 @@ void WritePrintLineRoutine(ProgramWriter& out)
     out.Line("PRINTTEXTBLOCK(BlockID%,0,Y%,Qel_Print$,0)");
     out.Line("Y% = GETTEXTBLOCKCUR_Y(BlockID%)");
     // A rest that fills the block to its last cell leaves the cursor wrapped to row 0, so
-    // the row alone does not show the full page.
+    // the row alone does not show the full page. The page is waited on here, once: the
+    // screen is then empty, and so is Qel_Print$, and Qel_PageWaited% tells the caller
+    // that its own wait would be a second one.
     out.Line("IF Y% > MaxLine% - 1 OR (Temp1% = Temp2% AND Temp1% > 0) THEN");
     out.Line("Y% = 0");
     tightKeyWait(out);
     out.Line("CLS");
+    out.Line("Qel_Print$ = \"\"");
+    out.Line("Qel_PageWaited% = 1");
+    out.Line("ELSE");
+    out.Line("Qel_PageWaited% = 0");
     out.Line("END IF");
     out.Line("END SUB");
     out.EmptyLine();
@@ -87,6 +93,12 @@ void WritePrintDataRoutine(ProgramWriter& out)
     out.Line("WEND");
     out.Line("PRINTTEXTBLOCK(BlockID%, 0, 0, Temp2$, 0)");
     out.Line("Qel_Print$ = Temp2$");
+    // Text that ends with a full page: that page was waited on and cleared.
+    out.Line("IF Temp2$ = \"\" AND Temp1% > 0 THEN");
+    out.Line("Qel_PageWaited% = 1");
+    out.Line("ELSE");
+    out.Line("Qel_PageWaited% = 0");
+    out.Line("END IF");
     out.Line("END SUB");
     out.EmptyLine();
 }
@@ -108,7 +120,9 @@ void WriteMessageRoutine(ProgramWriter& out, DWORD bigFont)
     out.LineF("MaxLine%% = %d", box.innerRows);
     out.LineF("MaxLineChar%% = %d", box.innerColumns);
     out.Line("GOSUB FN_PrintLine");
+    out.Line("IF Qel_PageWaited% = 0 THEN");
     spacedKeyWait(out);
+    out.Line("END IF");
     out.Line("RESETTEXTBLOCK(14)");
     out.Line("RESETTEXTBLOCK(15)");
     out.Line("END SUB");

@@ -11,15 +11,43 @@ bool isIdentifierChar(char ch)
            ch == '`';
 }
 
-// 1 to 8 characters before the dot, 1 to 3 after it; no second dot.
+// A byte the terminal's FAT module takes into a short name.
+bool allowedInShortName(unsigned char ch)
+{
+    if (ch < 0x20 || ch == 0x7F) return false;
+    return std::string_view("\"*+,./:;<=>?[\\]|").find(static_cast<char>(ch)) == std::string_view::npos;
+}
+
+bool isDoubleByteLead(unsigned char ch) { return ch >= 0x81 && ch <= 0xFE; }
+
+// The terminal's short name rule: 1 to 8 characters before the dot, 1 to 3 after it, no
+// second dot, none of the characters FAT refuses, a double-byte character whole on one side
+// of the dot, and no blank first or before the dot or at the end.
 bool isShortName(std::string_view name, bool extensionRequired)
 {
-    size_t dot = name.find('.');
-    if (dot == std::string_view::npos) return !extensionRequired && !name.empty() && name.size() <= 8;
-    std::string_view base = name.substr(0, dot);
-    std::string_view extension = name.substr(dot + 1);
-    return !base.empty() && base.size() <= 8 && !extension.empty() && extension.size() <= 3 &&
-           extension.find('.') == std::string_view::npos;
+    size_t used = 0;
+    size_t limit = 8;
+    bool dot = false;
+    for (size_t k = 0; k < name.size(); ++k) {
+        const auto ch = static_cast<unsigned char>(name[k]);
+        if (ch == '.') {
+            if (dot || used == 0 || name[k - 1] == ' ') return false;
+            dot = true;
+            used = 0;
+            limit = 3;
+            continue;
+        }
+        if (isDoubleByteLead(ch) && k + 1 < name.size()) {
+            if (used + 2 > limit) return false;
+            used += 2;
+            ++k;
+            continue;
+        }
+        if (used >= limit || !allowedInShortName(ch)) return false;
+        ++used;
+    }
+    if (used == 0 || name.front() == ' ' || name.back() == ' ') return false;
+    return dot || !extensionRequired;
 }
 
 }  // namespace

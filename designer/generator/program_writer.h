@@ -22,6 +22,23 @@ public:
 
     CFile& File() { return m_file; }
 
+    // Lines the terminal refuses to load (kLongestLine bytes or more, CR LF included): how
+    // many, and the number of the first (from 1).
+    int LongLines() const { return m_longLines; }
+    int FirstLongLine() const { return m_firstLongLine; }
+
 private:
+    void countLines(std::string_view bytes);
+
     CFile& m_file;
+    size_t m_lineLength = 0;
+    int m_lineNumber = 1;
+    int m_longLines = 0;
+    int m_firstLongLine = 0;
 };
+
+// The terminal's interpreter refuses to load a program holding a line of this many bytes,
+// its CR LF included.
+inline constexpr size_t kLongestLine = 4080;
+// A string the interpreter holds has at most this many characters; a longer literal is cut.
+inline constexpr int kLongestString = 2048;

@@ -23,6 +23,9 @@ enum FormKind : DWORD {
     OptionMenuForm = 4,
 };
 inline constexpr DWORD kLastFormKind = OptionMenuForm;
+// The program holds a form's id in a 32-bit signed integer (nFunction%): a larger id
+// would never be matched by the dispatch loop.
+inline constexpr DWORD kMaxFormId = 2147483647;
 inline constexpr int kMenuItems = 10;
 inline constexpr int kMaxDMFiles = 5;
 inline constexpr int kCellPixels = 130;  // canvas grid cell

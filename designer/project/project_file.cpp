@@ -177,6 +177,9 @@ void CDravikDoc::checkLoadedProject(const CArchive& ar) const
     CheckLoaded(ar, m_nCharWidth, 1, "character width");
     CheckLoaded(ar, m_nLinkBaud, 6, "baud index");
     checkUniqueIds(m_FormList, false, "form id");
+    for (const auto& form : m_FormList) {
+        if (form->m_nId > kMaxFormId) ThrowDamaged("form id");
+    }
     checkUniqueIds(m_DataFileList, false, "data file number");
     checkUniqueIds(m_DataMagicList, false, "Rodu Duvor number");
     checkUniqueIds(m_VariableList, false, "variable number");

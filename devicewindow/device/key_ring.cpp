@@ -16,9 +16,17 @@ bool KeyRing::BufferIn(ScanKeyMask mask)
 ScanKeyMask KeyRing::GetScanKey()
 {
     const int read = read_.load(std::memory_order_relaxed);
-    if (read == write_.load(std::memory_order_acquire)) return kNoKey;
+    if (read == write_.load(std::memory_order_acquire)) {
+        lastRead_.store(kNoKey, std::memory_order_relaxed);
+        return kNoKey;
+    }
     const ScanKeyMask mask = entries_[read].load(std::memory_order_relaxed);
+    if (mask == lastRead_.load(std::memory_order_relaxed)) {
+        lastRead_.store(kNoKey, std::memory_order_relaxed);
+        return kNoKey;
+    }
     read_.store((read + 1) % kSize, std::memory_order_release);
+    lastRead_.store(mask, std::memory_order_relaxed);
     return mask;
 }
 
@@ -31,6 +39,7 @@ void KeyRing::Reset()
 {
     read_.store(0);
     write_.store(0);
+    lastRead_.store(kNoKey);
 }
 
 }  // namespace mimbrel

@@ -17,7 +17,9 @@ public:
 
     // False when the ring is full and the key was refused.
     bool BufferIn(ScanKeyMask mask);
-    // The next mask, kNoKey when the ring is empty.
+    // The next mask, kNoKey when the ring is empty. Every press reads as down once and is then
+    // up: when the next press is of the key just read, kNoKey (the key up) comes first, so a
+    // reader that drops a key still held counts both presses.
     ScanKeyMask GetScanKey();
     bool IsEmpty() const;
     void Reset();
@@ -26,6 +28,7 @@ private:
     std::array<std::atomic<ScanKeyMask>, kSize> entries_{};
     std::atomic<int> read_{0};
     std::atomic<int> write_{0};
+    std::atomic<ScanKeyMask> lastRead_{kNoKey};  // only the reader and Reset change it
 };
 
 }  // namespace mimbrel

@@ -47,7 +47,9 @@ void TaskEmulation::Create(TaskEntry task, void* pdata, int prio)
     record->threadId = nextThreadId_++;
     try {
         // The lock is held until the task is recorded, so its first call already finds it.
-        record->thread = std::thread([this, raw = record.get(), task, pdata] {
+        // The thread keeps its record alive: one left running by a limited stop outlives the table.
+        record->thread = std::thread([this, keep = record, task, pdata] {
+            TaskThread* raw = keep.get();
             tlsSelf = raw;
             try {
                 task(pdata);
@@ -176,26 +178,43 @@ void TaskEmulation::ReapFinished()
 
 bool TaskEmulation::StopAll()
 {
+    return StopAll(std::chrono::milliseconds::max());
+}
+
+bool TaskEmulation::StopAll(std::chrono::milliseconds limit)
+{
     if (tlsSelf) return false;
+    const auto start = std::chrono::steady_clock::now();
+    const bool unlimited = limit == std::chrono::milliseconds::max();
+    bool allEnded = true;
     for (;;) {
         std::vector<std::shared_ptr<TaskThread>> running;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             stopping_ = true;
             running.swap(threads_);
             for (auto& t : running) t->ending.store(true);
             changed_.notify_all();
+            auto ended = [&] {
+                return std::all_of(running.begin(), running.end(), [](const auto& t) { return t->finished.load(); });
+            };
+            if (unlimited) changed_.wait(lock, ended);
+            else if (!changed_.wait_until(lock, start + limit, ended)) allEnded = false;
         }
         if (running.empty()) break;
         for (auto& t : running) {
-            if (t->thread.joinable()) t->thread.join();
+            if (!t->thread.joinable()) continue;
+            if (t->finished.load()) t->thread.join();
+            else t->thread.detach();
         }
+        if (!allEnded) break;
     }
     std::lock_guard lock(mutex_);
     slots_.clear();
     parked_.clear();
+    if (!allEnded) threads_.clear();
     stopping_ = false;
-    return true;
+    return allEnded;
 }
 
 std::vector<TaskSlotView> TaskEmulation::Table() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,9 @@ public:
 
     // Tells every task to end and joins every thread; false when called from a task thread.
     bool StopAll();
+    // The same, but a thread that has not ended within the limit (a task stuck outside every
+    // device call) is left to run detached, so the caller always goes on; false then too.
+    bool StopAll(std::chrono::milliseconds limit);
 
     std::vector<TaskSlotView> Table() const;
     // Threads started and not yet joined.

@@ -35,10 +35,14 @@ inline constexpr int kFirstLedControl = 12036;  // 12036 left, 12037 middle, 120
 inline constexpr unsigned kFirstLedBitmap = 12039;
 inline constexpr unsigned kBodyBitmap = 12004;
 inline constexpr unsigned kIconBitmap = 12030;
+inline constexpr int kEditorControl = 12039;
 
 // Where the LCD and the LEDs sit in the body.
 inline constexpr QPoint kLcdPosition{33, 36};
 inline constexpr QSize kLcdSize{160, 160};
 QPoint LedPosition(int which);  // which 1..3
+// The Editor button, below the keypad.
+inline constexpr QPoint kEditorPosition{83, 508};
+inline constexpr QSize kEditorSize{60, 18};
 
 }  // namespace mimbrel

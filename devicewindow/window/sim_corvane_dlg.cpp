@@ -1,6 +1,7 @@
 // The device window: controls, runtime binding, buttons, PC keys, shaking and closing.
 #include "devicewindow/window/sim_corvane_dlg.h"
 
+#include <chrono>
 #include <memory>
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 
 #include "devicewindow/device/device_state.h"
@@ -21,8 +23,10 @@
 #include "devicewindow/window/runtime_loader.h"
 #include "devicewindow/window/scan_input_dlg.h"
 #include "devicewindow/window/sim_lcd.h"
+#include "devicewindow/window/sim_lcd_map_dlg.h"
 #include "devicewindow/window/sim_led.h"
 #include "devicewindow/window/skin_images.h"
+#include "devicewindow/window/string_table_dlg.h"
 #include "devicewindow/window/vop_button.h"
 #include "devicewindow/window/window_places.h"
 #include "devicewindow/window/window_texts.h"
@@ -32,11 +36,13 @@ namespace {
 constexpr int kShakeTimerMs = 100;
 constexpr int kShakeSwingMs = 50;
 constexpr int kShakeOffset = 5;
+constexpr std::chrono::milliseconds kRuntimeStopLimit{1500};
 
 }  // namespace
 
 CSimCorvaneDlg::CSimCorvaneDlg(int mode, CString arg, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), mode_(mode), programPath_(std::move(arg))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), mode_(mode), programPath_(std::move(arg)),
+      lcdMapDlg_(std::make_unique<CSimLcdMapDlg>())
 {
     mimbrel::TheDevice().Construct(mode_, programPath_.str());
     mimbrel::TheDevice().AddObserver(this);
@@ -78,13 +84,22 @@ void CSimCorvaneDlg::CreateControls()
             }
         });
     }
+    editorButton_ = new QPushButton(QString::fromUtf8(mimbrel::texts::kEditorButton), this);
+    editorButton_->setObjectName(QString::number(mimbrel::kEditorControl));
+    editorButton_->setGeometry(QRect(mimbrel::kEditorPosition, mimbrel::kEditorSize));
+    editorButton_->setFocusPolicy(Qt::NoFocus);
+    editorButton_->hide();
+    connect(editorButton_, &QPushButton::clicked, this, [this] { OnButtonEditor(); });
 }
 
 void CSimCorvaneDlg::OnInitDialog()
 {
     setWindowIcon(QIcon(QPixmap::fromImage(mimbrel::SkinBitmap(mimbrel::kIconBitmap))));
     ShapeWindow();
+    dockingRect_ = frameGeometry();
     setWindowTitle(QString::fromUtf8(mimbrel::texts::kWindowTitle));
+    // The string-table editor is a tool for the runtime's own texts, offered in mode 1 only.
+    editorButton_->setVisible(mode_ == 1);
     for (const mimbrel::KeyButtonRow& row : mimbrel::KeyButtons()) {
         buttons_[row.controlId]->SetButtonImage(row.bitmapId, mimbrel::kSkinTransparent);
         buttons_[row.controlId]->SetToolTipText(QString::fromUtf8(row.toolTip));
@@ -205,13 +220,15 @@ void CSimCorvaneDlg::StopRuntime()
     runtimeStopped_ = true;
     // Tasks waiting for this thread are let go first, or they could never reach their end.
     calls_.Cancel();
-    mimbrel::TheTasks().StopAll();
+    // Closing always ends: a task that does not stop in time is left behind as the window goes.
+    mimbrel::TheTasks().StopAll(kRuntimeStopLimit);
     shakeTimer_.stop();
 }
 
 void CSimCorvaneDlg::done(int result)
 {
     StopRuntime();
+    lcdMapDlg_->hide();
     QDialog::done(result);
 }
 
@@ -241,6 +258,7 @@ void CSimCorvaneDlg::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    if (event->button() == Qt::RightButton) OnRButtonDown(event->position().toPoint());
     QDialog::mousePressEvent(event);
 }
 
@@ -254,6 +272,39 @@ void CSimCorvaneDlg::mouseReleaseEvent(QMouseEvent* event)
 {
     dragging_ = false;
     QDialog::mouseReleaseEvent(event);
+}
+
+void CSimCorvaneDlg::moveEvent(QMoveEvent* event)
+{
+    // The Debug Window follows only while it stands docked at the right edge.
+    if (lcdMapDlg_->isVisible() && lcdMapDlg_->frameGeometry().left() == dockingRect_.left() + dockingRect_.width())
+        On_MoveSimLcdMapDlg();
+    QDialog::moveEvent(event);
+}
+
+void CSimCorvaneDlg::OnRButtonDown(const QPoint& point)
+{
+    dockingRect_ = frameGeometry();
+    const QRect lcd = lcd_->geometry();
+    // Strictly inside: a press on the LCD's left or top edge does not count.
+    const bool inside = point.x() > lcd.left() && point.y() > lcd.top() && point.x() < lcd.left() + lcd.width() &&
+                        point.y() < lcd.top() + lcd.height();
+    if (!inside) return;
+    On_MoveSimLcdMapDlg();
+    lcdMapDlg_->show();
+    lcdMapDlg_->raise();
+}
+
+void CSimCorvaneDlg::On_MoveSimLcdMapDlg()
+{
+    dockingRect_ = frameGeometry();
+    lcdMapDlg_->move(dockingRect_.left() + dockingRect_.width(), dockingRect_.top());
+}
+
+void CSimCorvaneDlg::OnButtonEditor()
+{
+    CStringTableDlg editor;
+    editor.DoModal();
 }
 
 void CSimCorvaneDlg::OnLcdRefresh()

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <QDialog>
@@ -18,7 +19,9 @@
 
 class CSimLCD;
 class CSimLED;
+class CSimLcdMapDlg;
 class CVopButton;
+class QPushButton;
 
 // Device-interface calls arrive on the runtime's task threads; the window only draws what the
 // device state holds and takes them to its own thread as queued calls. Closing the window stops
@@ -52,6 +55,14 @@ public:
     // Where the last shaking started (the window's place when it began).
     QRect ShakeRect() const { return shakeRect_; }
 
+    // The Debug Window (its window opens on a right click in the LCD) and its docking.
+    CSimLcdMapDlg* LcdMapDlg() const { return lcdMapDlg_.get(); }
+    void OnRButtonDown(const QPoint& point);
+    void On_MoveSimLcdMapDlg();
+    // The Editor button (shown in mode 1): the string-table editor, modal.
+    QPushButton* EditorButton() const { return editorButton_; }
+    void OnButtonEditor();
+
     void done(int result) override;
 
 protected:
@@ -60,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateControls();
@@ -95,4 +107,8 @@ private:
 
     bool dragging_ = false;
     QPoint dragOffset_;
+
+    std::unique_ptr<CSimLcdMapDlg> lcdMapDlg_;
+    QRect dockingRect_;
+    QPushButton* editorButton_ = nullptr;
 };

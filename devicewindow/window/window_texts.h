@@ -24,3 +24,12 @@ inline constexpr std::array<const char*, 21> kScanTypeNames{
 };
 
 }  // namespace mimbrel::texts
+
+namespace mimbrel::texts {
+
+inline constexpr const char* kDebugWindowTitle = "Debug Window";
+inline constexpr const char* kResolutionLabel = "Resolution:";
+inline constexpr std::array<const char*, 3> kResolutions{"1:3", "1:4", "1:5"};
+inline constexpr const char* kEditorButton = "Editor";
+
+}  // namespace mimbrel::texts

@@ -1,7 +1,7 @@
 #include "terminal/basic/basic_com_ring.h"
 
 #include "terminal/basic/basic_run.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/display/kernel_api.h"
 
 BasicComRing gBasComRing;
@@ -20,7 +20,6 @@ void ResetRing()
     gBasComRing.eventFlag = 0;
     gFileTransResult = -1;
 }
-const KernelResetRegistrar resetRing{&ResetRing};
 
 }  // namespace
 
@@ -83,4 +82,9 @@ std::string bas_com_ring_take()
     }
     ring.eventFlag = 0;
     return text;
+}
+
+void BasicComRing_ResetGlobals()
+{
+    ResetRing();
 }

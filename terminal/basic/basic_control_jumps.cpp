@@ -9,7 +9,7 @@
 #include "terminal/basic/basic_statements.h"
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/basic/basic_variables.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ void ResetJumps()
     onEvent = nullptr;
     trapHandback = nullptr;
 }
-const KernelResetRegistrar resetJumps{&ResetJumps};
 
 const char* NameAt(const BYTE* nameRef) { return reinterpret_cast<const char*>(nameRef - bas_get32(nameRef + 1) + 1); }
 
@@ -83,6 +82,7 @@ void bas_set_trap_handback(void (*handback)(BYTE*)) { trapHandback = handback; }
 
 void bas_statement_goto()
 {
+    bas_check_stop();
     BYTE* p = gBas.token + 1;
     if (*p == tok::kNameRef) {
         if (p[5] == '(') {
@@ -228,4 +228,9 @@ void bas_statement_on()
     }
     bas_push_gosub(AfterStatement(p));
     gBas.token = target;
+}
+
+void BasicControlJumps_ResetGlobals()
+{
+    ResetJumps();
 }

@@ -98,6 +98,7 @@ void bas_statement_for()
 
 void bas_statement_next()
 {
+    bas_check_stop();
     ++gBas.token;
     for (;;) {
         StackFor* frame = bas_find_for();

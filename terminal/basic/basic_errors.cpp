@@ -11,7 +11,7 @@
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_statements.h"
 #include "terminal/basic/basic_variables.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/display/text_output.h"
 #include "terminal/kernel/storage/file_api.h"
@@ -181,7 +181,6 @@ struct ErrorState {
 ErrorState state;
 
 void ResetErrors() { state = ErrorState{}; }
-const KernelResetRegistrar resetErrors{&ResetErrors};
 
 int LineOfCurrentPosition()
 {
@@ -293,3 +292,8 @@ int bas_erl() { return state.erl; }
 int bas_last_error_number() { return state.number; }
 std::string_view bas_error_text() { return state.text; }
 void bas_reset_errors() { ResetErrors(); }
+
+void BasicErrors_ResetGlobals()
+{
+    ResetErrors();
+}

@@ -17,7 +17,7 @@
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/basic/basic_variables.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 
 namespace {
 
@@ -60,7 +60,6 @@ std::array<BasFactorHandler, 256> factorTable{};
 std::array<BasFactorHandler, 256> extFunctionTable{};
 
 void ResetEval() { ops = OperatorStack{}; }
-const KernelResetRegistrar resetEval{&ResetEval};
 
 void PushOp(uint32_t word)
 {
@@ -522,7 +521,9 @@ void FactorExtended()
     handler();
 }
 
-void InstallFactors()
+}  // namespace
+
+void bas_install_factors()
 {
     for (auto& h : factorTable) h = &FactorSyntax;
     for (int c : std::initializer_list<int>{0x0E, 0x0F, 0x19, 0x1C, 0x1D, 0x1E, 0x1F, 0x20, '_', '`', 0x7F, 0xA9, 0xAA, 0xBA, 0xE0, 0xE1,
@@ -563,13 +564,6 @@ void InstallFactors()
     factorTable[tok::kExtended] = &FactorExtended;
     bas_install_functions();
 }
-
-struct FactorInstaller {
-    FactorInstaller() { InstallFactors(); }
-};
-const FactorInstaller installFactors;
-
-}  // namespace
 
 int32_t bas_float_to_int(double value)
 {
@@ -686,4 +680,9 @@ void bas_check_read(int64_t offset, int64_t size)
 void bas_check_write(int64_t offset, int64_t size)
 {
     if (!bas_byte_block_holds(offset, size)) bas_error(32);
+}
+
+void BasicEval_ResetGlobals()
+{
+    ResetEval();
 }

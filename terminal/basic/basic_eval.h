@@ -23,6 +23,9 @@ int32_t bas_float_to_int(double value);
 
 // Factor handlers by token byte; later statements and functions register theirs here.
 using BasFactorHandler = void (*)();
+// Fills the factor and function tables (and the statements some function groups add). Start-up
+// only, after bas_install_statements.
+void bas_install_factors();
 void bas_set_factor_handler(BYTE token, BasFactorHandler handler);
 // Handlers of the extended functions (0xFF, second byte).
 void bas_set_ext_function(BYTE code, BasFactorHandler handler);

@@ -7,14 +7,13 @@
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_statements.h"
 #include "terminal/kernel/boot/clock.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/scan/scan_engine.h"
 
 EventTrapState gBasTraps;
 
 namespace {
 
-const KernelResetRegistrar resetTraps{&bas_traps_reset};
 
 constexpr uint32_t Bit(int t) { return 1u << t; }
 
@@ -202,4 +201,9 @@ void bas_trap_unlock()
 {
     gBasTraps.unlocked = 1;
     bas_trap_run_deferred();
+}
+
+void BasicEventTraps_ResetGlobals()
+{
+    bas_traps_reset();
 }

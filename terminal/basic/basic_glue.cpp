@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "terminal/kernel/boot/identity.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/scan/scan_engine.h"
@@ -20,7 +20,6 @@ void ResetGlue()
     keySource = nullptr;
     keyRingMark = 0;
 }
-const KernelResetRegistrar resetGlue{&ResetGlue};
 
 const char* const kModels[3][4] = {
     {"QV-4000", "QV-4010", "QV-4030", "QV-4060"},
@@ -123,6 +122,12 @@ int bas_parse_decimal(const char* text, int n)
     return value;
 }
 
+int bas_parse_signed_decimal(const char* text, int n)
+{
+    if (n > 0 && text[0] == '-') return -bas_parse_decimal(text + 1, n - 1);
+    return bas_parse_decimal(text, n);
+}
+
 void bas_set_file_error(int code) { *File_ErrorWord() = code; }
 
 void bas_wait_key()
@@ -137,3 +142,8 @@ void bas_wait_key()
 }
 
 void bas_set_key_source(BasKeySource source) { keySource = source; }
+
+void BasicGlue_ResetGlobals()
+{
+    ResetGlue();
+}

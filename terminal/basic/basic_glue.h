@@ -18,6 +18,8 @@ int bas_code_len();
 const char* bas_reader_buffer(int n);
 int bas_two_digits(const char* text);
 int bas_parse_decimal(const char* text, int n);
+// The same with an optional leading minus sign.
+int bas_parse_signed_decimal(const char* text, int n);
 void bas_set_file_error(int code);
 
 // Waits for one key as the error reports and "No BAS file!!!" do: Kernel_getchar until a key comes.

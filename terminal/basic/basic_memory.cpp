@@ -11,7 +11,7 @@
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/kernel/boot/heap.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 
 char bas_empty_text[1] = {0};
 
@@ -35,7 +35,6 @@ void ResetMemory()
 {
     lists = StringLists{};
 }
-const KernelResetRegistrar resetMemory{&ResetMemory};
 
 DWORD ReadWord(DWORD offset)
 {
@@ -311,4 +310,9 @@ int bas_workspace_string_length(DWORD offset)
     for (int i = 0; i <= kBasMaxString && p + i < gBas.workspaceEnd; ++i)
         if (p[i] == 0x0D) return i;
     return 0;
+}
+
+void BasicMemory_ResetGlobals()
+{
+    ResetMemory();
 }

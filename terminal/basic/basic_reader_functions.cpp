@@ -83,14 +83,14 @@ void FnSendCommand()
 }
 
 // The number goes to the engine as the bytes of its value, low byte first, as a one-byte
-// setting reads its first byte.
+// setting reads its first byte. A minus sign counts: the user supplementals are off at -1.
 void FnSendCommand2d()
 {
     gBas.token += 2;
     const int group = bas_stmt_int();
     const int param = bas_stmt_int();
     const std::string text = bas_stmt_string(5, ')');
-    const auto number = static_cast<uint32_t>(bas_parse_decimal(text.c_str(), static_cast<int>(text.size())));
+    const auto number = static_cast<uint32_t>(bas_parse_signed_decimal(text.c_str(), static_cast<int>(text.size())));
     std::array<char, 8> buffer{};
     for (size_t i = 0; i < 4; ++i) buffer[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
     bas_push_int(Kernel_SCAN_SendCommand(group, param, buffer.data()));

@@ -20,7 +20,7 @@
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/kernel/boot/heap.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/comms/radio.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/display/text_output.h"
@@ -45,7 +45,6 @@ void ResetRun()
     gBasRun = BasicRunResources{};
     runEndHook = nullptr;
 }
-const KernelResetRegistrar resetRun{&ResetRun};
 
 BYTE* AlignUp(BYTE* p, uintptr_t to)
 {
@@ -256,3 +255,8 @@ int bas_cleanup()
 }
 
 void bas_set_run_end_hook(void (*hook)()) { runEndHook = hook; }
+
+void BasicRun_ResetGlobals()
+{
+    ResetRun();
+}

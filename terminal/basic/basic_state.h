@@ -28,6 +28,7 @@ struct BasicState {
     bool restart = false;         // set by RESTART
     bool running = false;         // inside bas_run_loop's error point
     int loopPoll = 0;             // WEND and block IF count towards an event poll
+    unsigned stopPoll = 0;        // line ends and jumps since the start, towards a look for a stop request
     int printFormat = 0x90A;      // @% (kept in the static variables; mirrored for PRINT)
     int printColumn = 0;          // characters printed since the last new line, for ","
 };

@@ -18,7 +18,8 @@
 #include "terminal/basic/basic_variables.h"
 #include "terminal/kernel/boot/power.h"
 #include "terminal/kernel/boot/sys_delay.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/boot/task_services.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/display/text_output.h"
 
 namespace {
@@ -41,7 +42,6 @@ void ResetStatements()
 {
     vdu = VduState{};
 }
-const KernelResetRegistrar resetStatements{&ResetStatements};
 
 void StatementSyntax() { bas_error(5); }
 void StatementInternal() { bas_internal_error("statement"); }
@@ -95,7 +95,9 @@ void StatementSysSuspend()
     Kernel_SysSuspend();
 }
 
-void InstallStatements()
+}  // namespace
+
+void bas_install_statements()
 {
     for (auto& h : statementTable) h = &StatementSyntax;
     for (int c : std::initializer_list<int>{0x1A, 0x1B, 0x1E, 0x1F, 0x20, '@', 0x7F, 0x82, 0x86, 0x8A, 0x8D, 0x8F, 0x90, 0x91, 0x95, 0x9A, 0x9D,
@@ -147,13 +149,6 @@ void InstallStatements()
     bas_install_link_statements();
     bas_install_ext_statements();
 }
-
-struct StatementInstaller {
-    StatementInstaller() { InstallStatements(); }
-};
-const StatementInstaller installStatements;
-
-}  // namespace
 
 void bas_set_statement(BYTE token, BasStatementHandler handler) { statementTable[token] = handler; }
 void bas_set_ext_statement(BYTE code, BasStatementHandler handler) { extStatementTable[code] = handler; }
@@ -226,8 +221,16 @@ BYTE* bas_next_line_exec(BYTE* endOfLine)
     return bas_line_exec(next);
 }
 
+void bas_check_stop()
+{
+    // A loop that never waits must still end when its task is told to: every 64th line end or
+    // jump asks, which costs little next to the statements and answers within microseconds.
+    if ((++gBas.stopPoll & 63u) == 0) Task_EndIfDeleted();
+}
+
 void bas_poll_events()
 {
+    bas_check_stop();
     gBas.loopPoll = 0;
     if (eventPoll) eventPoll();
 }
@@ -366,4 +369,9 @@ void bas_statement_dim()
         break;
     }
     bas_check_statement_end();
+}
+
+void BasicStatements_ResetGlobals()
+{
+    ResetStatements();
 }

@@ -6,6 +6,9 @@
 
 using BasStatementHandler = void (*)();
 // Later statement sets (terminal, file, PRINT) register their handlers by token byte.
+// Fills the statement tables: every token a syntax error, then each statement. Start-up only,
+// before bas_install_factors (some function groups add statements of their own).
+void bas_install_statements();
 void bas_set_statement(BYTE token, BasStatementHandler handler);
 void bas_set_ext_statement(BYTE code, BasStatementHandler handler);
 // The handler a token runs now (so a harness can wrap it, as the fuzz target counts statements).
@@ -27,6 +30,8 @@ BYTE* bas_skip_to_next_statement(BYTE* p);
 BYTE* bas_next_line_exec(BYTE* endOfLine);
 // Polls the event traps through the poll that the traps install at run start.
 void bas_poll_events();
+// Ends the running task here when it has been told to stop (closing the window, a test's reset).
+void bas_check_stop();
 void bas_set_event_poll(void (*poll)());
 // The event traps' parts of ON (entered on the ON token) and of RETURN and END SUB (given the
 // return position after the frame is popped).

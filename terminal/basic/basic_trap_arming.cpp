@@ -14,7 +14,7 @@
 #include "terminal/basic/basic_tokens.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/kernel/boot/clock.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 #include "terminal/kernel/display/kernel_api.h"
 
 namespace {
@@ -38,7 +38,6 @@ struct Arming {
 Arming arming;
 
 void ResetArming() { arming = Arming{}; }
-const KernelResetRegistrar resetArming{&ResetArming};
 
 // Clears the ON context however the evaluation ends, errors included.
 struct ArmingScope {
@@ -256,4 +255,9 @@ void bas_install_trap_keywords()
 {
     for (BYTE token : {kw::kCom, kw::kHour, kw::kMinute, kw::kEsc, kw::kReader, kw::kTimer, kw::kKey})
         bas_set_factor_handler(token, &EventKeyword);
+}
+
+void BasicTrapArming_ResetGlobals()
+{
+    ResetArming();
 }

@@ -11,7 +11,7 @@
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_tokens.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/basic/basic_resets.h"
 
 int32_t gBasStatic[kStaticVariables] = {};
 
@@ -35,7 +35,6 @@ void ResetVariables()
     for (int32_t& v : gBasStatic) v = 0;
     gBasStatic[0] = 0x90A;
 }
-const KernelResetRegistrar resetVariables{&ResetVariables};
 
 bool SameName(const BasVariable* v, const char* name, int length)
 {
@@ -299,4 +298,9 @@ const char* bas_source_operand(const BYTE* marker, uint32_t distance)
     const int64_t room = marker - gBas.programStart;
     if (distance == 0 || static_cast<int64_t>(distance) > room) bas_internal_error("variables");
     return reinterpret_cast<const char*>(marker - distance);
+}
+
+void BasicVariables_ResetGlobals()
+{
+    ResetVariables();
 }

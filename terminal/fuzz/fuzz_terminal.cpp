@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "terminal/kernel/boot/heap.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/storage/disk_layer.h"
 #include "terminal/kernel/storage/flash.h"

@@ -9,8 +9,12 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/screen_text.h"
+#include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/keypad.h"
+#include "terminal/kernel/display/lcd_store.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/volume_image.h"
 #include "tervane.h"
@@ -34,8 +38,9 @@ HeadlessTerminal::~HeadlessTerminal()
     mimbrel::TheDevice().RemoveObserver(this);
 }
 
-void HeadlessTerminal::Boot(const std::string& programPath)
+void HeadlessTerminal::Boot(const std::string& programPath, char engine)
 {
+    Ident_FitScannerEngine(engine);
     mimbrel::Device& device = mimbrel::TheDevice();
     device.Construct(1, programPath);
     mimbrel::TheTasks().InitTaskTable();
@@ -101,6 +106,7 @@ bool HeadlessTerminal::ReaderOpen() const
 
 std::string HeadlessTerminal::ScreenPbm() const
 {
+    Lcd_PublishPending();
     const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
     std::string image = "P1\n" + std::to_string(mimbrel::kLcdWidth) + " " + std::to_string(mimbrel::kLcdHeight) + "\n";
     for (int y = 0; y < mimbrel::kLcdHeight; ++y) {
@@ -112,6 +118,7 @@ std::string HeadlessTerminal::ScreenPbm() const
 
 std::vector<std::string> HeadlessTerminal::ScreenText() const
 {
+    Lcd_PublishPending();
     const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
     return RecogniseScreen([&lcd](int x, int y) { return lcd.Get(x, y); }, Screen_CurrentFont());
 }
@@ -135,7 +142,10 @@ bool HeadlessTerminal::ScreenHasRow(std::string_view text) const
 std::vector<std::string> HeadlessTerminal::BlockText(int id) const
 {
     if (id < 1 || id >= kTextBlocks) return {};
-    const TEXT_BLOCK& block = TextBlock_Get(id);
+    Lcd_PublishPending();
+    // A copy taken under the display's lock: the program may change or reset the block meanwhile.
+    DisplayReadLock lock(Display_Mutex());
+    const TEXT_BLOCK block = TextBlock_Get(id);
     if (block.state != kTextBlockShown) return {};
     const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
     return RecogniseGrid([&lcd](int x, int y) { return lcd.Get(x, y); },

@@ -18,8 +18,9 @@ public:
     HeadlessTerminal(const HeadlessTerminal&) = delete;
     HeadlessTerminal& operator=(const HeadlessTerminal&) = delete;
 
-    // Constructs the device with the program path, binds the runtime and presses Power.
-    void Boot(const std::string& programPath);
+    // Constructs the device with the program path, binds the runtime and presses Power. engine is
+    // the scanner engine fitted to the board: '0' the CCD, '2' the 2D imager.
+    void Boot(const std::string& programPath, char engine = '0');
     // Ends every task and returns runtime and device to their start values.
     void Shutdown();
 

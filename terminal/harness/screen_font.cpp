@@ -1,17 +1,21 @@
 // The text screen's fonts: the one-byte glyphs of a font slot, by default the base block's, in its cell.
 #include "terminal/harness/screen_text.h"
 
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/text_blocks.h"
 
 ScreenFont Screen_CurrentFont()
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& base = TextBlock_Get(0);
     return Screen_SlotFont(base.fontSlot, base.cellWidth, base.cellHeight);
 }
 
 ScreenFont Screen_SlotFont(int slot, int cellWidth, int cellHeight)
 {
+    // The glyphs are copied under the display's lock, before a reset can unbind their font.
+    DisplayReadLock lock(Display_Mutex());
     ScreenFont font;
     if (!Font_IsBound(slot) || cellWidth <= 0 || cellHeight <= 0) return font;
     font.cellWidth = cellWidth;

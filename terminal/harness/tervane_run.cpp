@@ -21,12 +21,14 @@
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/pty_serial.h"
 #include "terminal/harness/script.h"
+#include "terminal/kernel/boot/kernel_start.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: tervane-run [--program FILE.bas] [--script FILE] [--pc-dir DIR] [--timeout-ms N] "
-    "[--screen text|pbm] [--dump-volume C|D|E=IMAGE]... [--serial-pty FILE]\n"
+    "[--screen text|pbm] [--engine ccd|imager] [--dump-volume C|D|E=IMAGE]... [--serial-pty FILE]\n"
+    "       [--verbose] [--help]\n"
     "  --serial-pty FILE  binds the terminal's COM line to a new pseudo-terminal and writes its\n"
     "                     device path into FILE, for a PC program to talk to the PC link\n";
 constexpr int kExitFailure = 1;
@@ -38,8 +40,11 @@ struct Options {
     std::string pcDir;
     int timeoutMs = 10000;
     std::string screen = "pbm";
+    char engine = '0';  // the scanner engine fitted to the board
     std::vector<std::pair<int, std::string>> dumps;  // volume, image file
     std::string ptyPathFile;
+    bool verbose = false;  // the terminal's console messages (start-up) to stderr
+    bool help = false;
 };
 
 // "D=out.img": drive D: (volume 1) into out.img.
@@ -57,6 +62,14 @@ bool Parse(int argc, char** argv, Options& options, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "missing value for " + std::string(arg);
             return false;
@@ -67,6 +80,13 @@ bool Parse(int argc, char** argv, Options& options, std::string& error)
         else if (arg == "--pc-dir") options.pcDir = value;
         else if (arg == "--screen") options.screen = value;
         else if (arg == "--serial-pty") options.ptyPathFile = value;
+        else if (arg == "--engine") {
+            if (value != "ccd" && value != "imager") {
+                error = "--engine is ccd or imager";
+                return false;
+            }
+            options.engine = value == "imager" ? '2' : '0';
+        }
         else if (arg == "--dump-volume") {
             if (!ParseDump(value, options.dumps)) {
                 error = "--dump-volume needs C=FILE, D=FILE or E=FILE";
@@ -101,6 +121,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tervane-run: %s\n%s", error.c_str(), kUsage);
         return kExitFailure;
     }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Boot_SetConsoleEcho(options.verbose);
     std::stringstream script;
     if (!options.script.empty()) {
         std::ifstream file(options.script);
@@ -156,7 +181,7 @@ int main(int argc, char** argv)
     {
         HeadlessTerminal terminal;
         if (pty) Uart_Bind(kUartHost, pty);
-        terminal.Boot(options.program);
+        terminal.Boot(options.program, options.engine);
         const ScriptResult result = RunScript(terminal, script, deadline);
         if (!result.ok) {
             std::fprintf(stderr, "tervane-run: %s\n", result.error.c_str());

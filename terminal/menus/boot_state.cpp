@@ -1,7 +1,7 @@
 // The boot dispatcher's state that the kernel reads: the boot mode and the application-started flag.
 #include <atomic>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/menu_resets.h"
 #include "terminal/menus/boot_state.h"
 
 namespace {
@@ -15,7 +15,6 @@ void ResetBootState()
     appStarted = 0;
 }
 
-const KernelResetRegistrar resetBootState{&ResetBootState};
 
 }  // namespace
 
@@ -30,3 +29,8 @@ std::atomic<int> noMenuForTests{0};
 
 void MainUI_SetNoMenuForTests(int on) { noMenuForTests = on; }
 int MainUI_NoMenuForTests() { return noMenuForTests.load(); }
+
+void BootState_ResetGlobals()
+{
+    ResetBootState();
+}

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/menu_resets.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -23,7 +23,6 @@ void ResetMenuEngine()
     lastSelection = -1;
 }
 
-const KernelResetRegistrar resetMenuEngine{&ResetMenuEngine};
 
 WORD WaitKey() { return Menu_WaitKey(); }
 
@@ -262,4 +261,9 @@ int Kernel_prc_menu_scroll(SMENU_SCROLL* menu)
             return index;
         }
     }
+}
+
+void MenuEngine_ResetGlobals()
+{
+    ResetMenuEngine();
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/menu_resets.h"
 #include "terminal/kernel/display/text_output.h"
 #include "terminal/menus/menu_text_tables.h"
 
@@ -14,7 +14,6 @@ char ramTable[kMenuTextSlots][kMenuTextSlotSize] = {};
 
 void ResetMenuTexts() { std::memset(ramTable, 0, sizeof ramTable); }
 
-const KernelResetRegistrar resetMenuTexts{&ResetMenuTexts};
 
 const MenuTextTable* TableOf(DWORD lcid)
 {
@@ -47,4 +46,9 @@ void MenuText_ApplyLanguage(DWORD lcid)
 {
     MenuText_Load(lcid);
     Lcd_ReloadSystemFont();
+}
+
+void MenuTexts_ResetGlobals()
+{
+    ResetMenuTexts();
 }

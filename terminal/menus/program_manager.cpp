@@ -10,7 +10,7 @@
 
 #include "terminal/basic/basic_run.h"
 #include "terminal/kernel/boot/beeper.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/menu_resets.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/datamagic/data_magic.h"
@@ -41,7 +41,6 @@ std::atomic<int> programRan{0};
 
 void ResetProgramManager() { programRan = 0; }
 
-const KernelResetRegistrar resetProgramManager{&ResetProgramManager};
 
 void ShowAndWait(int slot)
 {
@@ -185,4 +184,9 @@ void SysMenu_RunProgram()
     const int chosen = Kernel_prc_menu_scroll(&menu);
     if (chosen < 0 || chosen >= count) return;
     RunChosen(programs[static_cast<std::size_t>(chosen)], selectWithEnt);
+}
+
+void ProgramManager_ResetGlobals()
+{
+    ResetProgramManager();
 }

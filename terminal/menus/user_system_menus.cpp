@@ -1,7 +1,7 @@
 // The user and system menus and their sub-menus, as descriptors over the menu text table.
 #include <array>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/menus/menu_resets.h"
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/menu_engine.h"
 #include "terminal/menus/menu_slots.h"
@@ -66,7 +66,6 @@ void ResetMenus()
     remoteIfSetupFlag = 0;
 }
 
-const KernelResetRegistrar resetMenus{&ResetMenus};
 
 }  // namespace
 
@@ -98,3 +97,8 @@ SMENU_SCROLL& Menu_UserMenu() { return userMenu; }
 SMENU_SCROLL& Menu_SystemMenu() { return systemMenu; }
 SMENU_SCROLL& Menu_RemoteLinkMenu() { return remoteLinkMenu; }
 SMENU_SCROLL& Menu_EnvironmentMenu() { return environmentMenu; }
+
+void UserSystemMenus_ResetGlobals()
+{
+    ResetMenus();
+}

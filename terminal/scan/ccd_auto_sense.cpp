@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/scan/ccd_capture.h"
 #include "terminal/scan/ccd_decode_output.h"
 #include "terminal/scan/ccd_widths.h"
@@ -39,7 +39,6 @@ void ResetAutoSense()
     sense = {};
     holdCountdown = 0;
 }
-const KernelResetRegistrar resetAutoSense{&ResetAutoSense};
 
 void Reload(int ticks)
 {
@@ -113,4 +112,9 @@ int Ccd_AutoSense(int result)
         }
     }
     return held;
+}
+
+void CcdAutoSense_ResetGlobals()
+{
+    ResetAutoSense();
 }

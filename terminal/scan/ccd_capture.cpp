@@ -5,7 +5,7 @@
 #include <array>
 #include <mutex>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/scan/scan_state.h"
 
 namespace {
@@ -32,7 +32,6 @@ void ResetCaptureState()
     std::lock_guard lock(captureMutex);
     capture = {};
 }
-const KernelResetRegistrar resetCapture{&ResetCaptureState};
 
 void ClearRing()
 {
@@ -114,4 +113,9 @@ void Ccd_BoardCaptureLine(std::span<const uint16_t> samples)
         capture.clearArmed = false;  // a line captured after the engine opened is no stale one
     }
     Scan_State().ccdFirstRead = 0;
+}
+
+void CcdCapture_ResetGlobals()
+{
+    ResetCaptureState();
 }

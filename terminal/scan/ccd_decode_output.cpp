@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/scan/ccd_settings.h"
 #include "terminal/scan/ccd_widths.h"
 
@@ -13,7 +13,6 @@ namespace {
 CCD_DECODE_OUTPUT output;
 
 void ResetOutput() { output = {}; }
-const KernelResetRegistrar resetOutput{&ResetOutput};
 
 // Record A bytes the scan step and decoders read.
 constexpr int kCodeIdTransmissionByte = 87;
@@ -71,4 +70,9 @@ int Ccd_WeightedDigitSum(std::string_view digits, std::initializer_list<int> wei
 char Ccd_Mod10Weight31(std::string_view digits)
 {
     return static_cast<char>('0' + (10 - Ccd_WeightedDigitSum(digits, {3, 1}) % 10) % 10);
+}
+
+void CcdDecodeOutput_ResetGlobals()
+{
+    ResetOutput();
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/kernel/storage/bios_setting.h"
 #include "terminal/scan/ccd_decode_output.h"
 #include "terminal/scan/symbologies/symbologies.h"
@@ -38,7 +38,6 @@ struct DecoderList {
 DecoderList list;
 
 void ResetDecoderList() { list = {}; }
-const KernelResetRegistrar resetDecoderList{&ResetDecoderList};
 
 void Add(CcdDecoder decoder) { list.entries[static_cast<size_t>(list.count++)] = decoder; }
 
@@ -90,4 +89,9 @@ int CcdDecodeDispatch(BYTE* widths, int n)
     Ccd_ReverseWidths(reversed.data(), widths, n);
     if (const int result = RunList(reversed.data(), n, last); result != 0) return result;
     return last;
+}
+
+void CcdDecoderList_ResetGlobals()
+{
+    ResetDecoderList();
 }

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <initializer_list>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/kernel/boot/sys_delay.h"
 #include "terminal/scan/ccd_auto_sense.h"
 #include "terminal/scan/ccd_capture.h"
@@ -49,7 +49,6 @@ void ResetScanStep()
     counters.Reset();
     firstCycle = 0;
 }
-const KernelResetRegistrar resetScanStep{&ResetScanStep};
 
 bool Decoded(int result) { return result == kCcdDispatchDecoded || result == kCcdDispatchHeld; }
 
@@ -153,4 +152,9 @@ int CcdScanStep()
         Ccd_ResetCapture();
     }
     return result;
+}
+
+void CcdScanStep_ResetGlobals()
+{
+    ResetScanStep();
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/scan/ccd_params.h"
 #include "terminal/scan/scan_engine.h"
@@ -26,7 +26,6 @@ void ResetCcdSettings()
     pointers = {};
     workCopy = {};
 }
-const KernelResetRegistrar resetCcdSettings{&ResetCcdSettings};
 
 // Bytes of record A that no parameter addresses, at their factory values.
 struct FixedByte {
@@ -134,4 +133,9 @@ int Ccd_SaveChangedSettings()
     Ccd_CommitSettings();
     Scan_LoadAffixes();
     return 1;
+}
+
+void CcdSettings_ResetGlobals()
+{
+    ResetCcdSettings();
 }

@@ -1,6 +1,5 @@
-// The imager driver as the scan engine calls it. In the simulator the engine's lines and serial
-// channel answer nothing, so these keep the driver's state words and answer as an engine that
-// never replies.
+// The imager driver as the scan engine calls it: the engine's life cycle, configuration,
+// revision and the decode flag its scanner task raises.
 #pragma once
 
 #include "terminal/kernel/storage/bios_setting.h"
@@ -23,3 +22,13 @@ int Imager_SetParam(int group, int param, const char* value);
 int Imager_TakeDecodeFlag();
 // The edit copy's record in edit mode, else the live copy's; nullptr before start-up binds them.
 IMAGER_SETTING* Imager_CurrentRecord();
+
+// The engine's power and serial set-up, and the reset sequence (test = 1: read-rate test defaults).
+void Imager_SetBaud(DWORD baud);
+void Imager_PowerOn();
+void Imager_PowerUp();
+void Imager_Reset(int test);
+int Imager_ResetDefaults();
+void ImagerReadDecodeData();
+// Record pointers unbound, the simulated engine back on the channel and powered down.
+void ImagerDriver_ResetGlobals();

@@ -1,14 +1,13 @@
 // The published decode result record and its exported buffer pointers.
 #include "terminal/scan/scan_result.h"
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/scan/ccd_params.h"
 
 namespace {
 
 SCAN_RESULT result;
 
-const KernelResetRegistrar resetScanResult{&Scan_ClearResult};
 
 }  // namespace
 
@@ -36,4 +35,9 @@ void Scan_LoadAffixes()
         std::fill_n(affixes[i], kAffixSize, '\0');
         Ccd_GetParam(8, i + 1, affixes[i]);
     }
+}
+
+void ScanResult_ResetGlobals()
+{
+    Scan_ClearResult();
 }

@@ -1,7 +1,7 @@
 // The engine state words and the engine type.
 #include "terminal/scan/scan_state.h"
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/scan/scan_engine.h"
 #include "terminal/scan/sim_input.h"
 
@@ -16,7 +16,6 @@ void ResetScanState()
     state.imagerScanEnabled = 1;
     engineType = kEngineCcd;
 }
-const KernelResetRegistrar resetScanState{&ResetScanState};
 
 }  // namespace
 
@@ -37,4 +36,9 @@ void Scan_ResetState()
     state.ccdFirstRead = 0;
     state.configMode = 0;
     state.imagerDecodeReady = 0;
+}
+
+void ScanState_ResetGlobals()
+{
+    ResetScanState();
 }

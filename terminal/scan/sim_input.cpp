@@ -7,7 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/scan/scan_resets.h"
 #include "terminal/scan/scan_result.h"
 #include "terminal/scan/scan_state.h"
 #include "tervane.h"
@@ -25,7 +25,6 @@ struct SCAN_SIM_INPUT {
 std::mutex simMutex;
 SCAN_SIM_INPUT simInput;
 
-const KernelResetRegistrar resetSimInput{&Scan_ClearSimInput};
 
 }  // namespace
 
@@ -88,4 +87,9 @@ extern "C" int fnScan_SetBarcodeData(int /*symbology: every simulated code is pu
         return 0;
     }
     return static_cast<int>(n);
+}
+
+void SimInput_ResetGlobals()
+{
+    Scan_ClearSimInput();
 }

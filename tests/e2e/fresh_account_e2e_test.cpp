@@ -17,8 +17,8 @@
 #include "designer/app/bramblex_app.h"
 #include "designer/app/build_output_window.h"
 #include "designer/app/command_ids.h"
+#include "designer/build/simulator_command.h"
 #include "designer/project/messages.h"
-#include "designer/project/simulator_command.h"
 #include "devicewindow/window/window_places.h"
 #include "platform/os/window_client.h"
 #include "platform/ui/message_box_script.h"
@@ -105,7 +105,7 @@ TEST_F(FreshAccount, TheSampleOpensCompilesAndRunsInTheSimulator)
     CBramblexApp app;
     ASSERT_EQ(app.InitInstance({"bramblex", "run/STOCK.dvp"}), 1);
     CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(app.Document().m_FormList.size(), 6u);
+    EXPECT_EQ(app.Document().m_FormList.size(), 4u);
     for (const char* folder : {"Bramblex/Project", "Bramblex/Template", "Bramblex/Simulator", "Trellbin"})
         EXPECT_TRUE(fs::is_directory(documents() / folder)) << folder;
     // The entry opens from any folder the designer starts in next.

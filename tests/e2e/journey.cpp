@@ -126,7 +126,7 @@ std::string Journey::ProgramText() const { return ReadPcFile(program_).value_or(
 
 void Journey::SetProgramText(const std::string& text) const { std::ofstream(program_, std::ios::binary) << text; }
 
-void Journey::Boot() { terminal_.Boot(program_.string()); }
+void Journey::Boot(char engine) { terminal_.Boot(program_.string(), engine); }
 
 ScriptResult Journey::Play(const std::string& script)
 {

@@ -44,8 +44,9 @@ public:
     // Replaces the compiled program's text (a probe added by a test).
     void SetProgramText(const std::string& text) const;
 
-    // Powers the terminal on with the program's path, as the simulator host does.
-    void Boot();
+    // Powers the terminal on with the program's path, as the simulator host does; engine is the
+    // scanner engine fitted ('0' CCD, '2' the 2D imager).
+    void Boot(char engine = '0');
     // Plays tests/e2e/journeys/<script>.txt within a generous deadline.
     ScriptResult Play(const std::string& script);
     ScriptResult PlayText(const std::string& script);

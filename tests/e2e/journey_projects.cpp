@@ -207,6 +207,24 @@ void BuildReader(CDravikDoc& doc, const fs::path&)
     Display(form, 1, ShowText, HoldAnyKey, "Reader set");
 }
 
+// The 2D reader with its scan timeout, trigger mode and first user supplemental changed; one
+// form: a Reader input into Code, then Code shown until a key; ESC ends the program.
+void BuildReader2D(CDravikDoc& doc, const fs::path&)
+{
+    enum : DWORD { Code = 1 };
+    doc.m_nReaderType = 2;
+    doc.m_Reader2D.SetWord(kReader2DScanTimeoutWord, kReader2DScanTimeout);
+    doc.m_Reader2D.SetWord(kReader2DTriggerModeWord, kReader2DTriggerMode);
+    doc.m_Reader2D.SetWord(kReader2DSupplementalWord, kReader2DSupplemental);
+    AddVariable(doc, Code, "Code");
+    doc.m_nStartForm = 1;
+    CForm& form = Form(doc, 1, ActionForm, "Scan");
+    Input(form, 1, FromReader, Code, HoldNone, "Scan:");
+    Display(form, 2, ShowVariable, HoldAnyKey, "Code:").m_nDisplayVariable = Code;
+    form.m_anItemTarget[0] = 1;
+    form.m_nEscForm = 0;
+}
+
 // One form: a Reader input into Code through the Rodu Duvor profile, then Code shown until a
 // key; ESC ends the program.
 void BuildRodu(CDravikDoc& doc, const fs::path& documents)
@@ -505,6 +523,7 @@ JourneyProject PasswordProject() { return {"password", BuildPassword}; }
 JourneyProject FontProject() { return {"fontuse", BuildFont}; }
 JourneyProject TwoFormsProject() { return {"twoforms", BuildTwoForms}; }
 JourneyProject ReaderProject() { return {"reader1d", BuildReader}; }
+JourneyProject Reader2DProject() { return {"reader2d", BuildReader2D}; }
 JourneyProject RoduProject() { return {"rodu", BuildRodu}; }
 JourneyProject LookupActionProject() { return {"lookitem", BuildLookupAction}; }
 JourneyProject RecordProject() { return {"records", BuildRecord}; }

@@ -38,6 +38,10 @@ JourneyProject FontProject();
 JourneyProject TwoFormsProject();
 // A changed 1D reader setting.
 JourneyProject ReaderProject();
+// The 2D reader with changed settings, and a form that reads a barcode and shows it.
+inline constexpr size_t kReader2DScanTimeoutWord = 4, kReader2DTriggerModeWord = 5, kReader2DSupplementalWord = 82;
+inline constexpr LONG kReader2DScanTimeout = 50, kReader2DTriggerMode = 9, kReader2DSupplemental = 999;
+JourneyProject Reader2DProject();
 // A scanned barcode edited by a Rodu Duvor profile before the program takes it.
 JourneyProject RoduProject();
 // An item code looked up by a Lookup action: the item's name and row, or "Not found" and the

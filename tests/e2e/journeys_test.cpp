@@ -204,6 +204,29 @@ TEST_F(JourneyTest, ChangedReaderSettingReadsBackThroughTheReaderQuery)
     ASSERT_NO_FATAL_FAILURE(Play("reader1d"));
 }
 
+// A 2D project on a terminal with the imager: the settings read back through the reader query,
+// and a barcode scanned in the window reaches the program through the imager's decode packets.
+TEST_F(JourneyTest, TwoDReaderSettingsReadBackAndAScanArrivesThroughTheImager)
+{
+    std::string error;
+    ASSERT_TRUE(journey.Compile(Reader2DProject(), error)) << error;
+    std::string program = journey.ProgramText();
+    const std::string end = "READER_CONFIG_END\r\n";
+    const size_t at = program.find(end);
+    ASSERT_NE(at, std::string::npos) << "the program configures no reader";
+    program.insert(at + end.size(),
+                   "PRINT \"TIMEOUT=\" + STR$(ASC(READER_QUERY$(7,17)))\r\n"
+                   "PRINT \"TRIGGER=\" + STR$(ASC(READER_QUERY$(7,20)))\r\n"
+                   "PRINT \"SUPPLEMENT=\" + READER_QUERY$(35,7)\r\n"
+                   "PRINT \"SECOND=\" + READER_QUERY$(35,8)\r\n"
+                   "PRINT \"TYPE=\" + STR$(GET_READER_TYPE)\r\n"
+                   "WHILE INKEY$ = \"\"\r\nWEND\r\nCLS\r\n");
+    journey.SetProgramText(program);
+    journey.Boot('2');
+    static_assert(kReader2DScanTimeout == 50 && kReader2DTriggerMode == 9 && kReader2DSupplemental == 999);
+    ASSERT_NO_FATAL_FAILURE(Play("reader2d"));
+}
+
 enum PortInterface { Com = 1, Usb = 2 };
 
 // Linking ports get their interface before the program opens any: the probe stands where a
@@ -337,6 +360,18 @@ TEST_F(GoldenLinkProgramTest, RfTagCallingTakesEachBranch)
     // The form "Done" first calls its listed tags, a second each: a deadline of its own.
     PlayText("until Done\nkey ENT\nuntil User Menu\n");
 }
+
+// Golden programs of the form routines and inputs driven through their forms.
+using GoldenProgramTest = GoldenLinkProgramTest;
+
+// A Display that fills the screen and a message that fills its box each take one key.
+TEST_F(GoldenProgramTest, AFullPageTakesOneKey) { ASSERT_NO_FATAL_FAILURE(Run("pages", {})); }
+
+// The scanned code loses its first character by the rule of profile 2.
+TEST_F(GoldenProgramTest, RoduDuvorRuleFileIsAcceptedAndRun) { ASSERT_NO_FATAL_FAILURE(Run("inmagic", {})); }
+
+// The Link menu opens after a wrong and then the right password; ESC goes back to Main.
+TEST_F(GoldenProgramTest, PasswordMenuIsReachedFromTheMainMenu) { ASSERT_NO_FATAL_FAILURE(Run("menu", {})); }
 
 }  // namespace
 }  // namespace e2e

@@ -12,10 +12,10 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "designer/project/compile_command.h"
+#include "designer/build/compile_command.h"
+#include "designer/build/simulator_command.h"
+#include "designer/build/simulator_link_os.h"
 #include "designer/project/document.h"
-#include "designer/project/simulator_command.h"
-#include "designer/project/simulator_link_os.h"
 #include "designer/project/tests/scripted_prompts.h"
 #include "platform/os/window_client.h"
 

@@ -5,10 +5,10 @@
 
 #include "designer/app/build_output_window.h"
 #include "designer/app/command_ids.h"
+#include "designer/build/download_package.h"
 #include "designer/generator/form_messages.h"
 #include "designer/generator/generator_messages.h"
 #include "designer/generator/input_messages.h"
-#include "designer/project/download_package.h"
 #include "designer/project/messages.h"
 #include "designer/project/whole_file.h"
 

@@ -3,7 +3,7 @@
 // the link, so a test can read what a closing frame did.
 #pragma once
 
-#include "designer/project/simulator_command.h"
+#include "designer/build/simulator_command.h"
 
 #include <memory>
 #include <string>

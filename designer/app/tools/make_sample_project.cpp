@@ -162,8 +162,6 @@ int main(int argc, char* argv[])
     addVariable(doc, Quantity, "Qty");
 
     CForm& menu = addForm(doc, 1, MenuForm, "Main Menu", "STOCK TAKING");
-    // Records (a Data Manager form) is in the project but not on the menu: the generator
-    // does not write that kind of form yet.
     const char* prompts[] = {"Receiving", "Stocktake", "Upload"};
     const DWORD targets[] = {2, 3, 4};
     for (int i = 0; i < 3; ++i) {
@@ -174,11 +172,8 @@ int main(int argc, char* argv[])
     fillReceiving(addForm(doc, 2, ActionForm, "Receiving", "Receiving"));
     fillStocktake(addForm(doc, 3, ActionForm, "Stocktake", "Stocktake"));
     addForm(doc, 4, TransForm, "Upload", "Upload").m_nEscForm = 1;
-    CForm& records = addForm(doc, 5, DMForm, "Records", "Records");
-    records.m_DMFileList = {2};
-    records.m_nDMFunctions = 0x7;
-    records.m_nEscForm = 1;
-    addForm(doc, 6, OptionMenuForm, "Choose Shop", "Shop");
+    // No Data Manager or Option Menu form yet: until the generator writes them, a build with
+    // one fails and the Simulator would not run the sample.
 
     addDataFile(doc, 1, "Items", kItemsName, {{"Barcode", 13}, {"Name", 20}});
     addDataFile(doc, 2, "Stock", kStockName, {{"Barcode", 13}, {"Qty", 6}});

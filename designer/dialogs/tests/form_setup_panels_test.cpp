@@ -1,7 +1,7 @@
 // The Form Setup dialog's action panels: kinds, lists, stored choices, prompt and path edits.
 #include "designer/app/screen_preview.h"
 #include "designer/dialogs/dialog_messages.h"
-#include "designer/dialogs/variable_setup_dlg.h"
+#include "designer/dialogs/input_setup_dlg.h"
 #include "dialog_fixture.h"
 
 namespace {
@@ -86,7 +86,7 @@ TEST_F(FormSetupTest, NewVariableTakesTheFirstFreeNumberAndItsPlace)
     Action(1).m_nKind = ActionInput;
     std::string proposed;
     nested = [&](CDialog& variableSetup) {
-        proposed = variableSetup.GetDlgItem(IDC_VARIABLE_NAME).GetWindowText().str();
+        proposed = variableSetup.GetDlgItem(IDC_INPUT_NAME).GetWindowText().str();
         variableSetup.GetDlgItem(IDOK).Click();
     };
     RunDialog([&](CFormSetupDlg& dialog) {

@@ -1,11 +1,11 @@
 // The Variable table (View > Variable Table): which forms use a variable and deleting it;
-// the Variable Setup dialog where the Form Setup dialog names an Input action's variable.
+// the Input Setup dialog where the Form Setup dialog names an Input action's variable.
 #include "data_dialogs_shell.h"
 #include "dialog_fixture.h"
 
 #include "designer/app/command_ids.h"
 #include "designer/dialogs/dialog_messages.h"
-#include "designer/dialogs/variable_setup_dlg.h"
+#include "designer/dialogs/input_setup_dlg.h"
 #include "designer/dialogs/variable_table_dlg.h"
 
 #include <QTreeWidget>
@@ -59,7 +59,7 @@ TEST_F(FormSetupTest, ADateAndTimeInputKeepsItsVariableAString)
     Action(1).m_nInputSource = 3;
     Action(1).m_nInputVariable = 2;
     nested = [](CDialog& variableSetup) {
-        variableSetup.GetDlgItem(IDC_VARIABLE_TYPE).UserSelect(1);
+        variableSetup.GetDlgItem(IDC_INPUT_TYPE).UserSelect(1);
         variableSetup.GetDlgItem(IDOK).Click();
     };
     RunDialog([&](CFormSetupDlg& dialog) {
@@ -128,34 +128,34 @@ TEST_F(VariableDialogs, TableMarksTheFormsUsingEachVariableAndDeleteClearsEveryR
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(VariableDialogs, FormSetupNamesAnInputVariableInTheVariableSetupDialog)
+TEST_F(VariableDialogs, FormSetupNamesAnInputVariableInTheInputSetupDialog)
 {
     form(2).m_Actions[0].m_nKind = ActionInput;
     std::vector<std::string> offered;
     int variableDialogs = 0;
     auto variableSetup = [&](CDialog& v) {
         ++variableDialogs;
-        offered.push_back(v.GetDlgItem(IDC_VARIABLE_NAME).GetWindowText().str());
+        offered.push_back(v.GetDlgItem(IDC_INPUT_NAME).GetWindowText().str());
         if (variableDialogs == 1) {
             v.GetDlgItem(IDCANCEL).Click();
             return;
         }
         if (variableDialogs == 2) {
-            ExpectTextsFit(v, "variable-setup");
-            EXPECT_EQ(v.GetDlgItem(IDC_VARIABLE_TYPE).GetWindowText(), "String");
+            ExpectTextsFit(v, "input-setup");
+            EXPECT_EQ(v.GetDlgItem(IDC_INPUT_TYPE).GetWindowText(), "String");
             for (const char* refused : {"a-b", "qty"}) {
-                v.GetDlgItem(IDC_VARIABLE_NAME).UserType(refused);
+                v.GetDlgItem(IDC_INPUT_NAME).UserType(refused);
                 v.GetDlgItem(IDOK).Click();
             }
-            v.GetDlgItem(IDC_VARIABLE_NAME).UserType("Count");
-            v.GetDlgItem(IDC_VARIABLE_TYPE).UserSelect(1);
+            v.GetDlgItem(IDC_INPUT_NAME).UserType("Count");
+            v.GetDlgItem(IDC_INPUT_TYPE).UserSelect(1);
             v.GetDlgItem(IDOK).Click();
             return;
         }
-        v.GetDlgItem(IDC_VARIABLE_NAME).UserType("Total");
+        v.GetDlgItem(IDC_INPUT_NAME).UserType("Total");
         v.GetDlgItem(IDOK).Click();
     };
-    Run({{241, variableSetup}, {142, [&](CDialog& d) {
+    Run({{222, variableSetup}, {142, [&](CDialog& d) {
         auto& setup = static_cast<CFormSetupDlg&>(d);
         SelectTreeItem(setup, 1);
         RowList(setup, 6).UserSelect(0);  // New..., cancelled

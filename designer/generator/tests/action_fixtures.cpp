@@ -269,6 +269,31 @@ void compareProject(CDravikDoc& doc, const fs::path& documents)
     doneForm(doc);
 }
 
+// Texts that fill their box exactly: a Display of one whole screen (10 rows of 20, no
+// status bar) and a branch message of the message box's 3 rows of 18; each page takes one
+// key. Then a last Display ends the program.
+void pagesProject(CDravikDoc& doc, const fs::path&)
+{
+    variables(doc);
+    doc.m_bStatusBar = FALSE;
+    doc.m_nStartForm = 1;
+    CForm& pages = form(doc, 1, "Pages");
+
+    CFormAction& screen = action(pages, 1, ActionDisplay);
+    screen.m_nDisplayMode = 1;
+    for (int row = 1; row <= 10; ++row) screen.m_strCaption.AppendFormat("Line %02d of the page.", row);
+
+    CFormAction& branch = compare(pages, 2, 0, 0, 0);
+    branch.m_nValue1Variable = Count;
+    const char* boxFull = "Msg row 1 of threeMsg row 2 of threeMsg row 3 of three";
+    message(branch, true, boxFull);
+    message(branch, false, boxFull);
+
+    CFormAction& done = action(pages, 3, ActionDisplay);
+    done.m_nDisplayMode = 1;
+    done.m_strCaption = "Pages done";
+}
+
 // Settings the build refuses before an action opens a block: each action of the forms is
 // one refusal.
 void refusedProject(CDravikDoc& doc, const fs::path& documents)
@@ -349,6 +374,7 @@ void AddActionFixtures(std::vector<FixtureProject>& fixtures)
     fixtures.push_back({"operand", operandProject, BuildOutput({}, 0, 0)});
     fixtures.push_back({"verify", verifyProject, BuildOutput({}, 0, 0)});
     fixtures.push_back({"compare", compareProject, BuildOutput({}, 0, 0)});
+    fixtures.push_back({"pages", pagesProject, BuildOutput({}, 0, 0)});
 
     std::vector<std::string> reports = {
         Line(genmsg::kLookupFileFormat, "Lookups", 1),

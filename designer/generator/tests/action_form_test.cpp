@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace gentest;
 
 namespace {
@@ -82,8 +84,10 @@ TEST(DisplayAction, FirstActionWithThePromptAloneByDisplaySetting)
         DWORD mode;
         const char* hold;  // between the print and the screen-full check
     };
-    for (const Case& c : {Case{2, ""}, Case{1, "WHILE INKEY$ = \"\"\r\nWEND\r\n"}, Case{4, "WAIT(200)\r\n"},
-                          Case{12, "WAIT(1000)\r\n"}}) {
+    // A print that waited on a full last page has cleared it: no second wait on the empty screen.
+    for (const Case& c : {Case{2, ""}, Case{1, "IF Qel_PageWaited% = 0 THEN\r\nWHILE INKEY$ = \"\"\r\nWEND\r\nEND IF\r\n"},
+                          Case{4, "IF Qel_PageWaited% = 0 THEN\r\nWAIT(200)\r\nEND IF\r\n"},
+                          Case{12, "IF Qel_PageWaited% = 0 THEN\r\nWAIT(1000)\r\nEND IF\r\n"}}) {
         FormWriter writer;
         CForm& form = AddForm(writer.doc, 1);
         display(form, 1, 0, c.mode, "Say \"hi\"");
@@ -202,6 +206,98 @@ TEST(ActionForm, NextAndEscTargetsThatNameNoFormAreErrors)
     esc.Format(genmsg::kEscFormMissingFormat, "Form1", 5u);
     EXPECT_EQ(writer.Reports(), (std::vector<std::string>{next.str(), esc.str()}));
     EXPECT_EQ(CheckBlocks(routine), "");
+}
+
+TEST(ActionForm, AnEscTargetOnlyAnInputLeavesForIsCheckedToo)
+{
+    for (bool withInput : {true, false}) {
+        FormWriter writer;
+        CForm& form = AddForm(writer.doc, 1);
+        form.m_nEscForm = 5;
+        if (withInput) {
+            AddVariable(writer.doc, 1, "Code", 0);
+            form.m_Actions[0].m_nKind = ActionInput;
+            form.m_Actions[0].m_nInputSource = 1;
+            form.m_Actions[0].m_nInputVariable = 1;
+        }
+        writer.Routine(form);
+        CString esc;
+        esc.Format(genmsg::kEscFormMissingFormat, "Form1", 5u);
+        std::vector<std::string> expected;
+        if (withInput) expected.push_back(esc.str());
+        EXPECT_EQ(writer.Reports(), expected) << withInput;
+    }
+}
+
+TEST(ActionForm, ReActionBackOverActionsThatNeverWaitIsWarned)
+{
+    enum Extra { NoExtra, LockValue, KeyHold, LoopMessage };
+    struct Case {
+        DWORD kind;  // of action 2, inside the range 1 to 3 that action 3 goes back over
+        Extra extra;
+        DWORD target;
+        bool warned;
+    };
+    const Case cases[] = {
+        {ActionNone, NoExtra, 1, true},          {ActionNone, NoExtra, 3, true},  // itself
+        {ActionNone, NoExtra, 4, false},         // forward: no loop
+        {ActionDisplay, NoExtra, 1, true},       {ActionDisplay, KeyHold, 1, false},
+        {ActionInput, NoExtra, 1, false},        {ActionInput, LockValue, 1, true},
+        {ActionInput, KeyHold, 1, false},        // locked, but its result waits for a key
+        {ActionOperand, NoExtra, 1, true},       {ActionRecord, NoExtra, 1, true},
+        {ActionOutput, NoExtra, 1, true},        {ActionRFTagCalling, NoExtra, 1, true},
+        {ActionImport, NoExtra, 1, false},       {ActionNone, LoopMessage, 1, false},
+        {ActionInput, NoExtra, 3, true},         // the input lies outside the range
+    };
+    for (const Case& c : cases) {
+        FormWriter writer;
+        CForm& form = AddForm(writer.doc, 1);
+        CFormAction& inside = form.m_Actions[c.kind == ActionInput && c.target == 3 ? 0 : 1];
+        inside.m_nKind = c.kind;
+        if (c.kind == ActionInput) inside.m_nInputSource = 1;
+        if (c.extra == LockValue || (c.kind == ActionInput && c.extra == KeyHold)) {
+            inside.m_nInitialType = 1;
+            inside.m_bLockValue = TRUE;
+        }
+        if (c.extra == KeyHold) inside.m_nDisplayMode = 1;
+        CFormAction& lookup = form.m_Actions[2];
+        lookup.m_nKind = ActionLookup;
+        lookup.m_nElseMode = BranchReAction;
+        lookup.m_nElseAction = c.target;
+        lookup.m_bElseMessage = c.extra == LoopMessage;
+        writer.Routine(form);
+        CString warning;
+        warning.Format(genmsg::kReActionLoopFormat, "Form1", 3, c.target, c.target, 3);
+        const auto reports = writer.Reports();
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), warning.str()), c.warned ? 1 : 0)
+            << "kind " << c.kind << " extra " << c.extra << " target " << c.target;
+    }
+}
+
+TEST(DisplayAction, TextsTheTerminalCannotHoldWholeAreErrors)
+{
+    // With the status bar the screen holds 9 rows of 20: the text after it has 2048 - 180.
+    CString tooLong, notAfterScreen;
+    tooLong.Format(genmsg::kTextTooLongFormat, "Form1", 2048, std::string(20, 'a').c_str(), 2047);
+    notAfterScreen.Format(genmsg::kShownTextTooLongFormat, "Form1", 2, 1869, 1868);
+    struct Case {
+        int n, length;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {1, 2047, {}},
+        {1, 2048, {tooLong.str()}},
+        {2, 1868, {}},
+        {2, 1869, {notAfterScreen.str()}},
+    };
+    for (const Case& c : cases) {
+        FormWriter writer;
+        CForm& form = AddForm(writer.doc, 1);
+        display(form, c.n, 0, 1, std::string(static_cast<size_t>(c.length), 'a').c_str());
+        const std::string routine = writer.Routine(form);
+        EXPECT_EQ(writer.Reports(), c.reports) << c.n << " " << c.length;
+        EXPECT_EQ(CheckBlocks(routine), "");
+    }
 }
 
 // The referrers' own code may report its settings or that it is not generated yet: only the

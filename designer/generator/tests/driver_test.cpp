@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace gentest;
 
 namespace {
@@ -208,4 +210,31 @@ TEST(GenerateProgram, FormNamesTheFormListsCannotTellApartAreWarnedAbout)
     shared.Format(genmsg::kFormNameSharedFormat, "Scan", std::size_t{3}, "Action", "1, 4, 7");
     EXPECT_EQ(texts(run), (std::vector<CString>{genmsg::kBuildJob, "", empty, shared, "", summary(0, 2)}));
     EXPECT_EQ(run.output.Lines()[3].kind, BuildLineKind::Warning);
+}
+
+TEST(GenerateProgram, LinesTheTerminalWouldRefuseAndHugeFormIdsAreErrors)
+{
+    CDravikDoc doc;
+    doc.m_strProjectName = "DEMO";
+    doc.m_nStartForm = 1;
+    AddForm(doc, 1);
+    AddForm(doc, kMaxFormId);  // the largest id the dispatch variable holds
+    AddForm(doc, kMaxFormId + 1).m_strName = "Huge";
+    GeneratorParts parts;
+    parts.formRoutine = [](CForm& form, ProgramWriter& out, BuildContext&) {
+        if (form.m_nId != 1) return;
+        out.Line(std::string(kLongestLine - 3, 'x'));  // with its CR LF one byte short
+        out.Line(std::string(kLongestLine - 2, 'y'));
+        out.Raw(std::string(kLongestLine, 'z') + "\r\n");
+    };
+    BuildRun run = Build(doc, parts);
+    CString huge, lines;
+    huge.Format(genmsg::kFormIdTooLargeFormat, "Huge", kMaxFormId + 1);
+    const std::string before = run.program.substr(0, run.program.find(std::string(10, 'y')));
+    const int firstLong = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+    lines.Format(genmsg::kLongLinesFormat, 2, firstLong, kLongestLine);
+    const std::vector<CString> all = texts(run);
+    EXPECT_NE(std::find(all.begin(), all.end(), huge), all.end());
+    EXPECT_NE(std::find(all.begin(), all.end(), lines), all.end()) << lines.str();
+    EXPECT_EQ(doc.m_nErrorCount, 2u);
 }

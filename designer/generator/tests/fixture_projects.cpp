@@ -144,7 +144,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionInputSource = 0;
                         },
                         {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"), notGenerated("Form4", "Option Menu"),
-                         "", Line(genmsg::kSummaryFormat, 0, 2)}});
+                         "", Line(genmsg::kSummaryFormat, 1, 1)},
+                        1});
 
     // An Option Menu "With Data" from reader and keypad uses the reader.
     fixtures.push_back({"optread",
@@ -155,7 +156,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionInputSource = 2;
                             options.m_bPassword = TRUE;
                         },
-                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 1)}});
+                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", Line(genmsg::kSummaryFormat, 1, 0)},
+                        1});
 
     // Linking ports: 1 and 4 open at program start, 3 on each transmission, 2 unused;
     // the default indication beeps, vibrates and lights the LED.
@@ -194,8 +196,9 @@ std::vector<FixtureProject> makeFixtures()
                         },
                         {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
-    // PC files the terminal cannot take: missing files, a name that is not 8.3, a path
-    // with a quote, and records longer than the record database takes.
+    // PC files the terminal cannot take: missing files, names that are not 8.3 or hold a
+    // character FAT refuses, a path with a quote, and records longer than the record
+    // database takes.
     fixtures.push_back(
         {"badfiles",
          [](CDravikDoc& doc, const fs::path& documents) {
@@ -204,6 +207,7 @@ std::vector<FixtureProject> makeFixtures()
              AddDataFile(doc, 2, PcFile(documents, "customers.txt", ""), 1, {4});
              AddDataFile(doc, 3, PcFile(documents, "say\"hi.txt", ""), 1, {4});
              AddDataFile(doc, 4, PcFile(documents, "wide.txt", ""), 2, {200, 40, 16}).m_strCaption = "Wide";
+             AddDataFile(doc, 5, PcFile(documents, "a+b.txt", ""), 1, {4});  // '+' is no FAT short name character
              auto magic = std::make_unique<CDataMagic>();
              magic->m_nId = 1;
              magic->m_strPath = (documents / "Data" / "gone.dmf").string();
@@ -213,9 +217,10 @@ std::vector<FixtureProject> makeFixtures()
           "Error -- File - <DOCUMENTS>/Data/customers.txt can not be copied to the terminal: \"customers.txt\" is "
           "not an 8.3 file name!",
           Line(genmsg::kPathNotLiteralFormat, "<DOCUMENTS>/Data/say\"hi.txt"),
+          Line(genmsg::kNotShortNameFormat, "<DOCUMENTS>/Data/a+b.txt", "a+b.txt"),
           Line(genmsg::kDataMagicInvalidFormat, "<DOCUMENTS>/Data/gone.dmf"),
           "Error -- Data File - Wide has records of 256 characters, the terminal accepts at most 255!", "",
-          Line(genmsg::kSummaryFormat, 5, 0)},
+          Line(genmsg::kSummaryFormat, 6, 0)},
          1});
 
     // Variables of every type, a name the interpreter cannot read, and two names that
@@ -310,7 +315,8 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
                         },
                         {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"),
-                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 0, 3)}});
+                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 2, 1)},
+                         1});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 1)}, 1, false,

@@ -97,7 +97,7 @@ void menuProject(CDravikDoc& doc, const fs::path&)
     item(main, 10, 2, 4, "Clock again");  // the same routine, written once
     main.m_nEscForm = 3;
 
-    // Two columns, items 1-5 left; a password with Retry when wrong, Goto when right.
+    // Two columns, items 1-5 left; a password with Retry when wrong, the menu when right.
     CForm& link = form(doc, 2, MenuForm, "Link");
     link.m_nMenuFormat = 1;
     item(link, 1, 2, 6, "Remote link");
@@ -105,13 +105,13 @@ void menuProject(CDravikDoc& doc, const fs::path&)
     item(link, 10, 2, 8, "Bluetooth");
     item(link, 5, 1, 1, "Back to main");
     link.m_bPassword = TRUE;
-    link.m_strPassword = "12\"4";
-    link.m_nPassCorrectAction = 2;
-    link.m_nPassCorrectForm = 3;
+    link.m_strPassword = "12.4";
+    link.m_nPassCorrectAction = 0;
     link.m_nPassWrongAction = 1;
     link.m_nEscForm = 1;
 
-    // Odd items left, even right; a password that goes on either way; ESC ends the program.
+    // Odd items left, even right; a password that goes back to Main when wrong; ESC ends the
+    // program.
     CForm& grid = form(doc, 3, MenuForm, "Grid");
     grid.m_strTitle = "Grid";
     grid.m_nMenuFormat = 2;
@@ -120,7 +120,8 @@ void menuProject(CDravikDoc& doc, const fs::path&)
     grid.m_bPassword = TRUE;
     grid.m_strPassword = "0000";
     grid.m_nPassCorrectAction = 0;
-    grid.m_nPassWrongAction = 0;
+    grid.m_nPassWrongAction = 2;
+    grid.m_nPassWrongForm = 1;
     grid.m_nEscForm = 0;
 
     // No item at all: only ESC is answered.
@@ -187,11 +188,12 @@ void recordProject(CDravikDoc& doc, const fs::path& documents)
     AddVariable(doc, 1, "Code", 0);
     AddVariable(doc, 2, "Count", 1);
     AddVariable(doc, 3, "Price", 2);
-    AddDataFile(doc, 1, dataFile(documents, "log.txt"), 0, {6, 4, 3});
-    CDataFile& stock = AddDataFile(doc, 2, dataFile(documents, "stock.txt"), 1, {5, 4, 6});
+    // Each file's records have its own field widths, or the terminal refuses to open it.
+    AddDataFile(doc, 1, PcFile(documents, "log.txt", "C00001   1 ok\r\n"), 0, {6, 4, 3});
+    CDataFile& stock = AddDataFile(doc, 2, PcFile(documents, "stock.txt", "A0001   7   1.5\r\n"), 1, {5, 4, 6});
     stock.m_nRecordFormat = 1;
     stock.m_nFieldAlign = 1;
-    AddDataFile(doc, 3, dataFile(documents, "codes.txt"), 2, {5}).m_nRecordFormat = 1;
+    AddDataFile(doc, 3, PcFile(documents, "codes.txt", "A0001\r\n"), 2, {5}).m_nRecordFormat = 1;
     doc.m_nStartForm = 1;
 
     CForm& write = form(doc, 1, ActionForm, "Write");

@@ -7,6 +7,7 @@
 #include "designer/generator/generator_messages.h"
 #include "designer/generator/input_messages.h"
 #include "program_checks.h"
+#include "tests/support/one_rule_file.h"
 
 #include <cstring>
 #include <fstream>
@@ -207,7 +208,8 @@ void dataMagicProject(CDravikDoc& doc, const fs::path& documents)
     auto magic = std::make_unique<CDataMagic>();
     magic->m_nId = 4;
     magic->m_strCaption = "Rules";
-    magic->m_strPath = dmfFile(documents, "rules.dmf", {"Clean", "To \"upper\""});
+    // Profile 2 drops the first of five characters; profile 1 the last of six.
+    magic->m_strPath = PcFile(documents, "rules.dmf", testsupport::RuleFile({{"Clean", 6, 5}, {"To \"upper\"", 5, 0}}));
     doc.m_DataMagicList.push_back(std::move(magic));
     doc.m_nStartForm = 1;
 

@@ -20,6 +20,14 @@ TEST(ProgramText, ShortFileNamesNeedOneDotAndAnExtension)
         {"ABCDEFGHI.TXT", false, false}, {"items.text", false, false}, {"items", false, true},
         {"items.", false, false},    {".txt", false, false},       {"a.b.c", false, false},
         {"", false, false},          {"ABCDEFGHI", false, false},
+        // Characters the terminal's FAT module refuses, and blanks it can not keep.
+        {"a+b.txt", false, false},   {"a,b.txt", false, false},    {"a[1].txt", false, false},
+        {"a=b", false, false},       {"a;b.c", false, false},      {"a\tb.txt", false, false},
+        {" ab.txt", false, false},   {"ab .txt", false, false},    {"ab.tx ", false, false},
+        {"a b.txt", true, true},     {"a-b_c~1.t$t", true, true},  {"ITEMS!#.%&@", true, true},
+        // A double-byte character counts two and is never split by the dot.
+        {"\xA4\xA4\xA4\xE5.txt", true, true}, {"1234567\xA4\xA4.txt", false, false},
+        {"a.t\xA4\xA4", true, true},       {"a.tx\xA4\xA4", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsShortFileName(c.name), c.file) << c.name;

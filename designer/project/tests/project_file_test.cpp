@@ -311,6 +311,15 @@ TEST_F(RefusedOpen, BitFlippedCountsAndNumbers)
     expectRefused(sameVariableNumber.v, msg::kUnknownDocument);
 }
 
+TEST_F(RefusedOpen, FormIdBeyondWhatTheProgramCanHold)
+{
+    CDravikDoc big;
+    big.SetPrompts(&prompts);
+    FillFixtureProject(big, folder.path());
+    big.m_FormList.back()->m_nId = kMaxFormId + 1;
+    expectRefused(ReadFileBytes(save(big, "BIG.dvp")), msg::kUnknownDocument);
+}
+
 TEST_F(ProjectFile, AnySingleBitFlipIsReadOrRefusedNeverTrusted)
 {
     FillFixtureProject(doc, folder.path());

@@ -147,9 +147,32 @@ TEST_F(DeviceTest, FullKeyRingRefusesNewKeysAndKeepsThePendingOnes)
     for (int i = 0; i < 100; ++i) accepted += TheDevice().PressKey(DeviceKey::Digit1) ? 1 : 0;
     EXPECT_EQ(accepted, 99);
     int read = 0;
-    while (SimDevice_Keypad_GetScanKey() != 0xFFFFFFFFu) ++read;
+    for (int poll = 0; poll < 300; ++poll) read += SimDevice_Keypad_GetScanKey() != 0xFFFFFFFFu ? 1 : 0;
     EXPECT_EQ(read, 99);
     EXPECT_TRUE(TheDevice().PressKey(DeviceKey::Digit2));
+}
+
+// The terminal's key scan drops a mask equal to the one it read last (a key still held), so
+// presses of one key queued faster than it polls must each read as down and then up.
+TEST_F(DeviceTest, EveryPressOfOneKeyReachesAPollThatDropsHeldKeys)
+{
+    const unsigned one = 0xFFFFFEFFu;
+    const unsigned two = 0xFFFEFFFFu;
+    std::vector<unsigned> taken;
+    unsigned last = 0xFFFFFFFFu;
+    auto poll = [&] {
+        const unsigned mask = SimDevice_Keypad_GetScanKey();
+        if (mask != 0xFFFFFFFFu && mask != last) taken.push_back(mask);
+        last = mask;
+    };
+    TheDevice().PressKey(DeviceKey::Digit1);
+    TheDevice().PressKey(DeviceKey::Digit1);
+    poll();
+    TheDevice().PressKey(DeviceKey::Digit1);  // queued after a poll took the first press
+    TheDevice().PressKey(DeviceKey::Digit2);
+    TheDevice().PressKey(DeviceKey::Digit2);
+    for (int i = 0; i < 10; ++i) poll();
+    EXPECT_EQ(taken, (std::vector<unsigned>{one, one, one, two, two}));
 }
 
 TEST_F(DeviceTest, LedsTakeOnlyTheThreeLedsAndTheirFiveFrames)

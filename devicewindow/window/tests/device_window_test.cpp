@@ -236,6 +236,7 @@ TEST_F(DeviceWindowTest, KeypadButtonsAndPcKeysFillTheKeyRing)
     for (const auto& [key, mask] : pcKeys) {
         QTest::keyClick(&window, key);
         EXPECT_EQ(window.Keypad_GetScanKey(), mask) << key;
+        EXPECT_EQ(window.Keypad_GetScanKey(), 0xFFFFFFFFu) << key;  // and up again
     }
     QTest::keyClick(&window, Qt::Key_A);
     EXPECT_EQ(window.Keypad_GetScanKey(), 0xFFFFFFFFu);

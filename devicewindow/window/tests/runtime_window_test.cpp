@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include <QtTest/QTest>
 
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "devicewindow/window/key_buttons.h"
+#include "devicewindow/window/lcd_map_ctrl.h"
 #include "devicewindow/window/sim_corvane_dlg.h"
 #include "devicewindow/window/sim_lcd.h"
+#include "devicewindow/window/sim_lcd_map_dlg.h"
 #include "devicewindow/window/vop_button.h"
 #include "window_fixture.h"
 
@@ -61,6 +65,102 @@ TEST_F(WindowTest, PowerBootsTheRuntimeAndTheLcdShowsTheUserMenu)
 
     window.reject();
     EXPECT_EQ(TheTasks().LiveThreads(), 0);  // closing stopped the runtime's tasks
+}
+
+TEST_F(WindowTest, DebugWindowMagnifiesWhatTheRuntimeDraws)
+{
+    CSimCorvaneDlg window(0, "/tmp/no-such-program.bas");
+    window.show();
+    ASSERT_TRUE(window.RuntimeLoaded());
+    QTest::mouseClick(window.Button(kPowerControl), Qt::LeftButton);
+    QTest::mouseClick(window.Lcd(), Qt::RightButton, {}, QPoint(80, 80));
+    CLcdMapCtrl& map = *window.LcdMapDlg()->Map();
+    ASSERT_TRUE(window.LcdMapDlg()->isVisible());
+
+    // Each cell of the map against the LCD store, once the screen holds still with ink on it.
+    const auto differences = [&](const QImage& drawn, const QImage& store) {
+        int wrong = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const bool ink = store.pixel(x, y) == qRgb(0, 0, 0);
+                wrong += (drawn.pixel(x * 3 + 1, y * 3 + 1) == qRgb(0, 0, 0)) != ink;
+            }
+        }
+        return wrong;
+    };
+    int wrong = -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (wrong != 0 && std::chrono::steady_clock::now() < deadline) {
+        Pump(std::chrono::milliseconds(50));
+        const QImage store = CSimLCD::StoreImage();
+        const QImage drawn = map.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int ink = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) ink += store.pixel(x, y) == qRgb(0, 0, 0);
+        }
+        if (CSimLCD::StoreImage() != store || ink < 800) continue;
+        wrong = differences(drawn, store);
+    }
+    EXPECT_EQ(wrong, 0) << "cells that differ from the LCD";
+    window.reject();
+}
+
+// Ink pixels of the LCD store within a rectangle of whole pixels.
+int InkIn(const QImage& store, int left, int top, int right, int bottom)
+{
+    int ink = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) ink += store.pixel(x, y) == qRgb(0, 0, 0);
+    }
+    return ink;
+}
+
+// The user menu is up (its selected first item is a mostly inked row), then Run Program, then
+// the only program of the list (its name selected in the first row), each with ENT from the PC
+// keyboard. The status bar's row is left out, its clock moves.
+bool RunOnlyProgram(CSimCorvaneDlg& window)
+{
+    QTest::mouseClick(window.Button(kPowerControl), Qt::LeftButton);
+    const auto text = [] { return CSimLCD::StoreImage().copy(0, 0, 160, 144); };
+    if (!WaitFor([] { return InkIn(CSimLCD::StoreImage(), 0, 16, 160, 32) >= 800; }, std::chrono::seconds(10))) return false;
+    Pump(std::chrono::milliseconds(100));
+    const QImage menu = text();
+    QTest::keyClick(&window, Qt::Key_Return);
+    const auto listUp = [&] { return text() != menu && InkIn(CSimLCD::StoreImage(), 0, 16, 160, 32) >= 400; };
+    if (!WaitFor(listUp, std::chrono::seconds(5))) return false;
+    Pump(std::chrono::milliseconds(100));
+    QTest::keyClick(&window, Qt::Key_Return);
+    return true;
+}
+
+// Every statement of the interpreter is there in the library the window loads, whatever the
+// link order of its objects: a record-database statement between two PRINTs runs. The program
+// then computes without output; closing the window stops it at once.
+TEST_F(WindowTest, TheLoadedRuntimeRunsRecordDatabaseStatementsAndStopsATightLoop)
+{
+    const std::filesystem::path program = std::filesystem::path(::testing::TempDir()) / "DBMSLOOP.BAS";
+    std::ofstream(program, std::ios::binary)
+        << "PRINT \"A\"\r\nDBMS_CLOSE_SEARCH(1)\r\nPRINT \"B\"\r\nWHILE 1\r\nWEND\r\n";
+    CSimCorvaneDlg window(0, program.string());
+    window.show();
+    ASSERT_TRUE(window.RuntimeLoaded());
+    ASSERT_TRUE(RunOnlyProgram(window)) << "the program list never came";
+
+    // "A" in the first cell, "B" alone in the second row: no error text after the first line.
+    const auto printedBoth = [] {
+        const QImage store = CSimLCD::StoreImage();
+        return InkIn(store, 0, 0, 8, 16) > 0 && InkIn(store, 0, 16, 8, 32) > 0 && InkIn(store, 8, 0, 160, 48) == 0 &&
+               InkIn(store, 0, 32, 160, 48) == 0;
+    };
+    EXPECT_TRUE(WaitFor(printedBoth, std::chrono::seconds(5)));
+    const QImage store = CSimLCD::StoreImage();
+    EXPECT_NE(store.copy(0, 0, 8, 16), store.copy(0, 16, 8, 16)) << "two different letters";
+    Pump(std::chrono::milliseconds(100));  // well into the loop
+
+    const auto start = std::chrono::steady_clock::now();
+    window.reject();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(TheTasks().LiveThreads(), 0) << "every task ended, none was left behind";
 }
 
 }  // namespace

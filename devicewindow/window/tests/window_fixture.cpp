@@ -1,9 +1,12 @@
 // The window tests' application, runtime stand-in, waits and modal answers.
 #include "window_fixture.h"
 
+#include <cstdlib>
 #include <thread>
 
+#include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 
 #include "devicewindow/window/message_box.h"
 #include "devicewindow/window/runtime_loader.h"
@@ -34,6 +37,12 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 void Pump(std::chrono::milliseconds time)
 {
     WaitFor([] { return false; }, time);
+}
+
+void SaveShot(QWidget& widget, const std::string& name)
+{
+    if (const char* folder = std::getenv("QV_DIALOG_SHOTS"))
+        widget.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
 }
 
 std::string FakeRuntime::PathOf(const std::string& name)

@@ -23,6 +23,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 // Processes events for a while.
 void Pump(std::chrono::milliseconds time);
 
+// With QV_DIALOG_SHOTS set, a picture of widget goes there as name.png.
+void SaveShot(QWidget& widget, const std::string& name);
+
 // The stand-in runtime of this name (fake_tervane or a variant), loaded by its path.
 struct FakeRuntime {
     explicit FakeRuntime(const std::string& name = "fake_tervane");

@@ -15,7 +15,7 @@
 #include "terminal/basic/basic_variables.h"
 #include "terminal/harness/screen_text.h"
 #include "terminal/kernel/boot/heap.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/storage/disk_layer.h"
 #include "terminal/kernel/storage/flash.h"
@@ -85,6 +85,7 @@ void CaptureVariables()
         }
         current->values[name] = value;
     }
+    Lcd_PublishPending();  // the device poll task's part: there is none here
     current->screen = RecogniseScreen([](int x, int y) { return mimbrel::TheDevice().Lcd().Get(x, y); },
                                       Screen_CurrentFont());
 }
@@ -143,6 +144,7 @@ RunResult BasicTest::RunFile(const std::string& name, const std::vector<std::str
 
 std::vector<std::string> BasicTest::ScreenRows()
 {
+    Lcd_PublishPending();
     return RecogniseScreen([](int x, int y) { return mimbrel::TheDevice().Lcd().Get(x, y); }, Screen_CurrentFont());
 }
 

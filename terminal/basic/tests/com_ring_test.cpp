@@ -5,7 +5,7 @@
 
 #include "terminal/basic/basic_com_ring.h"
 #include "terminal/basic/basic_run.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 
 namespace {
 

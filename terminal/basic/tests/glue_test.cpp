@@ -40,6 +40,9 @@ TEST_F(GlueTest, DigitReaders)
     EXPECT_EQ(bas_two_digits("1x"), 1);
     EXPECT_EQ(bas_two_digits("42"), 42);
     EXPECT_EQ(bas_parse_decimal("1234x", 3), 123);
+    EXPECT_EQ(bas_parse_signed_decimal("-1", 2), -1);
+    EXPECT_EQ(bas_parse_signed_decimal("-9999", 5), -9999);
+    EXPECT_EQ(bas_parse_signed_decimal("999", 3), 999);
     EXPECT_EQ(bas_ticks(3, 0), -1);
     EXPECT_EQ(bas_ticks(1, 5), bas_ticks(2, 0) + 5);
 }

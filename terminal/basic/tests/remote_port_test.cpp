@@ -92,9 +92,13 @@ TEST_F(RemotePortTest, RemoteLinkScreenWaitsForEsc)
     std::atomic<bool> done{false};
     std::string top;
     std::thread user([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const std::vector<std::string> rows = ScreenRows();
-        if (!rows.empty()) top = rows[0];
+        // The screen comes up when the statement runs; a loaded machine may take a while.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (top.rfind("<Remote Link>", 0) != 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const std::vector<std::string> rows = ScreenRows();
+            if (!rows.empty()) top = rows[0];
+        }
         while (!done) {
             Key_Push(kKeyEsc, 27);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

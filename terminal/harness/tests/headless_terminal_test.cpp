@@ -1,6 +1,8 @@
 // The headless terminal: boot as the Power key does, keys taken by the device poll task, shutdown.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -108,6 +110,26 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     EXPECT_EQ(RunScript(terminal, present, shortly()).error, "line 1: absent: the screen shows 'terminal'");
     std::istringstream stays("gone terminal\n");
     EXPECT_EQ(RunScript(terminal, stays, shortly()).error, "line 1: gone: the screen still shows 'terminal'");
+}
+
+// A program that prints and then computes without waiting: its text reaches the screen reads,
+// and the shutdown stops the loop at once.
+TEST(HeadlessTerminalTest, TextBeforeATightLoopShowsAndTheLoopStops)
+{
+    const std::filesystem::path program = std::filesystem::path(::testing::TempDir()) / "LOOPING.BAS";
+    std::ofstream(program, std::ios::binary) << "PRINT \"LOOPING\"\r\nWHILE 1\r\nWEND\r\n";
+    HeadlessTerminal terminal;
+    terminal.Boot(program.string());
+    std::istringstream run("until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\n");
+    const ScriptResult result = RunScript(terminal, run, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    ASSERT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
+    EXPECT_TRUE(terminal.WaitForText("LOOPING", std::chrono::seconds(2))) << terminal.ScreenDump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well into the loop
+
+    const auto start = std::chrono::steady_clock::now();
+    terminal.Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0);
 }
 
 TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)

@@ -24,7 +24,6 @@ void ResetBatteryState()
     battery = BATTERY_STATE{};
 }
 
-const KernelResetRegistrar resetBattery{&ResetBatteryState};
 
 void ResetLocked()
 {
@@ -103,4 +102,9 @@ BATTERY_STATE Battery_GetState()
 {
     std::lock_guard lock(batteryMutex);
     return battery;
+}
+
+void Battery_ResetGlobals()
+{
+    ResetBatteryState();
 }

@@ -22,7 +22,6 @@ void ResetBeeperState()
     beeper = BEEPER_STATE{};
 }
 
-const KernelResetRegistrar resetBeeper{&ResetBeeperState};
 
 void Play(std::initializer_list<int> pairs)
 {
@@ -123,3 +122,8 @@ void Beeper_PlayShort() { Play({28, 8}); }
 void Beeper_PlayDouble() { Play({28, 8, 0, 5, 28, 8}); }
 void Beeper_PlayLowBattery() { Play({33, 5, 0, 5, 33, 5}); }
 void Beeper_PlayBatteryEmpty() { Play({33, 5, 0, 5, 33, 5, 0, 5, 33, 5, 0, 5, 33, 5, 0, 5}); }
+
+void Beeper_ResetGlobals()
+{
+    ResetBeeperState();
+}

@@ -22,7 +22,6 @@ void ResetClock()
     lastSet = CLOCK_SET_VALUES{};
 }
 
-const KernelResetRegistrar resetClock{&ResetClock};
 
 std::tm Now()
 {
@@ -162,4 +161,9 @@ int Kernel_set_time(const char* text)
     const int dayOfWeek = DayOfWeekFromDate(year - 2000, month, day);
     Clock_Set(year - 2000, month, day, dayOfWeek, hour, minute, second);
     return 1;
+}
+
+void Clock_ResetGlobals()
+{
+    ResetClock();
 }

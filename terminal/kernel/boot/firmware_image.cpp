@@ -48,7 +48,6 @@ void ResetFirmware()
     if (receiveBuffer) std::memset(receiveBuffer.get(), 0, kFwImageBufferSize);
 }
 
-const KernelResetRegistrar resetFirmware{&ResetFirmware};
 
 DWORD ReadWord(std::span<const BYTE> bytes, size_t at)
 {
@@ -184,4 +183,9 @@ int FwImage_Check()
 const FW_IMAGE_INFO& FwImage_Info()
 {
     return firmware.info;
+}
+
+void FirmwareImage_ResetGlobals()
+{
+    ResetFirmware();
 }

@@ -30,7 +30,6 @@ void ResetHeap()
     heap = HeapTable{};
 }
 
-const KernelResetRegistrar resetHeap{&ResetHeap};
 
 }  // namespace
 
@@ -115,4 +114,9 @@ int Heap_GetBlockCount()
 {
     std::lock_guard lock(heapMutex);
     return heap.count;
+}
+
+void Heap_ResetGlobals()
+{
+    ResetHeap();
 }

@@ -19,6 +19,8 @@ constexpr size_t kRadioCharIndex = 9;
 constexpr int kTextFieldSize = 32;
 
 DeviceIdentity identity;
+// The engine fitted to the simulated board; the default hardware version names it.
+std::atomic<char> fittedEngine{'0'};
 // The scanner task picks its engine from these two characters while the application task may be
 // rewriting the record (factory defaults at start-up, the model name of a program): they are
 // read from copies that every write of the hardware version refreshes whole.
@@ -34,10 +36,10 @@ void MirrorSelectors()
 void ResetIdentity()
 {
     identity = DeviceIdentity{};
+    fittedEngine.store('0');
     MirrorSelectors();
 }
 
-const KernelResetRegistrar resetIdentity{&ResetIdentity};
 
 void SetField(char (&field)[kTextFieldSize], const char* text, int length)
 {
@@ -55,7 +57,13 @@ void Ident_SetDefaults()
     std::memcpy(identity.modelBlock + kFamilyFieldSize, kModelNumber, sizeof kModelNumber - 1);
     std::memset(identity.hwVersion, 0, sizeof identity.hwVersion);
     std::memcpy(identity.hwVersion, kDefaultHwVersion, sizeof kDefaultHwVersion);
+    identity.hwVersion[kEngineCharIndex] = fittedEngine.load();
     MirrorSelectors();
+}
+
+void Ident_FitScannerEngine(char engine)
+{
+    if (engine == '0' || engine == '1' || engine == '2') fittedEngine.store(engine);
 }
 
 void Ident_SetSerialNumber(const char* text, int length) { SetField(identity.serialNumber, text, length); }
@@ -100,4 +108,9 @@ char Ident_GetRadioOption()
 const DeviceIdentity& Ident_Record()
 {
     return identity;
+}
+
+void Identity_ResetGlobals()
+{
+    ResetIdentity();
 }

@@ -22,6 +22,9 @@ inline constexpr DWORD kLangSimplifiedChinese = 2052;
 
 // Writes the default model block and internal hardware version; the other fields keep their contents.
 void Ident_SetDefaults();
+// The scanner engine fitted to the simulated board ('0' CCD by default, '2' the imager), which the
+// default hardware version carries; other characters are ignored. Set before Power.
+void Ident_FitScannerEngine(char engine);
 
 // For a length below 33: clears the 32-byte field and copies length bytes; otherwise nothing.
 void Ident_SetSerialNumber(const char* text, int length);

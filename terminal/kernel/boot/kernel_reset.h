@@ -1,21 +1,49 @@
-// Returning the runtime's global records to their start values, so a test process can boot many times.
+// The reset functions of the kernel's global records, so a test process can boot many times.
 #pragma once
 
-// A module with global state registers one reset function, in the file that defines the state:
-//     static const KernelResetRegistrar resetMyModule{&MyModule_Reset};
-// The registrar must sit in the same file as the state so that it is linked whenever the state is.
-using KernelResetHook = void (*)();
-
-void Kernel_AddResetHook(KernelResetHook hook);
-
-struct KernelResetRegistrar {
-    explicit KernelResetRegistrar(KernelResetHook hook) { Kernel_AddResetHook(hook); }
-};
-
-// Runs every registered reset function. Only while no task runs.
-void Kernel_ResetGlobals();
-
-// The one entry for tests: ends and joins every task thread, returns every global record of the
-// runtime to its start value and the device to a freshly constructed window (keys, LCD, LEDs,
-// Power armed, empty task table). The start-up itself stays fnTervane.
-void Terminal_StopAndReset();
+// Each module with global state defines one reset function in the file that defines the state
+// and lists it here; the terminal's start-up (terminal/boot) runs them in a fixed order while no
+// task runs.
+void Battery_ResetGlobals();
+void Beeper_ResetGlobals();
+void Clock_ResetGlobals();
+void FirmwareImage_ResetGlobals();
+void Heap_ResetGlobals();
+void Identity_ResetGlobals();
+void KernelStart_ResetGlobals();
+void PowerTimers_ResetGlobals();
+void TaskBodies_ResetGlobals();
+void TaskSet_ResetGlobals();
+void Vibrator_ResetGlobals();
+void LinkingPort_ResetGlobals();
+void RadioPresencePlaceholder_ResetGlobals();
+void RemoteBarcodeQueue_ResetGlobals();
+void RemoteLink_ResetGlobals();
+void RfHostCalls_ResetGlobals();
+void DataMagicState_ResetGlobals();
+void KeyScan_ResetGlobals();
+void RadioModules_ResetGlobals();
+void SerialChannels_ResetGlobals();
+void TickCounter_ResetGlobals();
+void Usb_ResetGlobals();
+void Backlight_ResetGlobals();
+void FontSlots_ResetGlobals();
+void KeyAlpha_ResetGlobals();
+void KeyFnPkeys_ResetGlobals();
+void KeyRing_ResetGlobals();
+void LcdStore_ResetGlobals();
+void LineInput_ResetGlobals();
+void StatusBar_ResetGlobals();
+void StatusLed_ResetGlobals();
+void SysKeyTask_ResetGlobals();
+void TextBlocks_ResetGlobals();
+void BiosCopies_ResetGlobals();
+void DiskD_ResetGlobals();
+void DiskLayer_ResetGlobals();
+void FileErrors_ResetGlobals();
+void FilePool_ResetGlobals();
+void FlashState_ResetGlobals();
+void NandSim_ResetGlobals();
+void SdStore_ResetGlobals();
+void VolumeLock_ResetGlobals();
+void Volumes_ResetGlobals();

@@ -4,9 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 
-#include "tervane.h"
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/kernel/boot/heap.h"
 #include "terminal/kernel/boot/identity.h"
@@ -14,6 +12,7 @@
 #include "terminal/kernel/boot/power.h"
 #include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/boot/task_set.h"
+#include "terminal/kernel/boot/upper_layers.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/device/board_stubs.h"
 #include "terminal/kernel/device/memory_map.h"
@@ -24,7 +23,6 @@
 #include "terminal/kernel/storage/flash.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/kernel/storage/volumes.h"
-#include "terminal/scan/scan_engine.h"
 
 namespace {
 
@@ -41,6 +39,7 @@ BootState boot;
 std::atomic<int> osStarted{0};
 std::atomic<int> formatAll{0};
 std::atomic<BootStepObserver> stepObserver{nullptr};
+std::atomic<bool> consoleEcho{false};
 
 void ResetBoot()
 {
@@ -49,7 +48,6 @@ void ResetBoot()
     formatAll.store(0);
 }
 
-const KernelResetRegistrar resetBoot{&ResetBoot};
 
 void Step(const char* name)
 {
@@ -58,11 +56,17 @@ void Step(const char* name)
 
 void Console(const char* text)
 {
+    if (!consoleEcho.load()) return;
     std::fputs(text, stdout);
     std::fflush(stdout);
 }
 
 }  // namespace
+
+void Boot_SetConsoleEcho(bool on)
+{
+    consoleEcho.store(on);
+}
 
 void Boot_SetStepObserver(BootStepObserver observer)
 {
@@ -109,7 +113,7 @@ void Boot_InitDevices()
     Step("Lcd_BootInit");
     Lcd_BootInit();
     Step("Scan_BootInit");
-    Scan_BootInit();
+    if (auto scanInit = Kernel_UpperLayers().scanBootInit) scanInit();
 }
 
 void Boot_InitFileSystem()
@@ -121,7 +125,7 @@ void Boot_InitFileSystem()
     Step("Fat_ResetPool");
     Fat_ResetPool();
     Step("Fat_MountAll");
-    if (!Fat_MountAll()) std::printf("\rFS:%d", 0);
+    if (!Fat_MountAll()) Console("\rFS:0");
     Step("Disk_LoadCacheD");
     Disk_LoadCacheD();
     Step("FormatVolumes");
@@ -185,14 +189,7 @@ int Kernel_Start(const char* path)
     return 0;
 }
 
-extern "C" int fnTervane(char* path)
+void KernelStart_ResetGlobals()
 {
-    try {
-        return Kernel_Start(path);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "start-up failed: %s\n", e.what());
-    } catch (...) {
-        std::fprintf(stderr, "start-up failed\n");
-    }
-    return 0;
+    ResetBoot();
 }

@@ -25,6 +25,10 @@ struct SD_CARD_INFO {
 };
 SD_CARD_INFO Boot_GetSdCardInfo();
 
+// Whether start-up writes its console messages ("FS Init!!", formatted drives) to stdout; off
+// unless a verbose option asks for them. Not reset with the other records.
+void Boot_SetConsoleEcho(bool on);
+
 // For tests: each named step of the start-up as it begins (nullptr: none).
 using BootStepObserver = void (*)(const char* step);
 void Boot_SetStepObserver(BootStepObserver observer);

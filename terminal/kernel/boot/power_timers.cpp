@@ -30,7 +30,6 @@ void ResetTimers()
     offRequest.store(0);
 }
 
-const KernelResetRegistrar resetTimers{&ResetTimers};
 
 void RestartAutoOffLocked(DWORD autoOff)
 {
@@ -156,4 +155,9 @@ int Power_GetOffRequest()
 void Power_ClearOffRequest()
 {
     offRequest.store(0);
+}
+
+void PowerTimers_ResetGlobals()
+{
+    ResetTimers();
 }

@@ -8,6 +8,7 @@
 #include "terminal/kernel/boot/power.h"
 #include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/boot/task_set.h"
+#include "terminal/kernel/boot/upper_layers.h"
 #include "terminal/kernel/comms/radio.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/device/board_stubs.h"
@@ -16,8 +17,6 @@
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/storage/settings.h"
-#include "terminal/menus/main_ui.h"
-#include "terminal/scan/scan_engine.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ void ResetBodies()
     warmResetUnderWay.store(0);
 }
 
-const KernelResetRegistrar resetBodies{&ResetBodies};
 
 void DelayMs(DWORD ms)
 {
@@ -112,7 +110,8 @@ void Task_DevicePollBody(void*)
         Backlight_LcdTick();
         Backlight_KeypadTick();
         KeyScanPoll();
-        Ccd_IdleTimerTick();
+        Lcd_PublishPending();
+        if (auto tick = Kernel_UpperLayers().scanIdleTick) tick();
         DelayMs(10);
     }
 }
@@ -175,8 +174,7 @@ void Task_HousekeepingBody(void*)
     for (int pass = 0;; pass = (pass + 1) % 5) {
         if (pass == 0) {
             StatusBar_Task();
-            inspect_clock_tick();
-            runin_clock_tick();
+            if (auto clockTick = Kernel_UpperLayers().testClockTick) clockTick();
             Battery_Poll();
         }
         RFHost_Tick();
@@ -188,7 +186,7 @@ void Task_ApplicationBody(void*)
 {
     Bios_LoadForApp();
     for (;;) {
-        MainUI_Start();
+        if (auto mainMenu = Kernel_UpperLayers().applicationMain) mainMenu();
         DelayMs(60);
     }
 }
@@ -198,10 +196,11 @@ void Task_ScannerBody(void*)
     for (;;) {
         switch (Ident_GetScannerEngine()) {
         case '0':
-            CcdScanStep();
+            if (auto step = Kernel_UpperLayers().ccdScanStep) step();
+            else DelayMs(80);
             break;
         case '2':
-            ImagerReadDecodeData();
+            if (auto step = Kernel_UpperLayers().imagerStep) step();
             DelayMs(10);
             break;
         default:
@@ -246,4 +245,9 @@ void Task_RemoteSendBody(void*)
         RemoteLink_SendStep();
         DelayMs(10);
     }
+}
+
+void TaskBodies_ResetGlobals()
+{
+    ResetBodies();
 }

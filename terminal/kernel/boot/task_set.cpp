@@ -28,7 +28,6 @@ void ResetTaskSet()
     remoteLinkRunning.store(0);
 }
 
-const KernelResetRegistrar resetTaskSet{&ResetTaskSet};
 
 }  // namespace
 
@@ -141,4 +140,9 @@ void Task_StopRemoteLink()
 int Task_RemoteLinkRunning()
 {
     return remoteLinkRunning.load();
+}
+
+void TaskSet_ResetGlobals()
+{
+    ResetTaskSet();
 }

@@ -19,7 +19,6 @@ void ResetVibratorState()
     vibrator = VIBRATOR_STATE{};
 }
 
-const KernelResetRegistrar resetVibrator{&ResetVibratorState};
 
 }  // namespace
 
@@ -82,4 +81,9 @@ VIBRATOR_STATE Vibrator_GetState()
 {
     std::lock_guard lock(vibratorMutex);
     return vibrator;
+}
+
+void Vibrator_ResetGlobals()
+{
+    ResetVibratorState();
 }

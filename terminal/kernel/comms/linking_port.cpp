@@ -29,7 +29,6 @@ void ResetOpenTable()
 {
     for (auto& word : openTable) word = -1;
 }
-const KernelResetRegistrar resetOpenTable{&ResetOpenTable};
 
 bool ValidPort(int port) { return port >= 1 && port <= 4; }
 
@@ -237,4 +236,9 @@ int Kernel_LinkingPort_GetWIFI(int port, __WIFI_INFO* info)
     if (!ValidPort(port) || !info) return kPortBadArgument;
     *info = Record(port).wifi;
     return kPortDone;
+}
+
+void LinkingPort_ResetGlobals()
+{
+    ResetOpenTable();
 }

@@ -15,7 +15,6 @@ void ResetPresence()
     wifiPresent = 1;
 }
 
-const KernelResetRegistrar resetPresence{&ResetPresence};
 
 }  // namespace
 
@@ -25,3 +24,8 @@ int Bt_IsPresent() { return btPresent; }
 void Bt_SetPresent(int present) { btPresent = present; }
 int Wifi_IsPresent() { return wifiPresent; }
 void Wifi_SetPresent(int present) { wifiPresent = present; }
+
+void RadioPresencePlaceholder_ResetGlobals()
+{
+    ResetPresence();
+}

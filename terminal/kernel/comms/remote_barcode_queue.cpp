@@ -17,7 +17,6 @@ struct Queue {
 };
 Queue queue;
 
-const KernelResetRegistrar resetQueue{&RemoteBarcode_Clear};
 
 }  // namespace
 
@@ -44,4 +43,9 @@ void RemoteBarcode_Clear()
 {
     queue.read = 0;
     queue.count = 0;
+}
+
+void RemoteBarcodeQueue_ResetGlobals()
+{
+    RemoteBarcode_Clear();
 }

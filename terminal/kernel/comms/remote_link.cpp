@@ -242,9 +242,6 @@ void ResetGlobals()
 
 }  // namespace
 
-// One registration covers every global of the link, its logs and its host items.
-static const KernelResetRegistrar resetRemoteLink{&RemoteLink_ResetGlobals};
-
 LINK_TRANSFER& Link_Transfer() { return transfer; }
 HOST_CHANNEL& Link_Host() { return host; }
 

@@ -15,7 +15,6 @@ constexpr int kRfVersionLength = 12;
 std::atomic<int> rfState{kRfClosed};
 
 void ResetRfState() { rfState = kRfClosed; }
-const KernelResetRegistrar resetRfState{&ResetRfState};
 
 }  // namespace
 
@@ -34,4 +33,9 @@ int Kernel_RFHost_GetVersion(char* buffer)
     if (rfState == kRfClosed) return -1;
     if (buffer) std::memset(buffer, 0, kRfVersionLength);
     return 1;
+}
+
+void RfHostCalls_ResetGlobals()
+{
+    ResetRfState();
 }

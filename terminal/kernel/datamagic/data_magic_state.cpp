@@ -13,7 +13,6 @@ void ResetDataMagic()
     // The heap is returned to its start as a whole, so the blocks are only forgotten.
     dataMagic = DATA_MAGIC_STATE{};
 }
-const KernelResetRegistrar resetDataMagic{&ResetDataMagic};
 
 }  // namespace
 
@@ -25,4 +24,9 @@ void DataMagic_Unload()
     Kernel_Tfree(dataMagic.buffer);
     Kernel_Tfree(dataMagic.scratch);
     dataMagic = DATA_MAGIC_STATE{};
+}
+
+void DataMagicState_ResetGlobals()
+{
+    ResetDataMagic();
 }

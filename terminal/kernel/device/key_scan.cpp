@@ -31,7 +31,6 @@ void ResetKeyScan()
     keyScan.rawMask = kNoKey;
 }
 
-const KernelResetRegistrar resetKeyScan{&ResetKeyScan};
 
 }  // namespace
 
@@ -59,4 +58,9 @@ int KeyScanRingGet()
     const DWORD mask = keyScan.ring[read].load(std::memory_order_relaxed);
     keyScan.read.store((read + 1) % kRingSize, std::memory_order_release);
     return static_cast<int>(mask);
+}
+
+void KeyScan_ResetGlobals()
+{
+    ResetKeyScan();
 }

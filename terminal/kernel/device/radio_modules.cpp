@@ -25,7 +25,6 @@ void ResetRadio()
     wifiConnected.store(false);
 }
 
-const KernelResetRegistrar resetRadio{&ResetRadio};
 
 int LengthIn(const char* text, size_t low, size_t high)
 {
@@ -133,3 +132,8 @@ int WifiModule_CloseConnection(int)
 
 bool WifiModule_IsJoined() { return wifiJoined.load(); }
 bool WifiModule_HasConnection() { return wifiConnected.load(); }
+
+void RadioModules_ResetGlobals()
+{
+    ResetRadio();
+}

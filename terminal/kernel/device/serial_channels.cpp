@@ -63,7 +63,6 @@ void ResetChannels()
     streams = {};
 }
 
-const KernelResetRegistrar resetChannels{&ResetChannels};
 
 }  // namespace
 
@@ -128,4 +127,9 @@ int Uart_WriteByte(int channel, BYTE value)
 const UART_CHANNEL& Uart_Channel(int channel)
 {
     return Channel(ValidChannel(channel) ? channel : kUartHost);
+}
+
+void SerialChannels_ResetGlobals()
+{
+    ResetChannels();
 }

@@ -21,7 +21,6 @@ void ResetTicks()
     Kernel_ClearTimeWords();
 }
 
-const KernelResetRegistrar resetTickCounter{&ResetTicks};
 
 }  // namespace
 
@@ -63,4 +62,9 @@ int BusyWaitDelay(int n)
         }
     }
     return 0;
+}
+
+void TickCounter_ResetGlobals()
+{
+    ResetTicks();
 }

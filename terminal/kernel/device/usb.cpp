@@ -32,7 +32,6 @@ void ResetUsb()
     usb = UsbState{};
 }
 
-const KernelResetRegistrar resetUsb{&ResetUsb};
 
 }  // namespace
 
@@ -112,4 +111,9 @@ void Usb_SuspendHook() {}
 void Usb_ResumeHook()
 {
     if (usb.open) BuildUsbStringDescriptors();
+}
+
+void Usb_ResetGlobals()
+{
+    ResetUsb();
 }

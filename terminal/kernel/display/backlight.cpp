@@ -19,7 +19,6 @@ void ResetBacklights()
     lcdLight = LCD_BACKLIGHT{};
     keypadLight = KEYPAD_BACKLIGHT{};
 }
-const KernelResetRegistrar resetBacklights{&ResetBacklights};
 
 bool BatteryEmpty() { return Battery_GetLevel() == 0; }
 
@@ -126,3 +125,8 @@ void Backlight_KeypadTick()
 
 LCD_BACKLIGHT Backlight_GetLcdState() { return lcdLight; }
 KEYPAD_BACKLIGHT Backlight_GetKeypadState() { return keypadLight; }
+
+void Backlight_ResetGlobals()
+{
+    ResetBacklights();
+}

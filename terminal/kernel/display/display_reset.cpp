@@ -1,4 +1,5 @@
 // Re-initialising the whole display: texts of the stored language, status bar, fonts, blocks.
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -7,6 +8,7 @@
 
 void Lcd_ResetDisplay()
 {
+    DisplayLock lock;
     // The font of the stored language comes with Font_ResetAll below.
     MenuText_Load(Bios_GetLanguage());
     StatusBar_Init();

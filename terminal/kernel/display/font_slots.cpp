@@ -7,6 +7,7 @@
 #include "terminal/kernel/boot/heap.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/display/builtin_fonts.h"
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/font_file_read.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/settings.h"
@@ -32,7 +33,6 @@ void ResetFonts()
     // The heap is returned to its start as a whole, so the buffers are only forgotten.
     fonts = FONT_SLOTS{};
 }
-const KernelResetRegistrar resetFonts{&ResetFonts};
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kFontSlots; }
 
@@ -120,6 +120,7 @@ void FreeBuffer(int slot)
 
 bool Font_Bind(int slot, std::span<const BYTE> data)
 {
+    DisplayReadLock lock(Display_Mutex());
     if (!ValidSlot(slot)) return false;
     fonts.slots[slot] = FONT_SLOT{};
     FONT_SLOT bound;
@@ -132,16 +133,34 @@ bool Font_Bind(int slot, std::span<const BYTE> data)
 
 void Font_Unbind(int slot)
 {
+    DisplayReadLock lock(Display_Mutex());
     if (ValidSlot(slot)) fonts.slots[slot] = FONT_SLOT{};
 }
 
-bool Font_IsBound(int slot) { return ValidSlot(slot) && fonts.slots[slot].data != nullptr; }
-int Font_Kind(int slot) { return Font_IsBound(slot) ? fonts.slots[slot].data[2] : 0; }
-int Font_Width(int slot) { return Font_IsBound(slot) ? fonts.slots[slot].data[7] : 0; }
-int Font_Height(int slot) { return Font_IsBound(slot) ? fonts.slots[slot].data[6] : 0; }
+bool Font_IsBound(int slot)
+{
+    DisplayReadLock lock(Display_Mutex());
+    return ValidSlot(slot) && fonts.slots[slot].data != nullptr;
+}
+int Font_Kind(int slot)
+{
+    DisplayReadLock lock(Display_Mutex());
+    return Font_IsBound(slot) ? fonts.slots[slot].data[2] : 0;
+}
+int Font_Width(int slot)
+{
+    DisplayReadLock lock(Display_Mutex());
+    return Font_IsBound(slot) ? fonts.slots[slot].data[7] : 0;
+}
+int Font_Height(int slot)
+{
+    DisplayReadLock lock(Display_Mutex());
+    return Font_IsBound(slot) ? fonts.slots[slot].data[6] : 0;
+}
 
 int Font_CellWidth(int slot)
 {
+    DisplayReadLock lock(Display_Mutex());
     const int kind = Font_Kind(slot);
     return kind == 1 || kind == 2 ? Font_Width(slot) / 2 : Font_Width(slot);
 }
@@ -156,12 +175,14 @@ std::span<const BYTE> Font_GetBuiltin()
 
 void Font_LoadBuiltin()
 {
+    DisplayReadLock lock(Display_Mutex());
     FreeBuffer(kSystemFontSlot);
     Font_Bind(kSystemFontSlot, Font_GetBuiltin());
 }
 
 void Font_ResetAll()
 {
+    DisplayReadLock lock(Display_Mutex());
     for (int slot = 0; slot < kFontSlots; ++slot) {
         FreeBuffer(slot);
         fonts.slots[slot] = FONT_SLOT{};
@@ -183,6 +204,7 @@ void Font_SetInk(int slot, COLORREF ink)
 
 bool Font_GlyphAddress(int code, int slot, bool twoByte, GLYPH& glyph)
 {
+    DisplayReadLock lock(Display_Mutex());
     glyph = GLYPH{};
     if (!Font_IsBound(slot)) return false;
     const FONT_SLOT& font = fonts.slots[slot];
@@ -223,4 +245,9 @@ int Kernel_DispFont_GetFontInfo(int slot, int* kind, int* width, int* height)
     if (width != nullptr) *width = Font_Width(slot);
     if (height != nullptr) *height = Font_Height(slot);
     return 1;
+}
+
+void FontSlots_ResetGlobals()
+{
+    ResetFonts();
 }

@@ -49,7 +49,6 @@ void ResetAlpha()
     tap.previewMark = 0;
 }
 
-const KernelResetRegistrar resetAlpha{&ResetAlpha};
 
 // Any mode other than 0 and 1 reads the upper-case table.
 int TableOfMode(int mode)
@@ -168,4 +167,9 @@ void Key_IdlePass()
 {
     if (tap.pending.load() != 1) return;
     if (tap.idleCount.fetch_add(1) + 1 >= kMultiTapIdlePasses) Key_EndPending();
+}
+
+void KeyAlpha_ResetGlobals()
+{
+    ResetAlpha();
 }

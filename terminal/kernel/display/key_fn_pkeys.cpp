@@ -42,7 +42,6 @@ void ResetFnAndPKeys()
     pKeys = {};
 }
 
-const KernelResetRegistrar resetFnAndPKeys{&ResetFnAndPKeys};
 
 bool SetPKey(int key, const PKEY_DEF& def)
 {
@@ -125,4 +124,9 @@ void Key_SendPKey(int index)
         }
         break;
     }
+}
+
+void KeyFnPkeys_ResetGlobals()
+{
+    ResetFnAndPKeys();
 }

@@ -24,7 +24,6 @@ void ResetRing()
     ring.write.store(0);
 }
 
-const KernelResetRegistrar resetRing{&ResetRing};
 
 }  // namespace
 
@@ -71,4 +70,9 @@ void Key_InitRing()
     ResetRing();
     Key_InitAlpha();
     Key_ResetFnKeys();
+}
+
+void KeyRing_ResetGlobals()
+{
+    ResetRing();
 }

@@ -2,8 +2,14 @@
 #include "terminal/kernel/display/lcd_store.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/device/board_stubs.h"
 #include "terminal/kernel/device/device_io.h"
 #include "terminal/kernel/display/backlight.h"
@@ -14,35 +20,150 @@ namespace {
 
 constexpr COLORREF kDeviceInk = 0x000000;
 constexpr COLORREF kDevicePaper = 0xFFFFFF;
+// The device is given the screen at most this often while tasks draw; the device poll task
+// hands over what is left within its next pass.
+constexpr auto kRefreshPeriod = std::chrono::milliseconds(20);
 
 struct LCD_STATE {
     std::array<BYTE, kLcdWidth * kLcdHeight> store{};  // LCD_STORE, row-major
+    std::array<bool, kLcdHeight> rowChanged{};         // rows changed since they were published
+    bool anyChanged = false;
     BYTE powered = 0;
     int appliedContrast = -1;
 };
 
-LCD_STATE lcd;
+// What the device was last given; only the publisher touches it.
+struct PUBLISHED {
+    std::array<BYTE, kLcdWidth * kLcdHeight> shown{};
+    std::chrono::steady_clock::time_point last{};
+};
 
-void ResetLcd() { lcd = LCD_STATE{}; }
-const KernelResetRegistrar resetLcd{&ResetLcd};
+// storeMutex guards LCD_STORE and its change marks: any task draws, the device poll task
+// publishes. It is never held across a device call. publishMutex lets one publisher at a time.
+std::mutex storeMutex;
+std::mutex publishMutex;
+LCD_STATE lcd;
+PUBLISHED published;
+std::atomic<bool> refreshWanted{false};
+
+void ResetLcd()
+{
+    std::scoped_lock lock(storeMutex, publishMutex);
+    lcd = LCD_STATE{};
+    published = PUBLISHED{};
+    refreshWanted.store(false);
+}
 
 bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < kLcdWidth && y < kLcdHeight; }
+
+void StoreLocked(int x, int y, BYTE value)
+{
+    BYTE& at = lcd.store[static_cast<size_t>(y * kLcdWidth + x)];
+    if (at == value) return;
+    at = value;
+    lcd.rowChanged[static_cast<size_t>(y)] = true;
+    lcd.anyChanged = true;
+}
+
+// Hands the changed pixels to the device and refreshes it. The task does not park meanwhile, so
+// a suspended drawer never keeps the screen from the others.
+void Publish(std::unique_lock<std::mutex>& publishing)
+{
+    struct Change {
+        BYTE x;
+        BYTE y;
+        BYTE value;
+    };
+    static thread_local std::vector<Change> changes;
+    changes.clear();
+    {
+        std::lock_guard lock(storeMutex);
+        if (lcd.anyChanged) {
+            for (int y = 0; y < kLcdHeight; ++y) {
+                if (!lcd.rowChanged[static_cast<size_t>(y)]) continue;
+                lcd.rowChanged[static_cast<size_t>(y)] = false;
+                const size_t row = static_cast<size_t>(y * kLcdWidth);
+                for (int x = 0; x < kLcdWidth; ++x) {
+                    const BYTE value = lcd.store[row + static_cast<size_t>(x)];
+                    BYTE& shown = published.shown[row + static_cast<size_t>(x)];
+                    if (value == shown) continue;
+                    shown = value;
+                    changes.push_back({static_cast<BYTE>(x), static_cast<BYTE>(y), value});
+                }
+            }
+            lcd.anyChanged = false;
+        }
+    }
+    refreshWanted.store(false);
+    published.last = std::chrono::steady_clock::now();
+    {
+        TaskParkingHold noParking;
+        for (const Change& c : changes) Dev_SetPixel(c.x, c.y, c.value != 0 ? kDeviceInk : kDevicePaper);
+        Dev_Refresh();
+    }
+    publishing.unlock();
+    Task_EndIfDeleted();
+}
 
 }  // namespace
 
 void Lcd_SetPixel(int x, int y, BYTE value)
 {
     if (!OnScreen(x, y)) return;
-    lcd.store[static_cast<size_t>(y * kLcdWidth + x)] = value;
-    Dev_SetPixel(x, y, value != 0 ? kDeviceInk : kDevicePaper);
+    std::lock_guard lock(storeMutex);
+    StoreLocked(x, y, value);
+}
+
+void Lcd_StoreRow(int x, int y, std::span<const BYTE> values, bool invert)
+{
+    if (y < 0 || y >= kLcdHeight) return;
+    std::lock_guard lock(storeMutex);
+    const size_t row = static_cast<size_t>(y * kLcdWidth);
+    if (!invert && x >= 0 && x + static_cast<int>(values.size()) <= kLcdWidth) {
+        // Most rows of a block are as they were: one comparison, one copy when not.
+        BYTE* at = lcd.store.data() + row + static_cast<size_t>(x);
+        if (std::memcmp(at, values.data(), values.size()) == 0) return;
+        std::memcpy(at, values.data(), values.size());
+        lcd.rowChanged[static_cast<size_t>(y)] = true;
+        lcd.anyChanged = true;
+        return;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int at = x + static_cast<int>(i);
+        if (at < 0 || at >= kLcdWidth) continue;
+        StoreLocked(at, y, invert ? static_cast<BYTE>(255 - values[i]) : values[i]);
+    }
 }
 
 BYTE Lcd_GetPixel(int x, int y)
 {
-    return OnScreen(x, y) ? lcd.store[static_cast<size_t>(y * kLcdWidth + x)] : kPaper;
+    if (!OnScreen(x, y)) return kPaper;
+    std::lock_guard lock(storeMutex);
+    return lcd.store[static_cast<size_t>(y * kLcdWidth + x)];
 }
 
-void Lcd_Refresh() { Dev_Refresh(); }
+void Lcd_Refresh()
+{
+    std::unique_lock publishing(publishMutex, std::try_to_lock);
+    // Another task is handing the screen over, or one did a moment ago: the device poll task's
+    // next pass takes this refresh. Outside every task (tests, tools) each refresh publishes.
+    const bool inTask = Task_CurrentPriority() != kNoTaskPriority;
+    if (!publishing || (inTask && std::chrono::steady_clock::now() - published.last < kRefreshPeriod)) {
+        refreshWanted.store(true);
+        return;
+    }
+    Publish(publishing);
+}
+
+void Lcd_PublishPending()
+{
+    {
+        std::lock_guard lock(storeMutex);
+        if (!lcd.anyChanged && !refreshWanted.load()) return;
+    }
+    std::unique_lock publishing(publishMutex);
+    Publish(publishing);
+}
 
 void Lcd_PowerOn()
 {
@@ -79,4 +200,9 @@ void Lcd_BootInit()
     Lcd_PowerOn();
     Backlight_PrepareLcd();
     Lcd_SetContrast(static_cast<int>(Bios_GetLcdContrast()));
+}
+
+void LcdStore_ResetGlobals()
+{
+    ResetLcd();
 }

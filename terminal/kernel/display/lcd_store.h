@@ -1,6 +1,8 @@
 // The screen image LCD_STORE and its mirror on the device window; LCD power and contrast.
 #pragma once
 
+#include <span>
+
 #include "platform/types/types.h"
 
 inline constexpr int kLcdWidth = 160;
@@ -8,12 +10,19 @@ inline constexpr int kLcdHeight = 160;
 inline constexpr BYTE kInk = 0xFF;
 inline constexpr BYTE kPaper = 0x00;
 
-// Stores the byte and sets the device pixel (ink black, paper white). Pixels outside the
-// screen are dropped.
+// Stores the byte; the device pixel (ink black, paper white) follows with the next publish.
+// Pixels outside the screen are dropped.
 void Lcd_SetPixel(int x, int y, BYTE value);
+// Stores a run of bytes of one row from x on, each inverted when invert is set.
+void Lcd_StoreRow(int x, int y, std::span<const BYTE> values, bool invert);
 // The stored byte; 0 outside the screen.
 BYTE Lcd_GetPixel(int x, int y);
+// Hands the changed pixels to the device and refreshes it; within a task at most once per
+// refresh period, the rest is left to Lcd_PublishPending.
 void Lcd_Refresh();
+// Publishes what is stored but not yet on the device; the device poll task calls it every pass,
+// and a reader of the device's pixels may, to see the screen as it stands.
+void Lcd_PublishPending();
 
 void Lcd_PowerOn();
 void Lcd_PowerOff();

@@ -41,7 +41,6 @@ void ResetLineInput()
     scanner = {};
 }
 
-const KernelResetRegistrar resetLineInput{&ResetLineInput};
 
 template <typename F>
 F Or(F chosen, F fallback)
@@ -318,4 +317,9 @@ int Input_ReadLine(int width, const char* defaultText, std::span<char> buffer, c
     Lcd_Publish();
     if (escaped) return kReadLineEsc;
     return e.dataMagicResult != kDataMagicAccepted ? e.dataMagicResult : e.Length();
+}
+
+void LineInput_ResetGlobals()
+{
+    ResetLineInput();
 }

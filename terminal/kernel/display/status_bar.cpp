@@ -60,7 +60,6 @@ void ResetStatusBar()
     const std::lock_guard lock(barMutex);
     bar = STATUS_BAR{};
 }
-const KernelResetRegistrar resetStatusBar{&ResetStatusBar};
 
 void Clear(Columns columns)
 {
@@ -346,4 +345,9 @@ void StatusBar_ForceRedraw()
 {
     const std::lock_guard lock(barMutex);
     bar.force = 1;
+}
+
+void StatusBar_ResetGlobals()
+{
+    ResetStatusBar();
 }

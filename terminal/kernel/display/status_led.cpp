@@ -27,7 +27,6 @@ void ResetLed()
     request = LED_REQUEST{};
     run = LED_RUN{};
 }
-const KernelResetRegistrar resetLed{&ResetLed};
 
 void ShowOnDevice(int colour)
 {
@@ -139,4 +138,9 @@ LED_RUN Led_GetRun()
 {
     const std::lock_guard lock(ledMutex);
     return run;
+}
+
+void StatusLed_ResetGlobals()
+{
+    ResetLed();
 }

@@ -60,7 +60,6 @@ void ResetKeyTask()
     scanWordsTaken = 0;
 }
 
-const KernelResetRegistrar resetKeyTask{&ResetKeyTask};
 
 // One key: exactly one of the known bits cleared. Several keys at once are not recognised.
 std::optional<int> KeyOfScanWord(DWORD mask)
@@ -185,4 +184,9 @@ unsigned SysKey_ScanWordsTaken()
 void SysKey_Task()
 {
     for (;;) SysKey_Pass();
+}
+
+void SysKeyTask_ResetGlobals()
+{
+    ResetKeyTask();
 }

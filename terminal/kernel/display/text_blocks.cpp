@@ -2,8 +2,10 @@
 #include "terminal/kernel/display/text_blocks.h"
 
 #include <algorithm>
+#include <span>
 
 #include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/status_bar.h"
 #include "terminal/kernel/display/text_output.h"
@@ -33,7 +35,6 @@ void ResetTextBlocks()
     state.stack[0] = 0;
     state.current = 0;
 }
-const KernelResetRegistrar resetTextBlocks{&ResetTextBlocks};
 
 bool ValidId(int id) { return id >= 0 && id < kTextBlocks; }
 
@@ -127,15 +128,16 @@ void TextBlock_ClearCanvas(int id)
 
 void TextBlock_Flush(int id)
 {
+    DisplayReadLock lock(Display_Mutex());
     if (!ValidId(id)) return;
     const TEXT_BLOCK& block = TextBlock_Get(id);
     const Area area = CharacterArea(block);
     const bool reverse = block.mode == kBlockModeReverse;
+    if (area.right <= area.left) return;
     for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            const BYTE value = block.canvas[static_cast<size_t>(y * kLcdWidth + x)];
-            Lcd_SetPixel(x, y, reverse ? static_cast<BYTE>(255 - value) : value);
-        }
+        const auto row = std::span(block.canvas).subspan(static_cast<size_t>(y * kLcdWidth + area.left),
+                                                         static_cast<size_t>(area.right - area.left));
+        Lcd_StoreRow(area.left, y, row, reverse);
     }
 }
 
@@ -164,6 +166,7 @@ int TextBlock_UpdateStack(int id, int action)
 
 void TextBlock_ResetAll()
 {
+    DisplayReadLock lock(Display_Mutex());
     if (!Font_IsBound(kSystemFontSlot)) Font_LoadBuiltin();
     const int usable = UsableRows();
     for (TEXT_BLOCK& block : State().blocks) {
@@ -200,4 +203,9 @@ void TextBlock_PrintCentred(const char* text)
         // Printed as text, not as a format: menu texts may hold a per cent sign.
         if (Lcd_AlignText(centred, line, 1) > 0) Lcd_Puts(centred, 0, 1);
     }
+}
+
+void TextBlocks_ResetGlobals()
+{
+    ResetTextBlocks();
 }

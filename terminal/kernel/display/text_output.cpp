@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/text_blocks.h"
 
@@ -48,6 +49,7 @@ void Advance(TEXT_BLOCK& block, int cells)
 
 int PutString(const char* text, int refresh, bool reverse)
 {
+    DisplayLock lock;
     if (text == nullptr) return 0;
     TEXT_BLOCK& block = TextBlock_Current();
     const int slot = block.fontSlot;
@@ -100,6 +102,7 @@ short Lcd_PutsReverse(const char* text, COLORREF, int refresh)
 
 int Lcd_PutChar(int character, COLORREF, int refresh)
 {
+    DisplayLock lock;
     TEXT_BLOCK& block = TextBlock_Current();
     const POINT at = Lcd_CursorPixelPos();
     if (at.x < 0 || at.y < 0) return 0;
@@ -218,6 +221,7 @@ void Lcd_DrawCursor()
 
 void Lcd_Publish()
 {
+    DisplayLock lock;
     TextBlock_Flush(TextBlock_GetCurrent());
     Lcd_DrawCursor();
     Lcd_Refresh();

@@ -42,7 +42,6 @@ void ResetCopies()
     loadInProgress = 0;
 }
 
-const KernelResetRegistrar resetCopies{&ResetCopies};
 
 BYTE* Bytes(BIOS_SETTING& record)
 {
@@ -241,3 +240,8 @@ void Bios_BindImagerSetting()
 MSG_HISTORY* Bios_RemoteMsgHistory() { return &copies.live.msgHistory; }
 MSG_QUEUE* Bios_RemoteMsgQueue() { return &copies.live.msgQueue; }
 CURRENT_MESSAGE* Bios_RemoteHostMsg() { return &copies.live.hostMessage; }
+
+void BiosCopies_ResetGlobals()
+{
+    ResetCopies();
+}

@@ -37,7 +37,6 @@ void ResetDiskD()
     diskD = DiskStateD{};
 }
 
-const KernelResetRegistrar resetDiskD{&ResetDiskD};
 
 // D:'s lock for the callers that are not inside a volume operation already.
 struct LockD {
@@ -240,4 +239,9 @@ int DiskD_Ioctl(BYTE code, DWORD* value)
     default:
         return kDiskParameterError;
     }
+}
+
+void DiskD_ResetGlobals()
+{
+    ResetDiskD();
 }

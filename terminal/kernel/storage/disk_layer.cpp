@@ -41,7 +41,6 @@ void ResetDisks()
     }
 }
 
-const KernelResetRegistrar resetDisks{&ResetDisks};
 
 void Disk_InitDrive(int drive, DWORD sectorCount)
 {
@@ -148,4 +147,9 @@ int Disk_Ioctl(int drive, BYTE code, DWORD* value)
     case kDiskGetBlockSize: *value = drive == kDriveC ? 128 : d.sectorSize; return kDiskOk;
     default: return kDiskParameterError;
     }
+}
+
+void DiskLayer_ResetGlobals()
+{
+    ResetDisks();
 }

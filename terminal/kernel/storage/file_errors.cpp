@@ -15,7 +15,6 @@ void ResetErrorWord()
     std::atomic_ref<int>(errorWord).store(0);
 }
 
-const KernelResetRegistrar resetErrorWord{&ResetErrorWord};
 
 }  // namespace
 
@@ -32,4 +31,9 @@ int* File_ErrorWord()
 int Kernel_read_error_code()
 {
     return std::atomic_ref<int>(errorWord).load();
+}
+
+void FileErrors_ResetGlobals()
+{
+    ResetErrorWord();
 }

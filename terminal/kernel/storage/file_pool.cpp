@@ -26,7 +26,6 @@ void ResetPool()
     entries = {};
 }
 
-const KernelResetRegistrar resetPool{&ResetPool};
 
 }  // namespace
 
@@ -124,4 +123,9 @@ bool FilePool_VolumeHasOpenFile(int volume)
     for (const PoolEntry& e : entries)
         if (e.inUse && e.volume == volume) return true;
     return false;
+}
+
+void FilePool_ResetGlobals()
+{
+    ResetPool();
 }

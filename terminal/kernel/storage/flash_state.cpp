@@ -19,7 +19,6 @@ void ResetFlash()
     flash = FlashLayer{};
 }
 
-const KernelResetRegistrar resetFlash{&ResetFlash};
 
 }  // namespace
 
@@ -79,4 +78,9 @@ int Flash_TableRebuilt()
 const FLASH_BLOCK_TABLE& Flash_BlockTable()
 {
     return flash.table;
+}
+
+void FlashState_ResetGlobals()
+{
+    ResetFlash();
 }

@@ -28,7 +28,6 @@ void ResetNand()
     nand.counts = NAND_SIM_COUNTS{};
 }
 
-const KernelResetRegistrar resetNand{&ResetNand};
 
 bool Valid(int block, int page = 0)
 {
@@ -110,4 +109,9 @@ void NandSim_ClearFaults()
 NAND_SIM_COUNTS NandSim_Counts()
 {
     return nand.counts;
+}
+
+void NandSim_ResetGlobals()
+{
+    ResetNand();
 }

@@ -25,7 +25,6 @@ void ResetStore()
     store.reset();
 }
 
-const KernelResetRegistrar resetStore{&ResetStore};
 
 // One sector's place in the store.
 BYTE* Sector(DWORD sector)
@@ -65,3 +64,8 @@ int SdStoreWriteSectors(DWORD firstSector, const BYTE* buffer, DWORD count)
 
 DWORD SdStoreSectorSize() { return kSectorSize; }
 DWORD SdStoreSectorCount() { return kSectorCount; }
+
+void SdStore_ResetGlobals()
+{
+    ResetStore();
+}

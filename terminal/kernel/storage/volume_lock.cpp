@@ -33,7 +33,6 @@ void ResetLocks()
     powerOff.store(0);
 }
 
-const KernelResetRegistrar resetLocks{&ResetLocks};
 
 bool ValidVolume(int volume)
 {
@@ -116,4 +115,9 @@ VolumeLockGuard::VolumeLockGuard(int volume) : volume_(volume)
 VolumeLockGuard::~VolumeLockGuard()
 {
     Fat_UnlockVolume(volume_);
+}
+
+void VolumeLock_ResetGlobals()
+{
+    ResetLocks();
 }

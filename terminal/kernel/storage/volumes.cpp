@@ -53,7 +53,6 @@ void ResetVolumes()
     for (fat::Volume& v : volumes) v = fat::Volume{};
 }
 
-const KernelResetRegistrar resetVolumes{&ResetVolumes};
 
 // The standard folders that formatting makes, as volume paths.
 constexpr const char* kFoldersC[] = {"0:/Data"};
@@ -182,4 +181,9 @@ int Fat_VolumeHasOpenFile(int volume, char letter)
 int Fat_AllFilesOpen()
 {
     return FilePool_AllInUse() ? 1 : 0;
+}
+
+void Volumes_ResetGlobals()
+{
+    ResetVolumes();
 }

@@ -9,7 +9,7 @@
 
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 #include "tervane.h"
 
 class BootedTerminal : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "terminal/kernel/boot/kernel_reset.h"
+#include "terminal/boot/terminal_start.h"
 
 class KernelGlobals : public ::testing::Test {
 protected:

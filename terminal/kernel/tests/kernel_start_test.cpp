@@ -22,11 +22,13 @@ TEST_F(KernelStartTest, StartUpRunsItsStepsInOrderAndWritesTheConsole)
 {
     steps.clear();
     Boot_SetStepObserver(RecordStep);
+    Boot_SetConsoleEcho(true);
     testing::internal::CaptureStdout();
     char path[] = "/pc/prog.bas";
     EXPECT_EQ(fnTervane(path), 0);
     const std::string console = testing::internal::GetCapturedStdout();
     Boot_SetStepObserver(nullptr);
+    Boot_SetConsoleEcho(false);
 
     const std::vector<std::string> expected = {
         "Boot_InitDevices", "Heap_ClearTable", "Flash_Init", "Ident_SetDefaults", "Bios_LoadAtBoot",
@@ -43,6 +45,14 @@ TEST_F(KernelStartTest, StartUpRunsItsStepsInOrderAndWritesTheConsole)
     EXPECT_EQ(card.sizeKb, 4096u);
     EXPECT_EQ(card.sectorCount, 8192u);
     EXPECT_EQ(card.sectorSize, 512u);
+}
+
+TEST_F(KernelStartTest, StartUpWritesNothingToTheConsoleUnlessAskedTo)
+{
+    testing::internal::CaptureStdout();
+    char path[] = "/pc/prog.bas";
+    EXPECT_EQ(fnTervane(path), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(KernelStartTest, PowerStartsElevenTasksInTheirOrderAndKeepsThePath)

@@ -43,10 +43,15 @@ TEST_F(LcdLedBacklightTest, PixelsReachTheDeviceAsBlackOrWhite)
 {
     Lcd_SetPixel(3, 4, 0xFF);
     Lcd_SetPixel(5, 4, 0x01);
+    EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(3, 4), mimbrel::kLcdPaper) << "stored, not yet published";
+    const auto refreshes = mimbrel::TheDevice().RefreshCount();
+    Lcd_Refresh();
+    EXPECT_EQ(mimbrel::TheDevice().RefreshCount(), refreshes + 1);
     EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(3, 4), mimbrel::kLcdInk);
     EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(5, 4), mimbrel::kLcdInk);
     EXPECT_EQ(Lcd_GetPixel(5, 4), 0x01) << "the stored byte, not the device colour";
     Lcd_SetPixel(3, 4, 0);
+    Lcd_PublishPending();
     EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(3, 4), mimbrel::kLcdPaper);
     Lcd_SetPixel(-1, 0, 0xFF);
     Lcd_SetPixel(0, 160, 0xFF);

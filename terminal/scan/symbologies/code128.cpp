@@ -5,6 +5,7 @@
 #include "terminal/kernel/storage/bios_setting.h"
 #include "terminal/scan/ccd_decode_output.h"
 #include "terminal/scan/symbologies/code128_patterns.h"
+#include "terminal/scan/symbologies/ean_upc.h"
 #include "terminal/scan/symbologies/element_widths.h"
 #include "terminal/scan/symbologies/symbologies.h"
 
@@ -32,11 +33,28 @@ std::optional<std::string> TextOf(const std::vector<int>& values, int start, boo
     Set set = start == kStartA ? Set::kA : start == kStartB ? Set::kB : Set::kC;
     std::string text;
     bool shifted = false;
-    bool extended = false;  // FNC4: the next character is in the upper half
+    // FNC4 puts the next character in the upper half; two in a row latch the upper half until two
+    // more, and while latched a single one puts the next character in the lower half.
+    bool extendNext = false;
+    bool latched = false;
+    bool lastWasFnc4 = false;
     for (size_t i = 0; i < values.size(); ++i) {
         const int v = values[i];
         const Set current = shifted ? (set == Set::kA ? Set::kB : Set::kA) : set;
         shifted = false;
+        const bool fnc4 = (current == Set::kA && v == 101) || (current == Set::kB && v == 100);
+        if (fnc4) {
+            if (lastWasFnc4) {
+                latched = !latched;
+                extendNext = false;
+                lastWasFnc4 = false;
+            } else {
+                extendNext = true;
+                lastWasFnc4 = true;
+            }
+            continue;
+        }
+        lastWasFnc4 = false;
         if (v == kFnc1) {
             if (i == 0) {
                 if (uccEan) text += kUccEanMarker;
@@ -63,17 +81,13 @@ std::optional<std::string> TextOf(const std::vector<int>& values, int start, boo
             set = Set::kC;
             continue;
         }
-        if ((current == Set::kA && v == 101) || (current == Set::kB && v == 100)) {
-            extended = true;
-            continue;
-        }
         if (v == 100 || v == 101) {
             set = v == 100 ? Set::kB : Set::kA;
             continue;
         }
         int c = current == Set::kA ? (v < 64 ? v + 32 : v - 64) : v + 32;
-        if (extended) c += 128;
-        extended = false;
+        if (latched != extendNext) c += 128;
+        extendNext = false;
         text += static_cast<char>(c);
     }
     return text;
@@ -81,37 +95,69 @@ std::optional<std::string> TextOf(const std::vector<int>& values, int start, boo
 
 }  // namespace
 
-int Decode_Code128(const BYTE* widths, int n)
+namespace {
+
+struct Symbol {
+    int start = 0;
+    std::vector<int> values;  // the data values, the check value verified and removed
+};
+
+// The symbol whose start character is at widths[0], with the quiet zone before it checked
+// when asked; nothing when it does not read.
+std::optional<Symbol> ReadSymbol(const BYTE* widths, int n, bool quietBefore)
 {
-    if (n < 3 * kElements + 7) return kCcdNotFound;
-    const int start = ReadValue(widths);
-    if (start < kStartA || start > kStartC) return kCcdNotFound;
+    if (n < 3 * kElements + 7) return std::nullopt;
+    Symbol symbol;
+    symbol.start = ReadValue(widths);
+    if (symbol.start < kStartA || symbol.start > kStartC) return std::nullopt;
     const int module = ccd::Sum(widths, kElements) / kModules;
-    if (!Ccd_IsQuiet(widths[-1], 5 * module)) return kCcdNotFound;
-    std::vector<int> values;
+    if (quietBefore && !Ccd_IsQuiet(widths[-1], 5 * module)) return std::nullopt;
+    std::vector<int>& values = symbol.values;
     int at = kElements;
     for (;;) {
-        if (at + kElements + 1 > n) return kCcdNotFound;
+        if (at + kElements + 1 > n) return std::nullopt;
         const int v = ReadValue(widths + at);
-        if (v < 0 || (v >= kStartA && v != kStop)) return kCcdNotFound;
+        if (v < 0 || (v >= kStartA && v != kStop)) return std::nullopt;
         if (v == kStop) break;
         values.push_back(v);
         at += kElements;
     }
     // The stop's closing bar of two modules, then quiet.
     const int closing = ccd::Tenths(widths[at + kElements] * kModules, ccd::Sum(widths + at, kElements));
-    if (closing < 14 || closing > 26 || !Ccd_IsQuiet(widths[at + kElements + 1], 5 * module)) return kCcdNotFound;
-    if (values.size() < 2) return kCcdNotFound;
+    if (closing < 14 || closing > 26 || !Ccd_IsQuiet(widths[at + kElements + 1], 5 * module)) return std::nullopt;
+    if (values.size() < 2) return std::nullopt;
     // The check value is always verified: it has no character of its own to send.
-    int sum = start;
+    int sum = symbol.start;
     for (size_t i = 0; i + 1 < values.size(); ++i) sum += values[i] * static_cast<int>(i + 1);
-    if (sum % 103 != values.back()) return kCcdNotFound;
+    if (sum % 103 != values.back()) return std::nullopt;
     values.pop_back();
+    return symbol;
+}
+
+}  // namespace
+
+int Decode_Code128(const BYTE* widths, int n)
+{
+    const auto symbol = ReadSymbol(widths, n, true);
+    if (!symbol) return kCcdNotFound;
     const bool uccEan = Ccd_Symbology(kGroup).extras[kFormatByte] == 1;
-    const auto text = TextOf(values, start, uccEan);
+    const auto text = TextOf(symbol->values, symbol->start, uccEan);
     if (!text || text->empty()) return kCcdNotFound;
     return Ccd_Emit(kGroup, *text, uccEan && text->starts_with(kUccEanMarker) ? '1' : 0);
 }
+
+namespace ccd {
+
+std::optional<std::string> ReadUccEan128(const BYTE* widths, int n)
+{
+    const auto symbol = ReadSymbol(widths, n, false);
+    if (!symbol || symbol->values.front() != kFnc1) return std::nullopt;
+    auto text = TextOf(symbol->values, symbol->start, false);
+    if (!text || text->empty()) return std::nullopt;
+    return text;
+}
+
+}  // namespace ccd
 
 std::optional<Modules> Render_Code128(std::string_view text, bool /*withCheck: always carried*/, std::string& error)
 {
@@ -126,9 +172,17 @@ std::optional<Modules> Render_Code128(std::string_view text, bool /*withCheck: a
     Set set = digitRun(0) >= 4 && digitRun(0) % 2 == 0 ? Set::kC : Set::kB;
     values.push_back(set == Set::kC ? kStartC : kStartB);
     if (uccEan) values.push_back(kFnc1);
+    auto runOf = [&](size_t from, bool high) {
+        size_t k = from;
+        while (k < text.size() && (static_cast<unsigned char>(text[k]) >= 128) == high) ++k;
+        return k - from;
+    };
+    bool latched = false;  // the upper half latched by two FNC4
     for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (uccEan && c == kGroupSeparator) {
+        const unsigned char given = static_cast<unsigned char>(text[i]);
+        const bool high = given >= 128;
+        const unsigned char c = high ? static_cast<unsigned char>(given - 128) : given;
+        if (uccEan && given == kGroupSeparator) {
             values.push_back(kFnc1);
             ++i;
             continue;
@@ -147,16 +201,21 @@ std::optional<Modules> Render_Code128(std::string_view text, bool /*withCheck: a
             values.push_back(100);  // to set B
             set = Set::kB;
         }
-        if (c >= 128) {
-            error = "Code-128 is rendered here for characters 0 to 127";
-            return std::nullopt;
-        }
         if (c < 32 && set != Set::kA) {
             values.push_back(101);
             set = Set::kA;
         } else if (c >= 96 && set == Set::kA) {
             values.push_back(100);
             set = Set::kB;
+        }
+        if (high != latched) {
+            const int fnc4 = set == Set::kA ? 101 : 100;
+            values.push_back(fnc4);
+            // A run of four or more latches (or unlatches) the upper half.
+            if (runOf(i, high) >= 4) {
+                values.push_back(fnc4);
+                latched = high;
+            }
         }
         values.push_back(set == Set::kA ? (c < 32 ? c + 64 : c - 32) : c - 32);
         ++i;

@@ -14,6 +14,7 @@ using ccd::EanDigit;
 constexpr int kEan8 = 15, kEan13 = 16, kUpcA = 23, kUpcE = 24;
 constexpr int kTruncateSetByte = 1;  // extras[1]: (g, 11)
 constexpr int kIsbnByte = 2;         // extras[2]: (16, 12)
+constexpr int kExpansionByte = 2;    // extras[2]: (15, 12) and (24, 12), the long form always
 constexpr int kUpcE1Byte = 3;        // extras[3]: (24, 13)
 constexpr int kTruncateLeadingZero = 1, kExpandToEan13 = 2, kExpandToUpcA = 3;
 
@@ -121,9 +122,11 @@ int Decode_Ean8(const BYTE* widths, int n)
     if (!ReadDigits(widths + 3, 4, false, digits) || !ReadDigits(widths + 24, 4, false, digits)) return kCcdNotFound;
     if (ccd::EanCheckDigit(std::string_view(digits.text).substr(0, 7)) != digits.text.back()) return kCcdNotFound;
     const std::string addOn = ccd::ReadAddOn(widths + 43, n - 43, module, kEan8);
+    // Expansion sends the EAN-13 form; the truncate set then works on what is sent.
+    if (Ccd_Symbology(kEan8).extras[kExpansionByte] == 1) digits.text.insert(0, "00000");
     const int set = Ccd_Symbology(kEan8).extras[kTruncateSetByte];
     if (set == kTruncateLeadingZero && digits.text[0] == '0') digits.text.erase(0, 1);
-    if (set == kExpandToEan13) digits.text.insert(0, "00000");
+    if (set == kExpandToEan13 && digits.text.size() == 8) digits.text.insert(0, "00000");
     return ccd::EmitEan(kEan8, digits.text, addOn);
 }
 
@@ -147,6 +150,8 @@ int Decode_UpcE(const BYTE* widths, int n)
     if (upcA.back() != '0' + check) return kCcdNotFound;
     const std::string addOn = ccd::ReadAddOn(widths + 33, n - 33, module, kUpcE);
     std::string digits = static_cast<char>('0' + numberSystem) + six.text + upcA.back();
+    // Expansion sends the UPC-A form; the truncate set then works on what is sent.
+    if (record.extras[kExpansionByte] == 1) digits = upcA;
     switch (record.extras[kTruncateSetByte]) {
     case kTruncateLeadingZero:
         if (digits[0] == '0') digits.erase(0, 1);

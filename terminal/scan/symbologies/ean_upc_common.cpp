@@ -8,6 +8,7 @@
 #include "terminal/kernel/storage/bios_setting.h"
 #include "terminal/scan/ccd_decode_output.h"
 #include "terminal/scan/symbologies/element_widths.h"
+#include "terminal/scan/symbologies/rss_expanded_data.h"
 
 namespace ccd {
 
@@ -22,6 +23,12 @@ constexpr int kSupplementByte = 0;  // extras[0]: (g, 10)
 // The five-digit add-on's parity (1 even) by its check value, first digit in the highest bit.
 constexpr std::array<int, 10> kFiveParity = {0b11000, 0b10100, 0b10010, 0b10001, 0b01100,
                                             0b00110, 0b00011, 0b01010, 0b01001, 0b00101};
+
+// A UCC/EAN-128 supplement stands 7 to 40 modules after the symbol.
+constexpr int kFewestUccEanGapModules = 7, kMostUccEanGapModules = 40;
+constexpr int kUccEanGapModules = 10;
+
+bool AllowsUccEan128(int group) { return Ccd_Symbology(group).extras[kSupplementByte] >= 4; }
 
 bool AllowsAddOn(int group, size_t length)
 {
@@ -81,12 +88,14 @@ std::string ReadAddOn(const BYTE* widths, int n, int moduleTenths, int group)
 {
     // The gap before an add-on is 7 to 12 modules; a wider white ends the symbol.
     const int gap = widths[0] * 10 / std::max(1, moduleTenths);
-    if (widths[0] >= kCcdWidthQuiet || gap < 5 || gap > 15) return {};
+    if (widths[0] >= kCcdWidthQuiet || gap < 5) return {};
     for (size_t length : {size_t{5}, size_t{2}}) {
-        if (!AllowsAddOn(group, length)) continue;
+        if (gap > 15 || !AllowsAddOn(group, length)) continue;
         const std::string digits = ReadAddOnOf(widths + 1, n - 1, length);
         if (!digits.empty()) return digits;
     }
+    if (AllowsUccEan128(group) && gap >= kFewestUccEanGapModules && gap <= kMostUccEanGapModules)
+        return ReadUccEan128(widths + 1, n - 1).value_or(std::string());
     return {};
 }
 
@@ -109,8 +118,9 @@ bool SplitAddOn(std::string_view text, std::string& digits, std::string& addOn, 
     digits = std::string(text.substr(0, plus));
     addOn = plus == std::string_view::npos ? std::string() : std::string(text.substr(plus + 1));
     const auto allDigits = [](const std::string& s) { return std::all_of(s.begin(), s.end(), ::isdigit); };
+    if (addOn.starts_with('(')) return allDigits(digits) && RssElementStringOf(addOn, error).has_value();
     if (!allDigits(digits) || !allDigits(addOn) || (!addOn.empty() && addOn.size() != 2 && addOn.size() != 5)) {
-        error = "EAN and UPC take digits, and an add-on of 2 or 5 digits after '+'";
+        error = "EAN and UPC take digits, and an add-on of 2 or 5 digits or AIs in brackets after '+'";
         return false;
     }
     return true;
@@ -119,6 +129,15 @@ bool SplitAddOn(std::string_view text, std::string& digits, std::string& addOn, 
 void AppendAddOn(Modules& out, const std::string& addOn)
 {
     if (addOn.empty()) return;
+    if (addOn.starts_with('(')) {
+        std::string error;
+        const auto elementString = RssElementStringOf(addOn, error);
+        const auto symbol = elementString ? Render_Code128("]C1" + *elementString, true, error) : std::nullopt;
+        if (!symbol) return;
+        out.push_back(kUccEanGapModules);
+        out.insert(out.end(), symbol->begin(), symbol->end());
+        return;
+    }
     int parity = 0;
     if (addOn.size() == 2) {
         parity = std::stoi(addOn) % 4;

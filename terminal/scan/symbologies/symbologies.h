@@ -31,7 +31,9 @@ int Decode_RssLimited(const BYTE* widths, int n);
 
 // Renderers: the element widths in modules, bar first, quiet zones left out. withCheck adds
 // the check characters a symbology may go without; those it always carries are always added.
-// Nothing, with the reason in error, for a text the symbology cannot carry.
+// Nothing, with the reason in error, for a text the symbology cannot carry. EAN and UPC take an
+// add-on after '+' (2 or 5 digits, or AIs in brackets for a UCC/EAN-128 supplement), RSS 14 and
+// Limited a GTIN, RSS Expanded AIs in brackets with their data: "(01)98898765432106(10)AB".
 using Modules = std::vector<BYTE>;
 using CcdRenderer = std::optional<Modules> (*)(std::string_view text, bool withCheck, std::string& error);
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "terminal/scan/symbologies/code128_patterns.h"
+
 namespace {
 
 using Decoders = CcdDecoding;
@@ -50,6 +52,15 @@ TEST_F(Decoders, EverySymbologyReadsItsRenderedBarcodes)
         {"UK-Plessey", 21, "1F2A3", false, {"1F2A3", "UK-Plessey"}},
         {"Telepen", 22, "123456", false, {"123456", "Telepen"}},
         {"Ita. Pharmacy", 32, "01234567", false, {"012345676", "Ita. Pharmacy"}},
+        {"RSS-14", 29, "2001234567890", false, {"0120012345678909", "RSS-14"}},
+        {"RSS-14", 29, "0199999999999997", false, {"0199999999999997", "RSS-14"}},
+        {"RSS limited", 30, "1501234567890", false, {"0115012345678907", "RSS limited"}},
+        {"RSS limited", 30, "0000000000000", false, {"0100000000000000", "RSS limited"}},
+        {"RSS expanded", 31, "(10)1", false, {"101", "RSS expanded"}},
+        {"RSS expanded", 31, "(01)98898765432106(10)ABC-123/x(21)12", false,
+         {"0198898765432106" "10ABC-123/x\x1d" "2112", "RSS expanded"}},
+        {"RSS expanded", 31, "(90)Lot 7: 50% off!(91)xyz", false,
+         {"90Lot 7: 50% off!\x1d" "91xyz", "RSS expanded"}},
     };
     for (const Sample& sample : samples) {
         Set(sample.group, 1, 1);
@@ -117,11 +128,23 @@ TEST_F(Decoders, FollowTheirSettings)
         {"UPC-E expanded to UPC-A", {{24, 11, 3}}, "UPC-E", "0123456", false, {"012345000065", "UPC-E"}},
         {"UPC-E number system 1 needs UPCE1", {}, "UPC-E", "1123456", false, {}},
         {"UPC-E number system 1", {{24, 13, 1}}, "UPC-E", "1123456", false, {"11234562", "UPC-E"}},
+        {"EAN-8 expansion", {{15, 12, 1}}, "EAN-8", "9638507", false, {"0000096385074", "EAN-8"}},
+        {"EAN-8 expansion, a leading zero cut", {{15, 12, 1}, {15, 11, 1}}, "EAN-8", "9638507", false, {"000096385074", "EAN-8"}},
+        {"UPC-E expansion", {{24, 12, 1}}, "UPC-E", "0123456", false, {"012345000065", "UPC-E"}},
+        {"UPC-E expansion, a leading zero cut", {{24, 12, 1}, {24, 11, 1}}, "UPC-E", "0123456", false, {"12345000065", "UPC-E"}},
+        {"EAN-13 UCC/EAN-128 supplement", {{16, 10, 4}}, "EAN-13", "4006381333931+(8100)712345(21)A1", false,
+         {"4006381333931" "8100712345\x1d" "21A1", "EAN-13"}},
+        {"UPC-A with every supplement", {{23, 10, 7}}, "UPC-A", "03600029145+(8100)712345", false, {"36000291452" "8100712345", "UPC-A"}},
+        {"UCC/EAN-128 supplement not asked for", {{16, 10, 3}}, "EAN-13", "4006381333931+(8100)712345", false, {"4006381333931", "EAN-13"}},
         {"EAN-13 two-digit add-on", {{16, 10, 1}}, "EAN-13", "4006381333931+12", false, {"400638133393112", "EAN-13"}},
         {"EAN-13 five-digit add-on", {{16, 10, 3}}, "EAN-13", "4006381333931+52495", false, {"400638133393152495", "EAN-13"}},
         {"add-on not asked for", {}, "EAN-13", "4006381333931+12", false, {"4006381333931", "EAN-13"}},
         {"Code-128 UCC/EAN", {{13, 10, 1}}, "Code-128", "]C10112345678901231\x1d" "10AB", false, {"]C10112345678901231\x1d" "10AB", "Code-128"}},
         {"Code-128 standard drops the leading FNC1", {}, "Code-128", "]C1011234", false, {"011234", "Code-128"}},
+        {"RSS-14 as UCC/EAN-128", {{29, 1, 1}, {29, 11, 1}}, "RSS-14", "2001234567890", false, {"]C10120012345678909", "RSS-14"}},
+        {"RSS-14 cuts the AI", {{29, 1, 1}, {29, 6, 2}}, "RSS-14", "2001234567890", false, {"20012345678909", "RSS-14"}},
+        {"RSS-14 off", {}, "RSS-14", "2001234567890", false, {}},
+        {"RSS Limited as UCC/EAN-128", {{30, 1, 1}, {30, 11, 1}}, "RSS limited", "0987654321012", false, {"]C10109876543210128", "RSS limited"}},
     };
     for (const SettingCase& c : cases) {
         Terminal_StopAndReset();
@@ -130,6 +153,108 @@ TEST_F(Decoders, FollowTheirSettings)
         const Modules modules = Render(c.symbology, c.text, c.withCheck);
         EXPECT_EQ(DecodeModules(modules), c.read) << c.name;
     }
+}
+
+// Symbols as the published symbology tables lay them out (modules from the guard bar on): the
+// decoders read them and the renderers draw the same.
+TEST_F(Decoders, RssReadsSymbolsOfThePublishedTables)
+{
+    struct Published {
+        const char* symbology;
+        int group;
+        const char* gtin;
+        Modules modules;
+    };
+    const Published symbols[] = {
+        {"RSS-14", 29, "2001234567890",
+         {1, 1, 1, 3, 3, 1, 1, 5, 1, 2, 7, 4, 1, 1, 1, 2, 2, 1, 2, 1, 5, 1, 2, 5, 1, 2, 1, 1, 1, 2, 1, 1, 2, 8, 3, 3,
+          2, 1, 2, 1, 2, 3, 2, 1, 1}},
+        {"RSS limited", 30, "0987654321012",
+         {1, 1, 1, 5, 2, 2, 3, 1, 2, 1, 1, 2, 3, 1, 1, 2, 1, 1, 1, 1, 2, 1, 2, 1, 1, 2, 1, 1, 1, 1, 5, 4, 1, 1, 1, 1,
+          2, 1, 3, 2, 2, 1, 1, 1, 1}},
+    };
+    for (const Published& symbol : symbols) {
+        Set(symbol.group, 1, 1);
+        EXPECT_EQ(Render(symbol.symbology, symbol.gtin), symbol.modules) << symbol.symbology;
+        const Read read = DecodeModules(symbol.modules);
+        EXPECT_EQ(read.text.substr(2, 13), symbol.gtin) << symbol.symbology;
+        EXPECT_EQ(read.name, symbol.symbology);
+    }
+
+    // RSS Expanded in each way of packing its data: compressed GTIN with weights, prices and
+    // dates, and the general modes.
+    struct Expanded {
+        const char* elementString;
+        Modules modules;
+    };
+    const Expanded expanded[] = {
+        {"0198898765432106320201234515991231",
+         {1, 2, 1, 4, 2, 3, 2, 1, 2, 1, 8, 4, 1, 1, 3, 4, 2, 2, 1, 1, 1, 3, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 3, 1, 2, 5, 1, 2, 1, 2, 1, 3,
+          4, 2, 1, 1, 2, 3, 1, 1, 8, 2, 3, 3, 2, 1, 4, 1, 1, 4, 1, 1, 1}},
+        {"01988987654321063103001750",
+         {1, 1, 1, 2, 3, 5, 1, 2, 2, 1, 8, 4, 1, 1, 1, 3, 1, 2, 3, 4, 2, 1, 2, 1, 5, 1, 2, 3, 1, 2, 1, 1, 4,
+          6, 3, 1, 4, 1, 1, 2, 2, 3, 3, 1, 2, 2, 5, 3, 1, 2, 1, 3, 6, 4, 1, 1, 1, 1, 2, 4, 1, 2, 5, 1, 1}},
+        {"019889876543210639221234",
+         {1, 2, 1, 1, 1, 3, 1, 4, 4, 1, 8, 4, 1, 1, 2, 5, 2, 1, 2, 2, 1, 2, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 1, 1, 2, 4, 1, 1, 5, 2, 1, 3,
+          2, 5, 1, 1, 2, 2, 1, 1, 8, 2, 3, 1, 1}},
+        {"019889876543210639329781234",
+         {1, 3, 2, 1, 2, 4, 1, 2, 2, 1, 8, 4, 1, 1, 1, 1, 2, 5, 1, 2, 3, 2, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 4, 3, 1, 1, 2, 1, 4, 1, 1, 2,
+          5, 3, 1, 1, 3, 1, 1, 1, 8, 2, 3, 3, 2, 1, 4, 2, 1, 1, 3, 1, 1}},
+        {"0198898765432106310200175011100312",
+         {1, 3, 1, 1, 2, 1, 3, 5, 1, 1, 8, 4, 1, 1, 3, 1, 2, 3, 1, 4, 1, 2, 2, 1, 1, 6, 2, 3, 1, 1, 1, 1, 6,
+          4, 3, 1, 1, 2, 3, 6, 1, 2, 1, 1, 1, 2, 5, 1, 3, 2, 2, 3, 6, 4, 1, 1, 4, 2, 1, 5, 1, 1, 1, 2, 1, 1,
+          1, 2, 3, 1, 5, 3, 1, 1, 8, 2, 3, 6, 1, 1, 1, 2, 1, 2, 3, 1, 1}},
+        {"010001234567890510ABC-123/x\x1d" "2112",
+         {1, 2, 2, 1, 1, 1, 1, 4, 5, 1, 8, 4, 1, 1, 2, 2, 2, 4, 1, 1, 4, 1, 1, 1, 4, 2, 2, 1, 5, 1, 1, 1, 5,
+          6, 2, 3, 1, 1, 2, 4, 2, 1, 3, 3, 4, 1, 2, 1, 1, 1, 4, 3, 6, 4, 1, 1, 3, 3, 2, 2, 1, 4, 1, 1, 1, 2,
+          3, 1, 6, 1, 2, 1, 1, 1, 8, 2, 3, 1, 4, 2, 4, 3, 1, 1, 1, 1, 5, 2, 1, 1, 2, 4, 1, 2, 6, 5, 1, 1, 1,
+          4, 3, 2, 2, 1, 1, 3, 1, 1, 3, 3, 2, 3, 2, 2, 1, 1, 9, 2, 2, 2, 2, 2, 2, 4, 1, 1, 3, 3, 2, 1, 5, 2,
+          1, 2, 1, 2, 2, 9, 1, 5, 1}},
+        {"101",
+         {1, 2, 1, 1, 2, 5, 1, 4, 1, 1, 8, 4, 1, 1, 1, 3, 1, 7, 1, 1, 2, 1, 2, 1, 5, 1, 1, 1, 2, 4, 1, 1, 4,
+          8, 1, 1, 1, 1, 5, 4, 1, 1, 3, 1, 1}},
+    };
+    Set(31, 1, 1);
+    for (const Expanded& symbol : expanded) {
+        EXPECT_EQ(DecodeModules(symbol.modules).text, symbol.elementString);
+        const Modules backward(symbol.modules.rbegin(), symbol.modules.rend());
+        EXPECT_EQ(DecodeModules(backward, 12, 0.1, 3).text, symbol.elementString);
+    }
+    EXPECT_EQ(Render("RSS expanded", "(10)1"), expanded[std::size(expanded) - 1].modules);
+}
+
+TEST_F(Decoders, RssRenderersRefuseWhatTheSymbolCannotCarry)
+{
+    std::string error;
+    EXPECT_FALSE(Render_Rss14("20012345678900", false, error)) << "wrong check digit";
+    EXPECT_FALSE(Render_Rss14("12345", false, error));
+    EXPECT_FALSE(Render_RssLimited("2001234567890", false, error)) << "Limited carries indicator digits 0 and 1";
+    EXPECT_NE(error.find("0 or 1"), std::string::npos) << error;
+}
+
+// FNC4: one puts the next character in the upper half, two in a row latch it until two more,
+// and while latched one puts the next character back in the lower half.
+TEST_F(Decoders, Code128Fnc4ReachesTheUpperHalf)
+{
+    // Start B, FNC4 FNC4, A, B, FNC4, C, FNC4 FNC4, D, FNC4, E.
+    std::vector<int> values = {104, 100, 100, 33, 34, 100, 35, 100, 100, 36, 100, 37};
+    int sum = values[0];
+    for (size_t i = 1; i < values.size(); ++i) sum += values[i] * static_cast<int>(i);
+    values.push_back(sum % 103);
+    values.push_back(106);
+    Modules modules;
+    for (int v : values)
+        for (BYTE m : ccd::kCode128Patterns[static_cast<size_t>(v)]) modules.push_back(m);
+    modules.push_back(2);
+    EXPECT_EQ(DecodeModules(modules).text, "\xC1\xC2" "CD\xC5");
+
+    const std::string text = "\xC4\xD6\xDC\xE9\xF1 ok \xB0 12345678 \xE0\xE1\xE2\xE3x";
+    const Modules rendered = Render("Code-128", text);
+    EXPECT_EQ(DecodeModules(rendered).text, text);
+    EXPECT_EQ(DecodeModules(Modules(rendered.rbegin(), rendered.rend()), 12, 0.1, 2).text, text);
 }
 
 TEST_F(Decoders, AimModifierFollowsTheCheckMode)

@@ -100,6 +100,56 @@ TEST_F(CcdFramework, CapturedLinesAreDecodedAndPublishedWithTheirCodeType)
     EXPECT_EQ(Ccd_ScanCounters().decodedLines, 2);
 }
 
+// RSS Expanded spread over lines: one line shows the left pairs whole, a later one the right.
+TEST_F(CcdFramework, RssExpandedAssemblesItsPairsFromSuccessiveLines)
+{
+    Set(31, 1, 1);
+    const Modules modules = Render("RSS expanded", "(01)98898765432106(10)ABC-123/x(21)12");
+    const std::string expected = "0198898765432106" "10ABC-123/x\x1d" "2112";
+    const size_t middle = modules.size() / 2 & ~size_t{1};
+    const Modules left(modules.begin(), modules.begin() + static_cast<long>(middle) + 21);
+    const Modules right(modules.begin() + static_cast<long>(middle) - 22, modules.end());
+    const Modules rightBackward(right.rbegin(), right.rend());
+    auto capture = [](const Modules& part, unsigned seed) {
+        ScanLineLook look;
+        look.seed = seed;
+        const auto line = SynthesiseScanLine(part, look);
+        ASSERT_TRUE(line);
+        Ccd_BoardCaptureLine(*line);
+    };
+    decoder_list_build();
+    std::vector<BYTE> widths(kCcdMaxWidths + 1);
+    auto takeFirst = [&](const Modules& part) {
+        capture(part, 5);
+        EXPECT_TRUE(Ccd_TakeLine());
+        return Ccd_ExtractWidths(widths.data(), 0, kCcdLineSamples, 1);
+    };
+
+    int n = takeFirst(left);
+    EXPECT_EQ(CcdDecodeDispatch(widths.data(), n), kCcdNoFurtherLine) << "half a symbol and no line after it";
+    EXPECT_EQ(Ccd_OutputText(), "");
+    for (const auto& [first, second] : {std::pair{&left, &right}, {&right, &left}, {&left, &rightBackward}}) {
+        n = takeFirst(*first);
+        capture(*second, 6);
+        EXPECT_EQ(CcdDecodeDispatch(widths.data(), n), kCcdDispatchDecoded);
+        EXPECT_EQ(Ccd_OutputText(), expected);
+    }
+
+    // Through the scanner task: the second line comes while the decoder waits for it.
+    Scan_Init();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    capture(left, 7);
+    for (int i = 0; i < 100 && Ccd_LineWaiting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    capture(right, 8);
+    int length = 0;
+    for (int i = 0; i < 200 && length == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        length = Kernel_Decode();
+    }
+    EXPECT_EQ(CodeBuf(), expected);
+    EXPECT_EQ(CodeName(), "RSS expanded");
+}
+
 TEST_F(CcdFramework, WidthPassesReadTheSameLine)
 {
     const auto line = SynthesiseScanLine(Render("Code-39", "PASSES"));
@@ -179,10 +229,36 @@ TEST(CcdScanLineCommand, AProgramReadsScanLinesWithTheirCodeNamesAndTypes)
     std::istringstream bad("scanline RSS-14 0123\n");
     const ScriptResult refused = RunScript(terminal, bad, std::chrono::steady_clock::now() + std::chrono::seconds(5));
     EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.error.find("not decoded by this reader"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.find("RSS-14 takes a GTIN"), std::string::npos) << refused.error;
     std::istringstream unknown("scanline QR 0123\n");
     EXPECT_NE(RunScript(terminal, unknown, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error.find("no symbology"),
               std::string::npos);
+    terminal.Shutdown();
+    std::filesystem::remove_all(dir);
+}
+
+// The RSS codes read by a program, each scan line drawn by the script command.
+TEST(CcdScanLineCommand, AProgramReadsRssScanLines)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("ccd_rss_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto program = dir / "rss.bas";
+    std::ofstream(program) << "READER_CONFIG_START\nFOR G% = 29 TO 31\nT% = READER_SENDCMD(G%, 1, CHR$(1))\nNEXT\n"
+                              "READER_CONFIG_END\nENABLE READER(1)\nPRINT \"SCAN\"\nWHILE 1\nK$ = INKEY$\n"
+                              "IF DECODE <> 0 THEN\nCLS\nPRINT GET_READER_DATA$(1,4)\nPRINT GET_READER_DATA$(1,1)\n"
+                              "END IF\nWEND\n";
+    HeadlessTerminal terminal;
+    terminal.Boot(program.string());
+    std::istringstream script(
+        "until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\nuntil SCAN\n"
+        "scanline RSS-14 2001234567890\nuntil 0120012345678909\n"
+        "scanline rss-limited 1501234567890\nuntil 0115012345678907\n"
+        "scanline RSS-Expanded (11)991231(10)AB-12\nuntil 1199123110AB-12\nuntil RSS expanded\n");
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    EXPECT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
+    std::istringstream bad("scanline RSS-Expanded 10ABC\n");
+    const ScriptResult refused = RunScript(terminal, bad, std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    EXPECT_NE(refused.error.find("AIs in brackets"), std::string::npos) << refused.error;
     terminal.Shutdown();
     std::filesystem::remove_all(dir);
 }

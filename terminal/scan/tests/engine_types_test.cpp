@@ -1,5 +1,7 @@
 // Dispatch by engine type, and the code names that set code type and code ID.
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "terminal/scan/code_types.h"
 #include "scan_fixture.h"
@@ -65,19 +67,31 @@ protected:
     }
 };
 
-TEST_F(ImagerEngine, OpensAndTakesNoDecodeFromTheSilentEngine)
+// The simulator's engine sends the window's barcode as decode data, read by the scanner task that
+// opening the engine starts.
+TEST_F(ImagerEngine, OpensAndDecodesTheWindowsBarcodeThroughTheSimulatedEngine)
 {
     ASSERT_EQ(Scan_EngineType(), kEngineImager);
     EXPECT_EQ(fnScan_IsOpen(), 0);
     Scan_Init();
     EXPECT_EQ(fnScan_IsOpen(), 1);
-    EXPECT_EQ(fnScan_SetBarcodeData(0, "123"), 3) << "accepted, though no imager decode reads it";
-    EXPECT_EQ(Kernel_Decode(), 0);
+    EXPECT_EQ(fnScan_SetBarcodeData(0, "123"), 3);
+    int decoded = 0;
+    for (int i = 0; i < 200 && decoded == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        decoded = Kernel_Decode();
+    }
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(CodeBuf(), "123");
+    EXPECT_EQ(CodeName(), "Code 128");
+    EXPECT_EQ(Kernel_Decode(), 0) << "once";
     char version[24] = {};
     EXPECT_EQ(Scan_GetVersion(version), 1);
     EXPECT_STREQ(version, "PAABLS00-004-R02   F S");
     Scan_ConfigStart();
-    EXPECT_EQ(Scan_GetVersion(version), 0) << "in config mode the engine is asked and does not answer";
+    std::memset(version, 0, sizeof version);
+    EXPECT_EQ(Scan_GetVersion(version), 1) << "in config mode the engine is asked";
+    EXPECT_STREQ(version, "PAABLS00-004-R02FS");
     Scan_ConfigEnd();
     EXPECT_EQ(Scan_IsOpened(), 1) << "started: config end keeps it open";
     Scan_Halt();

@@ -1,0 +1,68 @@
+// fnTervane and the explicit wiring of the runtime's layers, done once before the kernel starts.
+#include "terminal/boot/terminal_start.h"
+
+#include <cstdio>
+#include <exception>
+#include <mutex>
+
+#include "devicewindow/device/device_state.h"
+#include "devicewindow/device/task_emulation.h"
+#include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_statements.h"
+#include "terminal/kernel/boot/kernel_start.h"
+#include "terminal/kernel/boot/upper_layers.h"
+#include "terminal/menus/main_ui.h"
+#include "terminal/scan/scan_engine.h"
+#include "tervane.h"
+
+namespace {
+
+void InstallOnce()
+{
+    // The statement table is first reset to syntax errors as a whole; the function groups then
+    // add statements of their own (the record database's), so this order is fixed.
+    bas_install_statements();
+    bas_install_factors();
+
+    KernelUpperLayers upper;
+    upper.applicationMain = &MainUI_Start;
+    upper.scanBootInit = &Scan_BootInit;
+    upper.ccdScanStep = &CcdScanStep;
+    upper.imagerStep = &ImagerReadDecodeData;
+    upper.scanIdleTick = &Ccd_IdleTimerTick;
+    upper.testClockTick = [] {
+        inspect_clock_tick();
+        runin_clock_tick();
+    };
+    Kernel_SetUpperLayers(upper);
+}
+
+}  // namespace
+
+void Terminal_Install()
+{
+    static std::once_flag installed;
+    std::call_once(installed, &InstallOnce);
+}
+
+void Terminal_StopAndReset()
+{
+    Terminal_Install();
+    mimbrel::TheTasks().StopAll();
+    Terminal_ResetGlobals();
+    mimbrel::TheTasks().InitTaskTable();
+    mimbrel::TheDevice().Reset();
+}
+
+extern "C" int fnTervane(char* path)
+{
+    try {
+        Terminal_Install();
+        return Kernel_Start(path);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "start-up failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "start-up failed\n");
+    }
+    return 0;
+}

@@ -1,0 +1,8 @@
+// The reset functions of the menus's global records, run in order by the terminal's start-up.
+#pragma once
+
+void BootState_ResetGlobals();
+void MenuEngine_ResetGlobals();
+void MenuTexts_ResetGlobals();
+void ProgramManager_ResetGlobals();
+void UserSystemMenus_ResetGlobals();
