@@ -233,7 +233,9 @@ enum PortInterface { Com = 1, Usb = 2 };
 // terminal user would have set the ports up in the settings.
 void SelectInterfaces(Journey& journey, std::initializer_list<std::pair<int, PortInterface>> ports)
 {
-    std::string probe;
+    // The background PC link holds the remote port's interface (USB from the factory) while a
+    // program runs; a program that wants that interface for a linking port switches it off.
+    std::string probe = "FILE_TRANS_REALTIME(0)\r\n";
     for (auto [port, interface] : ports)
         probe += "Temp1% = LINKPORT_SELECTIF(" + std::to_string(port) + ", " + std::to_string(interface) + ")\r\n";
     journey.SetProgramText(probe + journey.ProgramText());
