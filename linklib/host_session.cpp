@@ -113,9 +113,10 @@ std::optional<std::vector<std::uint8_t>> HostSession::Collect(std::uint8_t comma
 int HostSession::DeviceInfo(std::array<std::string, 8>& fields)
 {
     m_reader.Clear();
+    // The terminal answers this request with the command byte itself in place of a result.
     const int result = Exchange({kKindData, kCmdInformation, 1, 1, 0, {}});
     if (result < 0) return WIRLANE_TIMEOUT;
-    if (result != 0) return TerminalResultCode(result);
+    if (result != 0 && result != kCmdInformation) return TerminalResultCode(result);
     const std::optional<std::vector<std::uint8_t>> info = Collect(kCmdInformation);
     if (!info) return WIRLANE_TIMEOUT;
     if (info->size() < kInfoBytes) return WIRLANE_INFO_FAIL;

@@ -118,7 +118,7 @@ int DetachNotifyWindow(intptr_t link) { return find(link) ? WIRLANE_OK : WIRLANE
 int GetDeviceInfo(intptr_t link, char* model, char* kernel, char* serial, char* scanner, char* equipment, char* pcba,
                   char* hardware, char* reserved)
 {
-    return onLink(link, [&](HostSession& session) {
+    return onLink(link, [&](HostSession& session) -> int {
         std::array<std::string, 8> fields;
         const int result = session.DeviceInfo(fields);
         if (result != WIRLANE_OK) return result;
