@@ -45,10 +45,12 @@ int sendPackage(LinkLibrary& library, LinkLibrary::Handle link, const std::vecto
         return result;
     }
     result = 0;
+    const CString programPath = ProgramEntryPath(CString(project));
     for (const PackageEntry& entry : package.entries) {
         std::vector<std::uint8_t> content = entry.bytes;
-        // The program travels in plain text.
-        if (entry.terminalPath.str().find(".bas", 1) != std::string::npos) UnscrambleProgramText(content);
+        // The program travels in plain text; only its entry is stored scrambled, so a data file
+        // that happens to be named *.bas goes as it is.
+        if (entry.terminalPath == programPath) UnscrambleProgramText(content);
         result = writeFile(entryFile, content) ? library.PutFile(link, entryFile, entry.terminalPath.str())
                                                : WIRLANE_OPEN_FILE_FAIL;
         std::filesystem::remove(entryFile, ec);
