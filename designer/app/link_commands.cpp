@@ -3,6 +3,7 @@
 #include "designer/app/file_transmission_dlg.h"
 #include "designer/app/frame_build.h"
 #include "designer/app/main_frame.h"
+#include "designer/build/link_library.h"
 
 void CMainFrame::OnCommSetup()
 {
@@ -23,3 +24,5 @@ void CMainFrame::OnFileTransmission()
     CFileTransmissionDlg dialog(m_doc, *m_pLinkLibrary);
     dialog.DoModal();
 }
+
+void CMainFrame::SetLinkLibrary(std::unique_ptr<LinkLibrary> library) { m_pLinkLibrary = std::move(library); }

@@ -104,6 +104,8 @@ public:
     void OnCommSetup();
     void OnDownloadProject();
     void OnFileTransmission();
+    // Replaces the link library the Communication commands use.
+    void SetLinkLibrary(std::unique_ptr<LinkLibrary> library);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
