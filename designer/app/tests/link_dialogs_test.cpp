@@ -76,7 +76,13 @@ TEST_F(ShellLinkDialogs, SetupListsLinkDevicesThenSerialPortsAndStoresTheChoice)
         EXPECT_EQ(d.GetDlgItem(IDC_CONNECT_BAUD).GetCurSel(), 5);
         d.GetDlgItem(IDC_CONNECT_PORT).UserSelect(0);
         EXPECT_FALSE(d.GetDlgItem(IDC_CONNECT_BAUD).IsWindowEnabled()) << "a link device's speed is not chosen here";
-        d.GetDlgItem(IDC_CONNECT_PORT).UserSelect(1);
+        // A device arriving while the dialog is open: the list again, the stored port chosen again.
+        link->usbDevices.insert(link->usbDevices.begin(), "QV-USB new");
+        static_cast<CConnectSetupDlg&>(d).OnDeviceChange();
+        EXPECT_EQ(d.GetDlgItem(IDC_CONNECT_PORT).GetText(0), "QV-USB new");
+        EXPECT_EQ(d.GetDlgItem(IDC_CONNECT_PORT).GetWindowText(), "COM1");
+        EXPECT_TRUE(d.GetDlgItem(IDC_CONNECT_BAUD).IsWindowEnabled());
+        d.GetDlgItem(IDC_CONNECT_PORT).UserSelect(2);
         d.GetDlgItem(IDC_CONNECT_BAUD).UserSelect(3);
         d.GetDlgItem(IDOK).Click();
     });
