@@ -103,7 +103,8 @@ TEST(KernelApiTable, EachBlockStartsAndEndsWithItsRoutineAndTheRestIsEmpty)
         {3640, Address(&Kernel_LinkingPort_Open)},
         {3680, Address(&Kernel_LinkingPort_Write)},
         {3684, Address(&Kernel_LinkingPort_Write)},
-        {3700, Address(&Kernel_LinkingPort_Read)},
+        {3692, Address(&Kernel_LinkingPort_Read)},
+        {3696, Address(&Kernel_LinkingPort_Read)},
         {3840, 0},  // no RF module driver yet
         {3920, Address(&RFHost_Open)},
         {3932, Address(&SDK_RFHost_CallTagID)},

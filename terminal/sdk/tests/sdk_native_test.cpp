@@ -314,7 +314,12 @@ TEST(SdkExports, KeypadInputDisplayAndTextBlocks)
     EXPECT_EQ(SDK(SDK_DispFont_SetFont)(2, "C:\\Data\\NOFONT.LFT"), 0);
 
     ASSERT_EQ(SDK(SDK_DefineTextBlock)(5, 0, 3, nullptr, 4, 1, 0, 0), 1);
-    SDK(SDK_SetTextBlockCur)(5, 2, 0);
+    EXPECT_EQ(SDK(SDK_GetTextBlockCur)(5).x, -1) << "not shown yet";
+    ASSERT_EQ(SDK(SDK_SetTextBlock)(5, 0), 1);
+    char text[] = "AB";
+    const tagPOINT printed = SDK(SDK_PrintTextBlock)(5, 0, 0, text, 0);
+    EXPECT_EQ(printed.x, 2);
+    EXPECT_EQ(printed.y, 0);
     const tagPOINT cursor = SDK(SDK_GetTextBlockCur)(5);
     EXPECT_EQ(cursor.x, 2);
     EXPECT_EQ(cursor.y, 0);
