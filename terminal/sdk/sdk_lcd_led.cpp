@@ -1,6 +1,7 @@
 // The text output, cursor, backlight, contrast and LED families of the SDK.
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <span>
 
@@ -11,16 +12,27 @@ namespace {
 
 constexpr int kPrintfBuffer = 6144;  // as the kernel's own printf: longer output is cut
 constexpr std::size_t kBmpFileHeader = 14;
+constexpr std::size_t kBmpHeaders = 54;  // the file header and the smallest info header
+constexpr std::uint64_t kBmpMostBytes = 16u << 20;
 
-// A BMP file image's length from its file header, 0 when it does not start as a BMP file does.
+DWORD Le32(const BYTE* at) { return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<DWORD>(at[3]) << 24); }
+
+// A BMP file image's length, 0 when it does not start as a BMP file does. The file header's size
+// when it covers the headers; some writers leave it 0, and then the pixel rows end the image.
 std::size_t BmpFileLength(const void* image)
 {
     if (image == nullptr) return 0;
-    BYTE header[6];
-    std::memcpy(header, image, sizeof header);
-    if (header[0] != 'B' || header[1] != 'M') return 0;
-    const DWORD size = header[2] | (header[3] << 8) | (header[4] << 16) | (static_cast<DWORD>(header[5]) << 24);
-    return size < kBmpFileHeader ? 0 : size;
+    const auto* bytes = static_cast<const BYTE*>(image);
+    if (bytes[0] != 'B' || bytes[1] != 'M') return 0;
+    const DWORD fileSize = Le32(bytes + 2);
+    if (fileSize >= kBmpHeaders) return fileSize;
+    const std::uint64_t pixelsAt = Le32(bytes + 10);
+    const auto width = static_cast<std::int64_t>(static_cast<LONG>(Le32(bytes + 18)));
+    const auto height = static_cast<std::int64_t>(static_cast<LONG>(Le32(bytes + 22)));
+    const std::uint64_t bitsPerPixel = bytes[28] | (bytes[29] << 8);
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width < 0 ? -width : width) * bitsPerPixel + 31) / 32 * 4;
+    const std::uint64_t length = pixelsAt + stride * static_cast<std::uint64_t>(height < 0 ? -height : height);
+    return length < kBmpHeaders || length > kBmpMostBytes ? 0 : static_cast<std::size_t>(length);
 }
 
 }  // namespace
@@ -52,8 +64,8 @@ void SDK_clr_eol(void) { SdkGuard([] { Kernel_clr_eol(); }); }
 void SDK_fill_rect(int x, int y, int width, int height) { SdkGuard([=] { Kernel_fill_rect(x, y, width, height); }); }
 void SDK_reverse_rect(int x, int y, int width, int height) { SdkGuard([=] { Kernel_reverse_rect(x, y, width, height); }); }
 
-// The program hands the image without its length: the file header's size is believed, and the
-// kernel then believes the inner headers only as far as that size reaches.
+// The program hands the image without its length: it is taken from the headers, and the kernel
+// then believes the inner headers only as far as that length reaches.
 void SDK_show_image_bmp(int x, int y, int width, int height, const void* image)
 {
     const std::size_t length = BmpFileLength(image);

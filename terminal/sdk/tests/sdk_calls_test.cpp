@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "devicewindow/device/device_observer.h"
 #include "devicewindow/device/device_state.h"
@@ -22,8 +23,10 @@
 #include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/kernel_api.h"
+#include "terminal/kernel/display/lcd_store.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/kernel/tests/display_fixture.h"
 #include "terminal/scan/scan_engine.h"
 #include "terminal/sdk/kernel_api_table.h"
 #include "terminal/sdk/sdk_runtime.h"
@@ -152,6 +155,55 @@ TEST(NumberText, WritesEachRadixAsTheCLibraryDoes)
         EXPECT_STREQ(buffer, c.expected) << c.value << " radix " << c.radix;
     }
     EXPECT_EQ(SDK_itoa(1, nullptr, 10), nullptr);
+}
+
+// A 1-bit BMP file image of width x 2 pixels, all black, whose file header holds fileSize.
+std::vector<BYTE> BlackBmp(int width, DWORD fileSize)
+{
+    constexpr int kRows = 2;
+    const int stride = (width + 31) / 32 * 4;
+    std::vector<BYTE> image(62 + static_cast<size_t>(stride * kRows), 0);
+    auto put32 = [&](size_t at, DWORD value) {
+        for (int i = 0; i < 4; ++i) image[at + static_cast<size_t>(i)] = static_cast<BYTE>(value >> (8 * i));
+    };
+    image[0] = 'B';
+    image[1] = 'M';
+    put32(2, fileSize);
+    put32(10, 62);
+    put32(14, 40);
+    put32(18, static_cast<DWORD>(width));
+    put32(22, kRows);
+    image[26] = 1;
+    image[28] = 1;
+    put32(58, 0x00FFFFFF);  // palette: black, then white; the rows stay 0, black
+    return image;
+}
+
+class SdkImage : public DisplayTest {};
+
+TEST_F(SdkImage, TheImageLengthComesFromItsHeaders)
+{
+    struct Case {
+        const char* why;
+        std::vector<BYTE> image;
+        bool drawn;
+    };
+    std::vector<BYTE> notBmp = BlackBmp(8, 70);
+    notBmp[0] = 'X';
+    const Case cases[] = {
+        {"the file size covers the rows", BlackBmp(8, 70), true},
+        {"a file size of 0: the rows end the image", BlackBmp(8, 0), true},
+        {"a file size that cuts the rows", BlackBmp(8, 64), false},
+        {"not a BMP file", notBmp, false},
+    };
+    for (const Case& c : cases) {
+        Lcd_ResetDisplay();
+        SDK_show_image_bmp(0, 0, 8, 2, c.image.data());
+        Lcd_PublishPending();
+        EXPECT_EQ(DeviceInk(0, 0), c.drawn) << c.why;
+        EXPECT_EQ(DeviceInk(7, 1), c.drawn) << c.why;
+    }
+    SDK_show_image_bmp(0, 0, 8, 2, nullptr);
 }
 
 class SdkInTerminal : public ::testing::Test, private mimbrel::DeviceObserver {
