@@ -69,7 +69,7 @@ protected:
         terminal.Boot("");
         ASSERT_TRUE(terminal.WaitForText("User Menu", 10s)) << terminal.ScreenDump();
         // The terminal's PC link listens on its COM line, as its link settings would set it.
-        ASSERT_EQ(SDK_RemotePort_SelectIF(kComInterface), -1);
+        ASSERT_EQ(Kernel_RemotePort_SelectIF(kComInterface), -1);
     }
     void TearDown() override
     {

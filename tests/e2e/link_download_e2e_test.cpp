@@ -94,7 +94,7 @@ protected:
         m_terminal.Boot("");
         ASSERT_TRUE(m_terminal.WaitForText("User Menu", 10s)) << m_terminal.ScreenDump();
         // The terminal user points the PC link at the COM line, as the link settings would.
-        ASSERT_EQ(SDK_RemotePort_SelectIF(kComInterface), -1);
+        ASSERT_EQ(Kernel_RemotePort_SelectIF(kComInterface), -1);
         const auto port = platform::AddSerialDevice(m_pty->DevicePath());
         ASSERT_TRUE(port) << m_pty->DevicePath();
         m_port = *port;
