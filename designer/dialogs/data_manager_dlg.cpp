@@ -36,16 +36,16 @@ constexpr DialogControl kDataManagerControls[] = {
     {IDC_STATIC, ControlKind::Static, 7, 160, 36, 8, "ESC:"},
     {IDC_DMGR_ESC, ControlKind::ComboBox, 46, 158, 152, 100},
 
-    {IDC_STATIC, ControlKind::Static, 330, 10, 60, 8, "Prompt:"},
+    {IDC_STATIC, ControlKind::Static, 344, 10, 60, 8, "Prompt:"},
     {IDC_STATIC, ControlKind::GroupBox, 208, 20, 214, 54},
-    {IDC_DMGR_FUNCTION + 0, ControlKind::CheckBox, 214, 30, 60, 10, "Data Browser"},
+    {IDC_DMGR_FUNCTION + 0, ControlKind::CheckBox, 214, 30, 66, 10, "Data Browser"},
     {IDC_STATIC, ControlKind::GroupBox, 208, 78, 214, 40},
-    {IDC_DMGR_FUNCTION + 1, ControlKind::CheckBox, 214, 88, 60, 10, "Data Edit"},
+    {IDC_DMGR_FUNCTION + 1, ControlKind::CheckBox, 214, 88, 66, 10, "Data Edit"},
     {IDC_STATIC, ControlKind::GroupBox, 208, 122, 214, 54},
-    {IDC_DMGR_FUNCTION + 2, ControlKind::CheckBox, 214, 132, 60, 10, "Data Delete"},
+    {IDC_DMGR_FUNCTION + 2, ControlKind::CheckBox, 214, 132, 66, 10, "Data Delete"},
 #define QV_DM_OPTION(n)                                                                                      \
-    {IDC_DMGR_OPTION + (n), ControlKind::CheckBox, 278, kOptionRows[n].y, 50, 10, kOptionRows[n].label},      \
-    {IDC_DMGR_PROMPT + (n), ControlKind::Edit, 330, kOptionRows[n].y - 1, 86, 12}
+    {IDC_DMGR_OPTION + (n), ControlKind::CheckBox, 284, kOptionRows[n].y, 56, 10, kOptionRows[n].label},      \
+    {IDC_DMGR_PROMPT + (n), ControlKind::Edit, 344, kOptionRows[n].y - 1, 72, 12}
     QV_DM_OPTION(0), QV_DM_OPTION(1), QV_DM_OPTION(2), QV_DM_OPTION(3),
     QV_DM_OPTION(4), QV_DM_OPTION(5), QV_DM_OPTION(6), QV_DM_OPTION(7),
 #undef QV_DM_OPTION
