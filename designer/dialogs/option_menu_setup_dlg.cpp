@@ -286,7 +286,9 @@ void COptionMenuSetupDlg::OnRowTextChange(int row, int idBase, std::vector<CStri
 {
     if (!ready || filling) return;
     const size_t option = static_cast<size_t>(firstRow + row);
-    if (option >= list.size()) return;
+    // A project whose lists are shorter than its option count gets the entries it edits.
+    for (auto* each : {&inputList, &promptList, &referList})
+        if (each->size() <= option) each->resize(option + 1);
     list[option] = GetDlgItem(idBase + row).GetWindowText();
     if (redraw) DrawPreview();
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <stdexcept>
 
 CForm& FormEditorsShell::formNamed(const char* name)
 {
