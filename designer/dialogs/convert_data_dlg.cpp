@@ -37,7 +37,6 @@ BOOL CConvertDataDlg::OnInitDialog()
 
 void CConvertDataDlg::DoDataExchange(CDataExchange& dx) { DDX_Check(dx, IDC_CONVERT_DATA, convertOn); }
 
-// In-use tables come first in the slots, so item k is slot k.
 void CConvertDataDlg::fillTables()
 {
     CDlgItem list = GetDlgItem(IDC_CONVERT_TABLE);
@@ -51,11 +50,16 @@ void CConvertDataDlg::fillTables()
     list.SetCurSel(selection);
 }
 
+// Item k is the k-th table in use: a project whose tables were not written back by the
+// Convert Table dialog may have unused slots before used ones.
 void CConvertDataDlg::OnTable()
 {
-    const int item = GetDlgItem(IDC_CONVERT_TABLE).GetCurSel();
-    const auto& tables = owner->ConvertTables();
-    tableId = item >= 0 && static_cast<size_t>(item) < tables.size() ? tables[static_cast<size_t>(item)].m_nId : 0;
+    int item = GetDlgItem(IDC_CONVERT_TABLE).GetCurSel();
+    tableId = 0;
+    for (const CConvertTable& table : owner->ConvertTables()) {
+        if (!table.m_bUsed || item < 0) continue;
+        if (item-- == 0) tableId = table.m_nId;
+    }
 }
 
 void CConvertDataDlg::OnConvert()

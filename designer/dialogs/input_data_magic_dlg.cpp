@@ -96,12 +96,14 @@ void CInputDataMagicDlg::OnDataMagicChange()
     DWORD header[9];
     reader.GetHeader(header);
     const int count = static_cast<int>(header[kProfileCountWord]);
+    int selection = -1;
     for (int n = 1; n <= count; ++n) {
         const auto profile = reader.SelectProfile(n);
         if (!profile) break;
         profiles.AddString(profile->m_strName);
-        if (static_cast<DWORD>(n) == action->m_nDataMagicProfile) profiles.SetCurSel(n - 1);
+        if (static_cast<DWORD>(n) == action->m_nDataMagicProfile) selection = n - 1;
     }
+    profiles.SetCurSel(selection);
     OnProfileChange();
 }
 

@@ -95,19 +95,35 @@ TEST_F(LookupAdvanceTest, TwentyFieldsScrollAndFieldSevenIsNamedByTheKeyCheck)
     EXPECT_THAT(boxes.texts, ElementsAre(key.str()));
 }
 
-TEST_F(LookupAdvanceTest, DeletedDataFileOrRecordVariableOpensWithoutRows)
+TEST_F(LookupAdvanceTest, DeletedRecordVariableShowsNone)
 {
-    Action(1).m_nLookupFile = 9;
     Action(1).m_nLookupPosVariable = 9;
     RunAdvance(200, [&](CDialog& d) {
-        EXPECT_EQ(text(d, IDC_LA_DATA_FILE), "");
-        for (int row = 0; row < 5; ++row) EXPECT_FALSE(enabled(d, IDC_LA_ROW_VARIABLE + row));
         EXPECT_EQ(d.GetDlgItem(IDC_LA_RECORD_VARIABLE).GetCurSel(), 0);
         EXPECT_FALSE(enabled(d, IDC_LA_RECORD_VARIABLE_SETUP));
         d.GetDlgItem(IDOK).Click();
     });
-    EXPECT_THAT(boxes.texts, ElementsAre(dlg_msg::kDataFileInvalid));
     EXPECT_EQ(Action(1).m_nLookupPosVariable, 0u);
+}
+
+// The panel offers Advance only for an existing lookup file; a file deleted behind it leaves
+// a dialog without rows.
+TEST_F(LookupAdvanceTest, DeletedDataFileOpensWithoutRows)
+{
+    nested = [&](CDialog& d) {
+        EXPECT_EQ(text(d, IDC_LA_DATA_FILE), "");
+        for (int row = 0; row < 5; ++row) EXPECT_FALSE(enabled(d, IDC_LA_ROW_VARIABLE + row));
+        EXPECT_FALSE(shown(d, IDC_LA_SCROLL));
+        d.GetDlgItem(IDOK).Click();
+    };
+    RunDialog([&](CFormSetupDlg& dialog) {
+        CFormAction action = dialog.WorkingAction(1);
+        action.m_nLookupFile = 9;
+        action.m_abLookupKey[0] = TRUE;
+        EXPECT_EQ(CLookupAdvanceDlg(action, dialog).DoModal(), IDOK);
+        dialog.GetDlgItem(IDCANCEL).Click();
+    });
+    EXPECT_THAT(boxes.texts, ElementsAre(dlg_msg::kDataFileInvalid));
 }
 
 class OperandTest : public ActionDialogTest {

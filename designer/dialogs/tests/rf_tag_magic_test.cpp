@@ -129,7 +129,7 @@ TEST_F(RfTagTest, ReferenceFileShowsItsFirstCompleteLinesAndModesClearEachOther)
         EXPECT_FALSE(shown(d, IDC_RF_ADD));
         EXPECT_FALSE(enabled(d, IDC_RF_SEARCH_FIELD));
         d.GetDlgItem(IDC_RF_DATA_FILE).UserSelect(1);
-        EXPECT_THAT(items(d, IDC_RF_SEARCH_FIELD), ElementsAre("Field1-", "Field2-"));
+        EXPECT_THAT(items(d, IDC_RF_SEARCH_FIELD), ElementsAre("Field1-Code", "Field2-"));
         EXPECT_EQ(d.GetDlgItem(IDC_RF_TAGS).GetCount(), 0) << "no search field yet";
         d.GetDlgItem(IDC_RF_SEARCH_FIELD).UserSelect(0);
         d.GetDlgItem(IDC_RF_ID_FIELD).UserSelect(1);
