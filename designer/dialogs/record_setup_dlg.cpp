@@ -13,10 +13,10 @@ constexpr int kRows = 5;
 constexpr int rowY(int row) { return 86 + 16 * row; }
 
 #define QV_RECORD_ROW(r)                                                                                   \
-    {IDC_RS_ROW_LABEL + (r), ControlKind::Static, 12, rowY(r) + 2, 24, 8, "", CS_DISABLED},               \
+    {IDC_RS_ROW_LABEL + (r), ControlKind::Static, 12, rowY(r) + 2, 24, 8},                                \
     {IDC_RS_ROW_KEY + (r), ControlKind::CheckBox, 54, rowY(r) + 1, 12, 10, "", CS_DISABLED},              \
-    {IDC_RS_ROW_TITLE + (r), ControlKind::Edit, 86, rowY(r), 90, 12, "", CS_READONLY | CS_DISABLED},      \
-    {IDC_RS_ROW_VARIABLE + (r), ControlKind::ComboBox, 182, rowY(r), 96, 100, "", CS_DISABLED}
+    {IDC_RS_ROW_TITLE + (r), ControlKind::Edit, 92, rowY(r), 86, 12, "", CS_READONLY | CS_DISABLED},      \
+    {IDC_RS_ROW_VARIABLE + (r), ControlKind::ComboBox, 184, rowY(r), 96, 100, "", CS_DISABLED}
 
 constexpr DialogControl kRecordSetupControls[] = {
     {IDC_STATIC, ControlKind::Static, 7, 9, 44, 8, "Caption:"},
@@ -31,15 +31,15 @@ constexpr DialogControl kRecordSetupControls[] = {
     {IDC_RS_FIELD_ALIGN, ControlKind::Edit, 138, 43, 40, 12, "", CS_READONLY | CS_DISABLED},
     {IDC_RS_WRITE_MODE, ControlKind::Edit, 198, 43, 94, 12, "", CS_READONLY | CS_DISABLED},
     {IDC_STATIC, ControlKind::Static, 7, 70, 28, 8, "Field"},
-    {IDC_STATIC, ControlKind::Static, 36, 70, 48, 8, "Overwrite key"},
-    {IDC_STATIC, ControlKind::Static, 86, 70, 90, 8, "Field Title"},
-    {IDC_STATIC, ControlKind::Static, 182, 70, 96, 8, "Record Variable"},
+    {IDC_STATIC, ControlKind::Static, 34, 70, 54, 8, "Overwrite key"},
+    {IDC_STATIC, ControlKind::Static, 92, 70, 86, 8, "Field Title"},
+    {IDC_STATIC, ControlKind::Static, 184, 70, 96, 8, "Record Variable"},
     QV_RECORD_ROW(0),
     QV_RECORD_ROW(1),
     QV_RECORD_ROW(2),
     QV_RECORD_ROW(3),
     QV_RECORD_ROW(4),
-    {IDC_RS_SCROLL, ControlKind::Static, 282, rowY(0), 10, 76},
+    {IDC_RS_SCROLL, ControlKind::Static, 284, rowY(0), 10, 76},
     {IDOK, ControlKind::DefPushButton, 92, 174, 50, 14, "OK"},
     {IDCANCEL, ControlKind::PushButton, 152, 174, 50, 14, "Cancel"},
 };

@@ -27,12 +27,12 @@ constexpr DialogControl kRfTagControls[] = {
     {IDC_RF_ROW3_LABEL, ControlKind::Static, 10, kRow3 + 2, 60, 8, "Tag Type:"},
     {IDC_RF_SOURCE, ControlKind::ComboBox, 74, kRow3, 100, 60},
     {IDC_RF_ROW4_LABEL, ControlKind::Static, 10, kRow4 + 2, 60, 8, "Tag ID:"},
-    {IDC_RF_PREFIX, ControlKind::Static, 74, kRow4 + 2, 32, 8, "%$VOSK-"},
+    {IDC_RF_PREFIX, ControlKind::Static, 74, kRow4 + 2, 32, 8, dlg_msg::kRfTagPrefix},
     {IDC_RF_PARTIAL, ControlKind::Edit, 108, kRow4, 66, 12},
     {IDC_RF_FULL, ControlKind::Edit, 74, kRow4, 100, 12},
     {IDC_RF_VARIABLE, ControlKind::ComboBox, kVariableX, kRow3, 100, 100},
     {IDC_RF_DATA_FILE, ControlKind::ComboBox, 74, kRow4, 100, 100},
-    {IDC_RF_HINT, ControlKind::Static, 10, 82, 164, 8, "(%$VOSK-HHHHHH), \"000000\" for all"},
+    {IDC_RF_HINT, ControlKind::Static, 10, 82, 164, 8, dlg_msg::kRfTagHint},
     {IDC_RF_SEARCH_LABEL, ControlKind::Static, 10, 84, 60, 8, "Search Field:"},
     {IDC_RF_SEARCH_FIELD, ControlKind::ComboBox, 74, 82, 100, 100},
     {IDC_RF_ID_LABEL, ControlKind::Static, 10, 102, 60, 8, "ID Field:"},
@@ -45,15 +45,15 @@ constexpr DialogControl kRfTagControls[] = {
     {IDC_RF_TAGS, ControlKind::ListControl, 232, 62, 182, 76},
     {IDC_STATIC, ControlKind::GroupBox, 7, 142, 407, 30, "Tag Indication"},
     {IDC_STATIC, ControlKind::Static, 13, 156, 28, 8, "Beep 1:"},
-    {IDC_RF_BEEP1, ControlKind::ComboBox, 42, 154, 42, 60},
-    {IDC_STATIC, ControlKind::Static, 90, 156, 28, 8, "Beep 2:"},
-    {IDC_RF_BEEP1 + 1, ControlKind::ComboBox, 119, 154, 42, 60},
-    {IDC_STATIC, ControlKind::Static, 167, 156, 28, 8, "Beep 3:"},
-    {IDC_RF_BEEP1 + 2, ControlKind::ComboBox, 196, 154, 42, 60},
-    {IDC_STATIC, ControlKind::Static, 244, 156, 22, 8, "Stop:"},
-    {IDC_RF_BEEP1 + 3, ControlKind::ComboBox, 267, 154, 42, 60},
-    {IDC_STATIC, ControlKind::Static, 315, 156, 22, 8, "Loop:"},
-    {IDC_RF_BEEP1 + 4, ControlKind::ComboBox, 338, 154, 46, 60},
+    {IDC_RF_BEEP1, ControlKind::ComboBox, 41, 154, 46, 60},
+    {IDC_STATIC, ControlKind::Static, 93, 156, 28, 8, "Beep 2:"},
+    {IDC_RF_BEEP1 + 1, ControlKind::ComboBox, 121, 154, 46, 60},
+    {IDC_STATIC, ControlKind::Static, 173, 156, 28, 8, "Beep 3:"},
+    {IDC_RF_BEEP1 + 2, ControlKind::ComboBox, 201, 154, 46, 60},
+    {IDC_STATIC, ControlKind::Static, 253, 156, 22, 8, "Stop:"},
+    {IDC_RF_BEEP1 + 3, ControlKind::ComboBox, 275, 154, 46, 60},
+    {IDC_STATIC, ControlKind::Static, 327, 156, 22, 8, "Loop:"},
+    {IDC_RF_BEEP1 + 4, ControlKind::ComboBox, 349, 154, 52, 60},
     QV_OUTCOME_GROUP_IDS(kRfTagBranches[0], 7, 178, "Valid data", "Inidcation", IDC_RF_VALID_FRAME,
                          IDC_RF_VALID_ACTION_LABEL),
     QV_OUTCOME_GROUP_IDS(kRfTagBranches[1], 157, 178, "Invalid data", "Indication", IDC_RF_INVALID_FRAME,
@@ -76,19 +76,19 @@ constexpr size_t kShownLines = 9;
 // A tag with its ID printed on it: the six digits alone, or behind the prefix.
 QPixmap tagPicture(bool full)
 {
-    QPixmap pixmap(220, 72);
+    QPixmap pixmap(240, 72);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
-    painter.drawRoundedRect(QRect(4, 6, 150, 58), 8, 8);
+    painter.drawRoundedRect(QRect(4, 6, 166, 58), 8, 8);
     painter.drawEllipse(QPoint(20, 35), 6, 6);
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(30, 6, 124, 58), Qt::AlignCenter, full ? "%$VOSK-1A2B3C" : "1A2B3C");
+    painter.drawText(QRect(30, 6, 138, 58), Qt::AlignCenter, QString(full ? dlg_msg::kRfTagPrefix : "") + "1A2B3C");
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRect(158, 6, 60, 58), Qt::AlignVCenter | Qt::AlignLeft, full ? "Full ID" : "Partial ID");
+    painter.drawText(QRect(176, 6, 62, 58), Qt::AlignVCenter | Qt::AlignLeft, full ? "Full ID" : "Partial ID");
     return pixmap;
 }
 

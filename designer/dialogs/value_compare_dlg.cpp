@@ -7,6 +7,10 @@
 #include "designer/dialogs/form_setup_dlg.h"
 #include "designer/dialogs/initial_summary.h"
 
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+
 namespace {
 
 constexpr DialogControl kValueCompareControls[] = {
@@ -29,11 +33,11 @@ constexpr DialogControl kValueCompareControls[] = {
     {IDC_VC_FIELD2, ControlKind::ComboBox, 224, 53, 72, 100},
     QV_OUTCOME_GROUP(kCompareBranches[0], 7, 82, "Compare TRUE", "Indication"),
     QV_OUTCOME_GROUP(kCompareBranches[1], 157, 82, "Compare FALSE", "Indication"),
-    {IDC_VC_SUMMARY, ControlKind::Edit, 7, 198, 296, 40, "", CS_MULTILINE | CS_READONLY | CS_CENTER},
-    {IDOK, ControlKind::DefPushButton, 100, 244, 50, 14, "OK"},
-    {IDCANCEL, ControlKind::PushButton, 160, 244, 50, 14, "Cancel"},
+    {IDC_VC_SUMMARY, ControlKind::Edit, 7, 198, 296, 50, "", CS_MULTILINE | CS_READONLY | CS_CENTER},
+    {IDOK, ControlKind::DefPushButton, 100, 254, 50, 14, "OK"},
+    {IDCANCEL, ControlKind::PushButton, 160, 254, 50, 14, "Cancel"},
 };
-constexpr DialogTemplate kValueCompareTemplate{227, "Value Compare", 310, 266, kValueCompareControls};
+constexpr DialogTemplate kValueCompareTemplate{227, "Value Compare", 310, 276, kValueCompareControls};
 
 constexpr const char* kTypes1[] = {"Variable", "Lookup Field"};
 constexpr const char* kTypes2[] = {"Constant", "Variable", "Lookup Field"};
@@ -70,6 +74,8 @@ BOOL CValueCompareDlg::OnInitDialog()
     for (const char* text : kOperators) GetDlgItem(IDC_VC_OPERATOR).AddString(text);
     branches.PrepareControls();
     CDialog::OnInitDialog();
+    if (auto* summaryEdit = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_VC_SUMMARY).widget()))
+        summaryEdit->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     OnType(value1);
     OnType(value2);
     branches.Open();
