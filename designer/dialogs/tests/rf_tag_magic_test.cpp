@@ -51,6 +51,10 @@ TEST(RfTagText, PartialIdsArePaddedBehindTheOnePrefix)
     EXPECT_EQ(PaddedFullTagId("%$VOSK-A1"), "%$VOSK-0000A1");
     EXPECT_EQ(PaddedFullTagId("%$VOSK-000000"), "%$VOSK-000000");
     EXPECT_EQ(PaddedFullTagId("%$VOS"), "%$VOS");
+    // The generated program looks for the same prefix in a full ID it reads.
+    std::ifstream golden(fs::path(QV_SOURCE_DIR) / "tests" / "fixtures" / "rftag.bas", std::ios::binary);
+    const std::string program((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    EXPECT_NE(program.find(std::string("INSTR(Temp2$, \"") + dlg_msg::kRfTagPrefix + "\")"), std::string::npos);
 }
 
 TEST_F(RfTagTest, AssignedTagsAreAddedPaddedAndRemovedByTheirRow)
