@@ -14,9 +14,6 @@ inline constexpr const char* kRfModuleNotSelected = "RF module is not selected!\
 inline constexpr const char* kRecordFileInvalid = "The Selected Record File is invalid!";
 inline constexpr const char* kOutputFileFilter = "All File (*.*)|*.*||";
 
-// Action setup dialogs that later parts of the program provide.
-inline constexpr const char* kActionDialogNotAvailableFormat = "The %s dialog is not available yet.";
-
 // Record field binding.
 inline constexpr const char* kKeyFieldWithoutVariableFormat = "Field %d is set to be key field, the variable must be Set!";
 inline constexpr const char* kNoKeyField = "It must be set at least one Key field!";

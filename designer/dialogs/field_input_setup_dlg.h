@@ -4,6 +4,7 @@
 #pragma once
 
 #include "designer/dialogs/indication_selectors.h"
+#include "designer/dialogs/outcome_branches.h"
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
@@ -16,10 +17,7 @@ inline constexpr int IDC_FIELD_INPUT_FIELD = 1364;
 inline constexpr int IDC_INPUT_AND_LOOKUP = 1363;
 // 1304 and 1296 are the Initial summary and its "..." button, as in the Input Setup dialog.
 
-// The controls of one outcome group: Data Found (0) or Data Unfound (1).
-struct BranchControls {
-    int action, label, gotoList, reAction, reserveDisplay, indicationOn, selector, selectorSetup, messageOn, message;
-};
+// The controls of the outcome groups Data Found (0) and Data Unfound (1).
 inline constexpr std::array<BranchControls, 2> kBranchControls{{
     {1310, 1285, 1281, 1282, 1404, 1352, 1398, 1399, 1402, 1353},
     {1311, 1291, 1292, 1293, 1405, 1358, 1400, 1401, 1371, 1359},

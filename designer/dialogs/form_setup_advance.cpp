@@ -1,30 +1,18 @@
 // The Form Setup dialog's Advance (or Setup) button and the Rodu Duvor "..." button: which
 // setup dialog opens for the selected action and what comes back from it.
+#include "designer/dialogs/convert_data_dlg.h"
+#include "designer/dialogs/data_verify_dlg.h"
 #include "designer/dialogs/dialog_messages.h"
-#include "designer/dialogs/form_setup_dlg.h"
 #include "designer/dialogs/field_input_setup_dlg.h"
+#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/import_dlg.h"
+#include "designer/dialogs/input_data_magic_dlg.h"
 #include "designer/dialogs/input_setup_dlg.h"
-
-namespace {
-
-constexpr const char* kLookupAdvanceSetup = "Lookup Advance Setup";
-constexpr const char* kOperandSetup = "Operand setup";
-constexpr const char* kDataVerify = "Data Verify";
-constexpr const char* kRecordSetup = "Record Setup";
-constexpr const char* kConvertData = "Convert Data";
-constexpr const char* kValueCompare = "Value Compare";
-constexpr const char* kRfTagCallingSetup = "RF Tag Calling Setup";
-constexpr const char* kImport = "Import";
-constexpr const char* kInputDataMagicSetup = "Input Rodu Duvor Setup";
-
-}  // namespace
-
-void CFormSetupDlg::showDialogMissing(const char* dialogName)
-{
-    CString text;
-    text.Format(dlg_msg::kActionDialogNotAvailableFormat, dialogName);
-    AfxMessageBox(text, MB_ICONINFORMATION);
-}
+#include "designer/dialogs/lookup_advance_dlg.h"
+#include "designer/dialogs/operand_setup_dlg.h"
+#include "designer/dialogs/record_setup_dlg.h"
+#include "designer/dialogs/rf_tag_calling_dlg.h"
+#include "designer/dialogs/value_compare_dlg.h"
 
 // The Input Setup dialog on an independent copy of the action: edited takes the confirmed
 // copy, the variable its name and type.
@@ -60,20 +48,34 @@ void CFormSetupDlg::OnAdvance()
             CFieldInputSetupDlg(current, *this).DoModal();
         }
         break;
-    case ActionLookup: showDialogMissing(kLookupAdvanceSetup); break;
-    case ActionOperand: showDialogMissing(kOperandSetup); break;
-    case ActionDataVerify: showDialogMissing(kDataVerify); break;
-    case ActionRecord:
-        if (!findDataFile(current.m_nRecordFile)) {
+    // These dialogs write into the working action themselves when confirmed.
+    case ActionLookup: CLookupAdvanceDlg(current, *this).DoModal(); break;
+    case ActionOperand: COperandSetupDlg(current, *this).DoModal(); break;
+    case ActionValueCompare: CValueCompareDlg(current, *this).DoModal(); break;
+    case ActionRFTagCalling: CRFTagCallingSetupDlg(current, *this).DoModal(); break;
+    case ActionImport: CImportDlg(current, *this).DoModal(); break;
+    case ActionDataVerify: {
+        CDataVerifyDlg dialog(current, *this);
+        if (dialog.DoModal() == IDOK) dialog.WriteResults(current);
+        break;
+    }
+    case ActionRecord: {
+        const CDataFile* file = findDataFile(current.m_nRecordFile);
+        if (!file) {
             AfxMessageBox(dlg_msg::kRecordFileInvalid);
             return;
         }
-        showDialogMissing(kRecordSetup);
+        CRecordSetupDlg dialog(*file, current, *this);
+        if (dialog.DoModal() == IDOK) current.m_anRecordVariable = dialog.fieldVariables;
         break;
-    case ActionOutput: showDialogMissing(kConvertData); break;
-    case ActionValueCompare: showDialogMissing(kValueCompare); break;
-    case ActionRFTagCalling: showDialogMissing(kRfTagCallingSetup); break;
-    case ActionImport: showDialogMissing(kImport); break;
+    }
+    case ActionOutput: {
+        CConvertDataDlg dialog(current, *this);
+        if (dialog.DoModal() != IDOK) break;
+        current.m_bConvert = dialog.convertOn;
+        current.m_nConvertTable = dialog.tableId;
+        break;
+    }
     default: break;
     }
 }
@@ -81,5 +83,5 @@ void CFormSetupDlg::OnAdvance()
 void CFormSetupDlg::OnDataMagicSetup()
 {
     if (selectedAction == 0) return;
-    showDialogMissing(kInputDataMagicSetup);
+    CInputDataMagicDlg(action(), *document).DoModal();
 }

@@ -121,7 +121,6 @@ private:
     void OnAdvance();
     void OnDataMagicSetup();
     int runInputSetup(CFormAction& edited, CVariableItem& variable);
-    void showDialogMissing(const char* dialogName);
 
     DWORD selectedAction = 0;
     CString caption;

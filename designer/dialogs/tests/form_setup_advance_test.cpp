@@ -1,4 +1,4 @@
-// The Advance and Rodu Duvor buttons of the Form Setup dialog.
+// The Advance and Rodu Duvor buttons of the Form Setup dialog: which dialog each opens.
 #include "designer/dialogs/dialog_messages.h"
 #include "dialog_fixture.h"
 
@@ -6,7 +6,19 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST_F(FormSetupTest, RecordAdvanceChecksItsDataFileFirst)
+class AdvanceDispatch : public FormSetupTest {
+protected:
+    AdvanceDispatch()
+    {
+        nested = [this](CDialog& dialog) {
+            opened.push_back(dialog.Template().id);
+            dialog.EndDialog(IDCANCEL);
+        };
+    }
+    std::vector<int> opened;
+};
+
+TEST_F(AdvanceDispatch, RecordAdvanceChecksItsDataFileFirst)
 {
     Action(1).m_nKind = ActionRecord;
     Action(1).m_nRecordFile = 2;
@@ -18,21 +30,21 @@ TEST_F(FormSetupTest, RecordAdvanceChecksItsDataFileFirst)
         dialog.GetDlgItem(IDC_ADVANCE).Click();
         dialog.GetDlgItem(IDCANCEL).Click();
     });
-    EXPECT_THAT(boxes.texts, ElementsAre("The Record Setup dialog is not available yet.", dlg_msg::kRecordFileInvalid));
+    EXPECT_THAT(opened, ElementsAre(207));
+    EXPECT_THAT(boxes.texts, ElementsAre(dlg_msg::kRecordFileInvalid));
 }
 
-TEST_F(FormSetupTest, AdvanceNamesTheSetupDialogOfEachKind)
+TEST_F(AdvanceDispatch, AdvanceOpensTheSetupDialogOfEachKind)
 {
     const struct {
         DWORD kind;
-        const char* dialogName;
-    } cases[] = {{ActionLookup, "Lookup Advance Setup"}, {ActionOperand, "Operand setup"},
-                 {ActionDataVerify, "Data Verify"},      {ActionValueCompare, "Value Compare"},
-                 {ActionImport, "Import"},               {ActionOutput, "Convert Data"}};
+        int dialog;
+    } cases[] = {{ActionLookup, 200},     {ActionOperand, 225}, {ActionDataVerify, 202}, {ActionValueCompare, 227},
+                 {ActionImport, 277},     {ActionOutput, 204},  {ActionRFTagCalling, 275}};
     doc.m_bRFModule = TRUE;
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.dialogName);
-        boxes.texts.clear();
+        SCOPED_TRACE(each.dialog);
+        opened.clear();
         Action(1) = CFormAction();
         Action(1).m_nKind = each.kind;
         Action(1).m_nLookupFile = 1;
@@ -44,11 +56,12 @@ TEST_F(FormSetupTest, AdvanceNamesTheSetupDialogOfEachKind)
             dialog.GetDlgItem(IDC_ADVANCE).Click();
             dialog.GetDlgItem(IDCANCEL).Click();
         });
-        EXPECT_THAT(boxes.texts, ElementsAre(std::string("The ") + each.dialogName + " dialog is not available yet."));
+        EXPECT_THAT(opened, ElementsAre(each.dialog));
     }
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
-TEST_F(FormSetupTest, InputAdvanceWithoutItsVariableDoesNothing)
+TEST_F(AdvanceDispatch, InputAdvanceWithoutItsVariableDoesNothingAndRoduDuvorOpensItsSetup)
 {
     Action(1).m_nKind = ActionInput;
     Action(1).m_nInputVariable = 2;
@@ -63,7 +76,8 @@ TEST_F(FormSetupTest, InputAdvanceWithoutItsVariableDoesNothing)
         dialog.GetDlgItem(IDC_ADVANCE).Click();
         dialog.GetDlgItem(IDOK).Click();
     });
-    EXPECT_THAT(boxes.texts, ElementsAre("The Input Rodu Duvor Setup dialog is not available yet."));
+    EXPECT_THAT(opened, ElementsAre(272));
+    EXPECT_TRUE(boxes.texts.empty());
     EXPECT_FALSE(Action(1).m_bDataMagic);
 }
 

@@ -1,96 +1,17 @@
 // Inputs set up through the dialogs, from the project tree, give the golden fixtures'
 // projects and programs: the settings the dialogs own are cleared in a fixture project and
 // entered again as the user does. Each dialog's look is checked on the way.
-#include "../../app/tests/shell_fixture.h"
 #include "data_dialogs_shell.h"
+#include "golden_shell.h"
 #include "designer/dialogs/field_input_setup_dlg.h"
 #include "designer/dialogs/form_setup_dlg.h"
 #include "designer/dialogs/initial_setting_dlg.h"
 #include "designer/dialogs/input_setup_dlg.h"
-#include "designer/dialogs/register_editors.h"
-#include "designer/generator/generate_program.h"
-#include "designer/project/work_folder.h"
 #include "dialog_fixture.h"
-
-#include <QTreeWidget>
-
-#include <fstream>
-#include <map>
-#include <sstream>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-class NoSaveHost : public BuildHost {
-public:
-    int SaveBeforeBuild() override { return 1; }
-    void ShowMessage(const CString& text) override { ADD_FAILURE() << text.str(); }
-};
-
-class InputGolden : public ShellTest {
-protected:
-    fs::path documents() const { return fs::path(folder()) / "Documents"; }
-    fs::path fixture(const std::string& name) const { return fs::path(QV_SOURCE_DIR) / "tests" / "fixtures" / name; }
-
-    // The main window over the golden fixture project name.dvp, copied into the work folder.
-    void openFixture(const std::string& name)
-    {
-        RegisterDialogEditors();
-        const fs::path projects = documents() / "Bramblex" / "Project";
-        fs::create_directories(projects);
-        fs::copy_file(fixture(name + ".dvp"), projects / (name + ".dvp"));
-        OpenFrame();
-        ASSERT_EQ(doc->OnOpenDocument(CString((projects / (name + ".dvp")).string())), 1);
-    }
-    // Double-clicks the Action form of that name in the tree; dialogs are driven by
-    // template id while it is open.
-    void editForm(const char* name, std::map<int, std::function<void(CDialog&)>> drivers)
-    {
-        auto fallback = CDialog::SetModalHook({});
-        CDialog::SetModalHook([&](CDialog& dialog) {
-            const auto driver = drivers.find(dialog.Template().id);
-            if (driver != drivers.end()) driver->second(dialog);
-            else ADD_FAILURE() << "unexpected dialog " << dialog.Template().id;
-            if (!dialog.HasEnded()) dialog.EndDialog(IDCANCEL);
-        });
-        QTreeWidgetItem* item = nullptr;
-        for (int i = 0; (item = child(CBracketFrame::ActionFormGroup, i)) != nullptr; ++i)
-            if (item->text(0) == name) break;
-        ASSERT_NE(item, nullptr) << name;
-        doubleClick(item);
-        CDialog::SetModalHook(fallback);
-    }
-    CForm& form(size_t index) { return *doc->m_FormList[index]; }
-    // The program of the project as Build > Compile generates it.
-    std::string program()
-    {
-        CreateWorkFolders();
-        const fs::path output = fs::path(folder()) / "program.bas";
-        NoSaveHost host;
-        CBuildOutputLines lines;
-        const int result = GenerateProgram(*doc, CString(output.string()), host, lines, DefaultGeneratorParts());
-        if (result != 1)
-            for (const CString& line : lines.Texts()) ADD_FAILURE() << line.str();
-        return readFile(output);
-    }
-    std::string goldenProgram(const std::string& name) const
-    {
-        std::string text = readFile(fixture(name + ".bas"));
-        const std::string placeholder = "<DOCUMENTS>";
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-            text.replace(at, placeholder.size(), documents().string());
-        return text;
-    }
-};
+class InputGolden : public GoldenShell {};
 
 void clearLength(CFormAction& action)
 {
