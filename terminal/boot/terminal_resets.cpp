@@ -69,6 +69,7 @@ constexpr ResetFunction kResets[] = {
     &MenuTexts_ResetGlobals,
     &ProgramManager_ResetGlobals,
     &UserSystemMenus_ResetGlobals,
+    &ChangeThisPicker_ResetGlobals,
     &BasicComRing_ResetGlobals,
     &BasicControlJumps_ResetGlobals,
     &BasicErrors_ResetGlobals,
