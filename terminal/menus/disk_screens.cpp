@@ -20,13 +20,13 @@ constexpr int kSlotFree = 273;
 constexpr int kSlotBytes = 274;
 constexpr int kSlotUnformatted = 275;
 constexpr int kSlotNoCard = 276;
-constexpr int kDriveE = 2;
+constexpr int kDiskE = 2;
 
 const char* T(int slot) { return MenuText_Slot(slot); }
 
 void DiskC() { SysMenu_DiskScreen(0); }
 void DiskD() { SysMenu_DiskScreen(1); }
-void DiskE() { SysMenu_DiskScreen(kDriveE); }
+void DiskE() { SysMenu_DiskScreen(kDiskE); }
 
 void PrintSize(int row, int labelSlot, DWORD kilobytes)
 {
@@ -49,12 +49,12 @@ void SysMenu_DiskInfo()
 void SysMenu_DiskScreen(int drive)
 {
     static constexpr const char* kDriveNames[] = {"<C:>", "<D:>", "<E:>"};
-    if (drive < 0 || drive > kDriveE) return;
+    if (drive < 0 || drive > kDiskE) return;
     Kernel_clr_scr();
     Kernel_gotoxy(0, 0);
-    if (drive == kDriveE) Kernel_printf("  %s %s%s", kDriveNames[drive], T(kSlotProperty), "(SD)");
+    if (drive == kDiskE) Kernel_printf("  %s %s%s", kDriveNames[drive], T(kSlotProperty), "(SD)");
     else Kernel_printf("  %s %s", kDriveNames[drive], T(kSlotProperty));
-    if (drive == kDriveE && !Disk_SdCardPresent()) {
+    if (drive == kDiskE && !Disk_SdCardPresent()) {
         Screen_PrintAt(0, 1, T(kSlotNoCard));
     } else if (Fat_VolumeReady(drive)) {
         PrintSize(1, kSlotCapacity, Fat_TotalSizeKB(drive));

@@ -42,7 +42,6 @@ constexpr int kHidLineBytes = 104;
 constexpr int kHidResultRow = 8;
 constexpr int kHidWaits = 90;
 constexpr unsigned kHidWaitMs = 5;
-constexpr int kEngineCcd = 0;
 
 const char* T(int slot) { return MenuText_Slot(slot); }
 
