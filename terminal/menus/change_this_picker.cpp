@@ -11,8 +11,15 @@ namespace {
 constexpr int kSlotDisable = 188;  // "1.Disable"
 constexpr int kSlotEnable = 189;   // "2.Enable"
 
-std::array<SMENU_SCROLL_ITEM, 2> pickerItems;
-SMENU_SCROLL picker;
+// The item texts are slot addresses, so they follow the language.
+std::array<SMENU_SCROLL_ITEM, 2> InitialItems()
+{
+    return {SMENU_SCROLL_ITEM{MenuText_Slot(kSlotDisable), nullptr, nullptr},
+            SMENU_SCROLL_ITEM{MenuText_Slot(kSlotEnable), nullptr, nullptr}};
+}
+
+std::array<SMENU_SCROLL_ITEM, 2> pickerItems = InitialItems();
+SMENU_SCROLL picker{2, 1, 1, kChangeThisTitle, 0, 2, pickerItems.data()};
 
 }  // namespace
 
@@ -30,8 +37,6 @@ int ChangeThisPicker_Run(const char* title, int start, MenuFunction first, MenuF
 
 void ChangeThisPicker_ResetGlobals()
 {
-    // The item texts are slot addresses, so they follow the language.
-    pickerItems = {SMENU_SCROLL_ITEM{MenuText_Slot(kSlotDisable), nullptr, nullptr},
-                   SMENU_SCROLL_ITEM{MenuText_Slot(kSlotEnable), nullptr, nullptr}};
+    pickerItems = InitialItems();
     picker = SMENU_SCROLL{2, 1, 1, kChangeThisTitle, 0, 2, pickerItems.data()};
 }

@@ -35,6 +35,7 @@ struct DateEntry {
 
 void DrawClock(const char* now)
 {
+    Screen_ClearRow(1);
     Screen_PrintAt(0, 0, MenuText_Slot(kSlotNow));
     Kernel_gotoxy(0, 1);
     Kernel_printf("%.4s/%.2s/%.2s", now, now + 4, now + 6);
@@ -45,6 +46,8 @@ void DrawClock(const char* now)
 void DrawEntry(const DateEntry& entry)
 {
     Screen_PrintAt(0, 3, MenuText_Slot(kSlotNew));
+    // Glyphs draw over what is there: the row is cleared before the template goes over it.
+    Screen_ClearRow(kEntryRow);
     Screen_PrintAt(0, kEntryRow, kEntryTemplate);
     for (int i = 0; i < entry.count; ++i) {
         Kernel_gotoxy(kDigitColumn[i], kEntryRow);

@@ -212,7 +212,7 @@ TEST_F(SystemScreensTest, DateAndTimeEntryAndTimeFormat)
     ASSERT_TRUE(WaitFor("Date//time error!!")) << "13 digits\n" << Screen();
     Keys("ENT");
     ASSERT_TRUE(terminal.WaitForText("    /  /     :  :", 2s)) << "the entry starts again\n" << Screen();
-    Keys("2 0 2 6 0 3 1 5 1 0 2 0 3 9 9 BS BS 0 ENT");
+    Keys("2 0 2 6 0 3 1 5 1 0 2 0 3 9 9 BS BS 3 0 ENT");
     ASSERT_TRUE(WaitFor("  Timer setting")) << Screen();
     const CLOCK_SET_VALUES set = Clock_GetLastSet();
     EXPECT_EQ(set.year, 26);
@@ -274,7 +274,7 @@ TEST_F(SystemScreensTest, VersionScreensOfBothMenus)
     EXPECT_EQ(Row(4).rfind("SN     :", 0), 0u) << Screen();
     EXPECT_EQ(Row(5).rfind("DefLang:EN", 0), 0u) << Screen();
     EXPECT_EQ(Row(6).rfind("Scanner:", 0), 0u) << Screen();
-    EXPECT_GT(Row(6).find_first_not_of(' ', 8), 8u) << "the CCD's version follows\n" << Screen();
+    EXPECT_NE(Row(6).at(8), ' ') << "the CCD's version follows\n" << Screen();
     Keys("5");
     ASSERT_TRUE(WaitFor("  System Menu")) << Screen();
 
@@ -343,15 +343,15 @@ TEST_F(SystemScreensTest, KeypadLinkingPortAndScannerTests)
     Keys("ESC");
     ASSERT_TRUE(WaitFor("4.Keypad test")) << Screen();
 
-    // Port 1 has no interface; port 2 on USB echoes what is typed.
-    ASSERT_EQ(Kernel_LinkingPort_SetSelectIF(2, kIfUsb), kPortDone);
+    // Port 1 has no interface; port 2 on COM echoes what is typed.
+    ASSERT_EQ(Kernel_LinkingPort_SetSelectIF(2, kIfCom), kPortDone);
     Open(5, "  Linking port test");
     Open(1, "  Linking port 1");
     EXPECT_EQ(Row(1).rfind("I/F : None", 0), 0u) << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("1.Linking port 1")) << Screen();
     Open(2, "  Linking port 2");
-    EXPECT_EQ(Row(1).rfind("I/F : USB", 0), 0u) << Screen();
+    EXPECT_EQ(Row(1).rfind("I/F : COM", 0), 0u) << Screen();
     Keys("4 2");
     EXPECT_TRUE(terminal.WaitForText("42", 2s)) << Screen();
     Keys("ESC");
@@ -386,7 +386,9 @@ TEST_F(SystemScreensTest, ScannerHidSendsWhatIsScannedOrTyped)
     EXPECT_TRUE(WaitFor("Send Data:")) << Screen();
     Keys("1 2 3 ENT");
     ASSERT_TRUE(WaitFor("Send complete...")) << Screen();
-    EXPECT_TRUE(WaitFor("Send Data:")) << Screen();
+    // The screen empties the key ring after showing the result, then waits up to 450 ms.
+    ASSERT_TRUE(terminal.WaitForText("Send Data:", 2s)) << Screen();
+    std::this_thread::sleep_for(600ms);
     Keys("ESC");
     ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
     EXPECT_FALSE(terminal.ReaderOpen()) << "the reader is halted on leaving";
