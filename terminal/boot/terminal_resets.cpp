@@ -70,6 +70,7 @@ constexpr ResetFunction kResets[] = {
     &ProgramManager_ResetGlobals,
     &UserSystemMenus_ResetGlobals,
     &ChangeThisPicker_ResetGlobals,
+    &ScannerScreens_ResetGlobals,
     &BasicComRing_ResetGlobals,
     &BasicControlJumps_ResetGlobals,
     &BasicErrors_ResetGlobals,
