@@ -142,10 +142,9 @@ TEST_F(ScannerSettingsTest, CcdSettingsChangedThroughEveryKindOfScreen)
         {"7 ENT 6 ENT", "  EAN-13", "7 ENT 2 ENT", 16, 12, 0, 1},
         {"7 ENT 8 ENT", "  UPCE", "7 ENT 4 ENT", 24, 11, 0, 3},
         {"7 ENT 9 DOWN DOWN DOWN ENT", "  MSI-Plessey", "2 ENT 7 ENT", 20, 2, 0, 6},
-        {"7 ENT 9 DOWN DOWN DOWN DOWN DOWN DOWN DOWN ENT", "  RSS Expanded", "2 ENT 9 9 ENT", 31, 4, 20, 64},
-        {"7 ENT 9 DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN ENT", "  CODABAR", "8 ENT 4 ENT", 14, 10, 0, 3},
-        {"7 ENT 9 DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN ENT", "  Pharmacode",
-         "7 ENT 2 ENT", 32, 10, 0, 1},
+        {"7 ENT 9 RIGHT ENT", "  RSS Expanded", "2 ENT 9 9 ENT", 31, 4, 20, 64},
+        {"7 ENT 9 RIGHT DOWN ENT", "  CODABAR", "8 ENT 4 ENT", 14, 10, 0, 3},
+        {"7 ENT 9 RIGHT RIGHT ENT", "  Pharmacode", "7 ENT 2 ENT", 32, 10, 0, 1},
     };
     RunCases(cases);
 }
@@ -214,13 +213,10 @@ TEST_F(ScannerSettingsTest, ImagerSettingsChangedThroughEveryKindOfScreenAndSave
         {"4 ENT", "  Scan set", "6 ENT 1 5 ENT", 7, 27, 5, 10},          // clamped
         {"5 ENT 4 ENT", "  Code 128", "7 ENT 2 5 ENT", 13, 21, 10, 10},  // outside 2~20: dropped
         {"5 ENT 4 ENT", "  Code 128", "7 ENT 4 ENT", 13, 21, 10, 4},
-        {"5 ENT 7 ENT", "  Code config", "7 ENT 1 ENT", 16, 1, 1, 0},
-        {"5 ENT 9 DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN "
-         "DOWN DOWN DOWN DOWN ENT",
-         "  OCR", "3 ENT 9 DOWN DOWN ENT", 58, 3, 0, 14},
-        {"5 ENT 9 DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN "
-         "DOWN DOWN DOWN ENT",
-         "  Security Levels", "3 ENT 2 ENT", 68, 3, 6, 10},
+        {"5 ENT", "  Code config", "7 ENT 1 ENT", 16, 1, 1, 0},
+        // Pages of seven lines down a long menu: 9, 16, 23, 30, then on to 33 and 32.
+        {"5 ENT 9 RIGHT RIGHT RIGHT DOWN DOWN DOWN ENT", "  OCR", "3 ENT 9 DOWN DOWN ENT", 58, 3, 0, 14},
+        {"5 ENT 9 RIGHT RIGHT RIGHT DOWN DOWN ENT", "  Security Levels", "3 ENT 2 ENT", 68, 3, 6, 10},
     };
     RunCases(cases);
     EXPECT_EQ(std::memcmp(&Bios_LiveCopy().imager, &Bios_FlashImage().imager, sizeof(IMAGER_SETTING)), 0)
@@ -245,10 +241,10 @@ TEST_F(ScannerSettingsTest, ImagerLengthsAndWideNumbers)
     ASSERT_TRUE(terminal.WaitForText("  Code 11", 3s)) << terminal.ScreenDump();
     EXPECT_EQ(Setting(10, 4), 12);
     EXPECT_EQ(Setting(10, 5), 30);
-    Keys("ESC ESC");
+    Keys("ESC");
 
     // The programmable supplementals are 32-bit settings.
-    Keys("9 DOWN DOWN DOWN DOWN DOWN DOWN ENT");
+    Keys("9 RIGHT UP ENT");
     ASSERT_TRUE(terminal.WaitForText("  UPC/EAN", 3s)) << terminal.ScreenDump();
     Keys("6 ENT 1 2 3 ENT");
     ASSERT_TRUE(terminal.WaitForText("  UPC/EAN", 3s)) << terminal.ScreenDump();
