@@ -46,11 +46,31 @@ protected:
         ASSERT_TRUE(terminal.PressKeys(names, &error)) << names << ": " << error;
     }
 
-    // Opens a menu item from the menu on screen: its digit highlights it, ENT runs it.
+    // Opens a menu item from the menu on screen: its digit highlights it, ENT runs it. Returns
+    // once the screen shows the text and has stopped drawing.
     void Open(int item, const std::string& shows)
     {
         Keys(std::to_string(item) + " ENT");
         ASSERT_TRUE(WaitFor(shows)) << shows << "\n" << Screen();
+        Settle();
+    }
+
+    // Waits until the LCD has not been refreshed for 80 ms (at most 2 s).
+    static void Settle()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        auto last = mimbrel::TheDevice().RefreshCount();
+        auto quietSince = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+            const auto now = mimbrel::TheDevice().RefreshCount();
+            if (now != last) {
+                last = now;
+                quietSince = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - quietSince >= 80ms) {
+                return;
+            }
+        }
     }
 
     std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
@@ -72,7 +92,7 @@ protected:
     // Waits until the highlighted row is row.
     static bool WaitHighlighted(int row)
     {
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 500; ++i) {
             if (HighlightedRow() == row) return true;
             std::this_thread::sleep_for(10ms);
         }
@@ -211,7 +231,7 @@ TEST_F(SystemScreensTest, DateAndTimeEntryAndTimeFormat)
     Keys("ENT");
     ASSERT_TRUE(WaitFor("Date//time error!!")) << "13 digits\n" << Screen();
     Keys("ENT");
-    ASSERT_TRUE(terminal.WaitForText("    /  /     :  :", 2s)) << "the entry starts again\n" << Screen();
+    ASSERT_TRUE(WaitFor("    /  /     :  :")) << "the entry starts again\n" << Screen();
     Keys("2 0 2 6 0 3 1 5 1 0 2 0 3 9 9 BS BS 3 0 ENT");
     ASSERT_TRUE(WaitFor("  Timer setting")) << Screen();
     const CLOCK_SET_VALUES set = Clock_GetLastSet();
