@@ -18,6 +18,8 @@ void SimDevice_LCD_Reflash(void);
 
 // The next key scan word (every bit set but the pressed key's); 0xFFFFFFFF when none waits.
 unsigned int SimDevice_Keypad_GetScanKey(void);
+// The key scan word of the keys held while Power was pressed (0xFFFFFFFF when none).
+unsigned int SimDevice_Keypad_GetPowerOnKeys(void);
 
 // The Scan button's action: the barcode entry, when the runtime's scanner is open.
 void SimDevice_Scan(void);

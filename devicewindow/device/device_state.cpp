@@ -36,10 +36,13 @@ bool Device::RuntimeBound() const
     return runtime_.fnTervane && runtime_.fnScan_IsOpen && runtime_.fnScan_SetBarcodeData;
 }
 
-void Device::PressPower()
+void Device::PressPower(ScanKeyMask held)
 {
     if (!powerArmed_.exchange(false)) return;
     if (!RuntimeBound()) return;
+    powerOnKeys_.store(held);
+    // Keys pressed while the terminal was off reach nothing; the ones still held are in held.
+    keys_.Reset();
     // The runtime keeps at most 255 characters; it gets its own writable copy.
     std::vector<char> path(programPath_.begin(), programPath_.end());
     path.push_back('\0');
@@ -133,6 +136,7 @@ std::vector<DeviceObserver*> Device::ObserversCopy() const
 void Device::Reset()
 {
     powerArmed_.store(true);
+    powerOnKeys_.store(kNoKey);
     keys_.Reset();
     lcd_.Clear();
     for (auto& frame : ledFrames_) frame.store(0);

@@ -34,8 +34,10 @@ public:
     bool RuntimeBound() const;
     const RuntimeEntries& Runtime() const { return runtime_; }
 
-    // The Power key: starts the runtime once, with the program path.
-    void PressPower();
+    // The Power key: starts the runtime once, with the program path. held is the key scan word
+    // of the keys held down meanwhile (kNoKey: none), which the runtime reads at its start.
+    void PressPower(ScanKeyMask held = kNoKey);
+    ScanKeyMask PowerOnKeys() const { return powerOnKeys_.load(); }
     bool PowerArmed() const { return powerArmed_.load(); }
     // A keypad key: its mask into the key ring. False when the ring is full.
     bool PressKey(DeviceKey key);
@@ -69,6 +71,7 @@ private:
     int mode_ = 0;
     std::string programPath_;
     std::atomic<bool> powerArmed_{true};
+    std::atomic<ScanKeyMask> powerOnKeys_{kNoKey};
     KeyRing keys_;
     LcdPixels lcd_;
     std::array<std::atomic<int>, 3> ledFrames_{};

@@ -92,6 +92,11 @@ void SimDevice_LCD_Reflash(void)
     });
 }
 
+unsigned int SimDevice_Keypad_GetPowerOnKeys(void)
+{
+    return Guard([] { return TheDevice().PowerOnKeys(); }, mimbrel::kNoKey);
+}
+
 unsigned int SimDevice_Keypad_GetScanKey(void)
 {
     return Guard([] {

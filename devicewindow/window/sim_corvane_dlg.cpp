@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -20,6 +21,7 @@
 #include "devicewindow/window/key_buttons.h"
 #include "devicewindow/window/message_box.h"
 #include "devicewindow/window/pc_keys.h"
+#include "devicewindow/window/power_on_keys.h"
 #include "devicewindow/window/runtime_loader.h"
 #include "devicewindow/window/scan_input_dlg.h"
 #include "devicewindow/window/sim_lcd.h"
@@ -84,6 +86,18 @@ void CSimCorvaneDlg::CreateControls()
             }
         });
     }
+    // A right click on Power boots with a service key combination held, which the mouse cannot do.
+    powerMenu_ = new QMenu(this);
+    for (const mimbrel::PowerOnHold& hold : mimbrel::PowerOnHolds()) {
+        const unsigned keys = hold.keys;
+        powerMenu_->addAction(QString::fromUtf8(hold.label.data(), static_cast<qsizetype>(hold.label.size())),
+                              this, [this, keys] { OnButtonPowerHolding(keys); });
+    }
+    CVopButton* power = buttons_[mimbrel::kPowerControl];
+    power->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(power, &QWidget::customContextMenuRequested, this, [this, power](const QPoint& at) {
+        if (power->isEnabled() && !power->IsButtonDisabled()) powerMenu_->popup(power->mapToGlobal(at));
+    });
     editorButton_ = new QPushButton(QString::fromUtf8(mimbrel::texts::kEditorButton), this);
     editorButton_->setObjectName(QString::number(mimbrel::kEditorControl));
     editorButton_->setGeometry(QRect(mimbrel::kEditorPosition, mimbrel::kEditorSize));
@@ -187,7 +201,12 @@ void CSimCorvaneDlg::ShakeStop()
 
 void CSimCorvaneDlg::OnButtonPower()
 {
-    mimbrel::TheDevice().PressPower();
+    OnButtonPowerHolding(heldPcKeys_);
+}
+
+void CSimCorvaneDlg::OnButtonPowerHolding(unsigned heldKeys)
+{
+    mimbrel::TheDevice().PressPower(heldKeys);
     lcd_->update();
 }
 
@@ -242,11 +261,24 @@ void CSimCorvaneDlg::keyPressEvent(QKeyEvent* event)
 {
     // Enter and Esc go to the keypad and never end the window, whose runtime may still run.
     if (const auto key = mimbrel::KeypadKeyOfPcKey(event->key())) {
-        if (!event->isAutoRepeat()) mimbrel::TheDevice().PressKey(*key);
+        if (!event->isAutoRepeat()) {
+            heldPcKeys_ &= mimbrel::MaskOfKey(*key);
+            mimbrel::TheDevice().PressKey(*key);
+        }
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CSimCorvaneDlg::keyReleaseEvent(QKeyEvent* event)
+{
+    if (const auto key = mimbrel::KeypadKeyOfPcKey(event->key())) {
+        if (!event->isAutoRepeat()) heldPcKeys_ |= ~mimbrel::MaskOfKey(*key);
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void CSimCorvaneDlg::mousePressEvent(QMouseEvent* event)

@@ -21,6 +21,7 @@ class CSimLCD;
 class CSimLED;
 class CSimLcdMapDlg;
 class CVopButton;
+class QMenu;
 class QPushButton;
 
 // Device-interface calls arrive on the runtime's task threads; the window only draws what the
@@ -42,8 +43,13 @@ public:
     void Shake(int ms);
     void ShakeStop();
 
-    // The Power key: starts the runtime with the program path, once.
+    // The Power key: starts the runtime with the program path, once, with the keypad keys held
+    // on the PC keyboard meanwhile held down for the runtime to read.
     void OnButtonPower();
+    // Power with the keys of the key scan word held (Power's right-click menu).
+    void OnButtonPowerHolding(unsigned heldKeys);
+    // Power's right-click menu: one entry per service key combination.
+    QMenu* PowerMenu() const { return powerMenu_; }
     void OnButtonScan();
 
     bool RuntimeLoaded() const;
@@ -68,6 +74,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -95,6 +102,8 @@ private:
     CSimLCD* lcd_ = nullptr;
     std::map<int, CVopButton*> buttons_;
     CSimLED* leds_[3] = {};
+    QMenu* powerMenu_ = nullptr;
+    unsigned heldPcKeys_ = 0xFFFFFFFFu;  // key scan word of the keypad keys held on the PC keyboard
 
     mimbrel::GuiCalls calls_{this};
     std::atomic<bool> refreshQueued_{false};

@@ -70,6 +70,8 @@ constexpr ResetFunction kResets[] = {
     &MenuTexts_ResetGlobals,
     &ProgramManager_ResetGlobals,
     &UserSystemMenus_ResetGlobals,
+    &ChangeThisPicker_ResetGlobals,
+    &ScannerScreens_ResetGlobals,
     &BasicComRing_ResetGlobals,
     &BasicControlJumps_ResetGlobals,
     &BasicErrors_ResetGlobals,

@@ -38,7 +38,7 @@ HeadlessTerminal::~HeadlessTerminal()
     mimbrel::TheDevice().RemoveObserver(this);
 }
 
-void HeadlessTerminal::Boot(const std::string& programPath, char engine)
+void HeadlessTerminal::Boot(const std::string& programPath, char engine, mimbrel::ScanKeyMask heldKeys)
 {
     Ident_FitScannerEngine(engine);
     mimbrel::Device& device = mimbrel::TheDevice();
@@ -46,7 +46,7 @@ void HeadlessTerminal::Boot(const std::string& programPath, char engine)
     mimbrel::TheTasks().InitTaskTable();
     device.BindRuntime({fnTervane, fnScan_IsOpen, fnScan_SetBarcodeData});
     booted_ = true;
-    device.PressPower();
+    device.PressPower(heldKeys);
 }
 
 void HeadlessTerminal::Shutdown()

@@ -19,8 +19,9 @@ public:
     HeadlessTerminal& operator=(const HeadlessTerminal&) = delete;
 
     // Constructs the device with the program path, binds the runtime and presses Power. engine is
-    // the scanner engine fitted to the board: '0' the CCD, '2' the 2D imager.
-    void Boot(const std::string& programPath, char engine = '0');
+    // the scanner engine fitted to the board: '0' the CCD, '2' the 2D imager. heldKeys is the key
+    // scan word of the keys held down while Power is pressed (every bit set: none).
+    void Boot(const std::string& programPath, char engine = '0', mimbrel::ScanKeyMask heldKeys = mimbrel::kNoKey);
     // Ends every task and returns runtime and device to their start values.
     void Shutdown();
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 #include <cstdio>
 #include <thread>
 
@@ -35,7 +36,39 @@ std::string Trimmed(std::string text)
     return text.substr(start);
 }
 
+// The key scan word of the keys named in names; false with the reason for an unknown key or none.
+bool HeldKeysOf(const std::string& names, mimbrel::ScanKeyMask& held, std::string& error)
+{
+    std::istringstream words(names);
+    held = mimbrel::kNoKey;
+    bool any = false;
+    for (std::string name; words >> name;) {
+        const auto key = mimbrel::KeyFromName(name);
+        if (!key) {
+            error = "power: no key named '" + name + "'";
+            return false;
+        }
+        held &= mimbrel::MaskOfKey(*key);
+        any = true;
+    }
+    if (!any) error = "power: no key to hold";
+    return any;
+}
+
 }  // namespace
+
+bool ScriptPowerOnKeys(std::istream& script, mimbrel::ScanKeyMask& held, std::string& error)
+{
+    held = mimbrel::kNoKey;
+    std::string line;
+    while (std::getline(script, line)) {
+        line = Trimmed(line);
+        if (line.empty() || line[0] == '#') continue;
+        const Command command = Split(line);
+        return command.verb != "power" || HeldKeysOf(command.argument, held, error);
+    }
+    return true;
+}
 
 ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::time_point deadline)
 {
@@ -44,13 +77,22 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
     auto fail = [&](const std::string& what, bool timedOut = false) {
         return ScriptResult{false, timedOut, "line " + std::to_string(number) + ": " + what};
     };
+    bool commandsStarted = false;
     while (std::getline(script, line)) {
         ++number;
         line = Trimmed(line);
         if (line.empty() || line[0] == '#') continue;
         if (Clock::now() > deadline) return fail("timed out", true);
         const Command command = Split(line);
-        if (command.verb == "key") {
+        const bool first = !commandsStarted;
+        commandsStarted = true;
+        if (command.verb == "power") {
+            // The caller has booted with these keys held (ScriptPowerOnKeys).
+            if (!first) return fail("power: only before every other command, as the terminal boots first");
+            mimbrel::ScanKeyMask held = mimbrel::kNoKey;
+            std::string error;
+            if (!HeldKeysOf(command.argument, held, error)) return fail(error);
+        } else if (command.verb == "key") {
             const auto key = mimbrel::KeyFromName(command.argument);
             if (command.argument.empty()) return fail("key: nothing to press");
             if (!key) return fail("key: no key named '" + command.argument + "'");

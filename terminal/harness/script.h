@@ -13,13 +13,18 @@
 // and read by the terminal's decoders, waiting as scan does; symbologies by their code names,
 // "Code-39", "EAN-13", "ita.pharmacy" or "code32"), wait MS, until TEXT (waits until shown), row TEXT (waits
 // until a whole row reads TEXT, trailing blanks aside), absent TEXT (fails when shown now),
-// gone TEXT (waits until no longer shown).
+// gone TEXT (waits until no longer shown), power KEY... (the keys held down while Power is
+// pressed, "power FN 1"; only before every other command, as the terminal boots before the rest).
 // Empty lines and lines starting with '#' are skipped.
 struct ScriptResult {
     bool ok = true;
     bool timedOut = false;
     std::string error;  // "line N: ..." when not ok
 };
+
+// The keys that the script's leading power line holds at power-on: their key scan word, every
+// bit set when there is no such line; false with the reason for an unknown key.
+bool ScriptPowerOnKeys(std::istream& script, mimbrel::ScanKeyMask& held, std::string& error);
 
 ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script,
                        std::chrono::steady_clock::time_point deadline);

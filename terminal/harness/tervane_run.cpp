@@ -135,6 +135,14 @@ int main(int argc, char** argv)
         }
         script << file.rdbuf();
     }
+    mimbrel::ScanKeyMask heldKeys = mimbrel::kNoKey;
+    {
+        std::istringstream leading(script.str());
+        if (!ScriptPowerOnKeys(leading, heldKeys, error)) {
+            std::fprintf(stderr, "tervane-run: %s\n", error.c_str());
+            return kExitFailure;
+        }
+    }
     std::error_code ec;
     if (!options.ptyPathFile.empty()) options.ptyPathFile = std::filesystem::absolute(options.ptyPathFile, ec).string();
     // The program path is taken from where tervane-run was started, PC paths from the PC folder.
@@ -181,7 +189,7 @@ int main(int argc, char** argv)
     {
         HeadlessTerminal terminal;
         if (pty) Uart_Bind(kUartHost, pty);
-        terminal.Boot(options.program, options.engine);
+        terminal.Boot(options.program, options.engine, heldKeys);
         const ScriptResult result = RunScript(terminal, script, deadline);
         if (!result.ok) {
             std::fprintf(stderr, "tervane-run: %s\n", result.error.c_str());

@@ -2,6 +2,8 @@
 #pragma once
 
 void BootState_ResetGlobals();
+void ChangeThisPicker_ResetGlobals();
+void ScannerScreens_ResetGlobals();
 void MenuEngine_ResetGlobals();
 void MenuTexts_ResetGlobals();
 void ProgramManager_ResetGlobals();

@@ -8,6 +8,7 @@
 #include "terminal/menus/menu_texts.h"
 #include "terminal/menus/not_built_screen.h"
 #include "terminal/menus/program_manager.h"
+#include "terminal/menus/system_screens.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kEnvironmentSupervisor = 8;
 const char* T(int slot) { return MenuText_Slot(slot); }
 
 SMENU_SCROLL_ITEM NotBuilt(int slot) { return {T(slot), &Menu_ShowNotBuilt, nullptr}; }
+SMENU_SCROLL_ITEM Runs(int slot, MenuFunction screen) { return {T(slot), screen, nullptr}; }
 
 // The texts are slot addresses of the RAM table, so a language switch changes every menu at once.
 std::array<SMENU_SCROLL_ITEM, 3> remoteLinkItems = {
@@ -26,34 +28,37 @@ std::array<SMENU_SCROLL_ITEM, 3> remoteLinkItems = {
 SMENU_SCROLL remoteLinkMenu{kRemoteLinkUser, 1, 0, T(kSlotRemoteLinkTitle), 0, kRemoteLinkUser, remoteLinkItems.data()};
 
 std::array<SMENU_SCROLL_ITEM, 8> environmentItems = {
-    NotBuilt(kSlotEnvironmentFirst),     NotBuilt(kSlotEnvironmentFirst + 1), NotBuilt(kSlotEnvironmentFirst + 2),
-    NotBuilt(kSlotEnvironmentFirst + 3), NotBuilt(kSlotEnvironmentFirst + 4), NotBuilt(kSlotEnvironmentFirst + 5),
-    NotBuilt(kSlotEnvironmentFirst + 6), NotBuilt(kSlotEnvironmentFirst + 7)};
+    Runs(kSlotEnvironmentFirst, &SysMenu_Contrast),         Runs(kSlotEnvironmentFirst + 1, &SysMenu_BacklightTimer),
+    Runs(kSlotEnvironmentFirst + 2, &SysMenu_AutoOffTimer), Runs(kSlotEnvironmentFirst + 3, &SysMenu_DcInAlwaysOn),
+    Runs(kSlotEnvironmentFirst + 4, &SysMenu_KeyClick),     Runs(kSlotEnvironmentFirst + 5, &SysMenu_Vibration),
+    Runs(kSlotEnvironmentFirst + 6, &SysMenu_PowerOn),      Runs(kSlotEnvironmentFirst + 7, &SysMenu_StatusBar)};
 SMENU_SCROLL environmentMenu{kEnvironmentUser, 1, 0, T(kSlotEnvironmentTitle), 0, kEnvironmentUser, environmentItems.data()};
 
-std::array<SMENU_SCROLL_ITEM, 2> timerItems = {NotBuilt(kSlotTimerFirst), NotBuilt(kSlotTimerFirst + 1)};
+std::array<SMENU_SCROLL_ITEM, 2> timerItems = {Runs(kSlotTimerFirst, &SysMenu_DateTime),
+                                               Runs(kSlotTimerFirst + 1, &SysMenu_TimeFormat)};
 SMENU_SCROLL timerMenu{2, 1, 0, T(kSlotTimerTitle), 0, 2, timerItems.data()};
 
 std::array<SMENU_SCROLL_ITEM, 6> testItems = {
-    NotBuilt(kSlotTestFirst),     NotBuilt(kSlotTestFirst + 1), NotBuilt(kSlotTestFirst + 2),
-    NotBuilt(kSlotTestFirst + 3), NotBuilt(kSlotTestFirst + 4), NotBuilt(kSlotTestFirst + 5)};
+    Runs(kSlotTestFirst, &SysMenu_MemoryTest),          Runs(kSlotTestFirst + 1, &SysMenu_BuzzerTest),
+    Runs(kSlotTestFirst + 2, &SysMenu_LcdLedTest),      Runs(kSlotTestFirst + 3, &SysMenu_KeyTest),
+    Runs(kSlotTestFirst + 4, &SysMenu_LinkingPortTest), Runs(kSlotTestFirst + 5, &SysMenu_ScannerTest)};
 SMENU_SCROLL testMenu{6, 1, 0, T(kSlotTestTitle), 0, 6, testItems.data()};
 
 std::array<SMENU_SCROLL_ITEM, 4> userItems = {
     SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst), &SysMenu_RunProgram, nullptr},
     SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst + 1), nullptr, &remoteLinkMenu},
-    NotBuilt(kSlotUserMenuFirst + 2),
-    NotBuilt(kSlotUserMenuFirst + 3),
+    Runs(kSlotUserMenuFirst + 2, &UserMenu_ScannerHid),
+    Runs(kSlotUserMenuFirst + 3, &UserMenu_Information),
 };
 SMENU_SCROLL userMenu{4, 1, 0, T(kSlotUserMenuTitle), 0, 4, userItems.data()};
 
 std::array<SMENU_SCROLL_ITEM, 6> systemItems = {
     SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst), nullptr, &remoteLinkMenu},
-    NotBuilt(kSlotSystemMenuFirst + 1),
+    Runs(kSlotSystemMenuFirst + 1, &SysMenu_DiskInfo),
     SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst + 2), nullptr, &timerMenu},
     SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst + 3), nullptr, &environmentMenu},
     SMENU_SCROLL_ITEM{T(kSlotSystemMenuFirst + 4), nullptr, &testMenu},
-    NotBuilt(kSlotSystemMenuFirst + 5),
+    Runs(kSlotSystemMenuFirst + 5, &SysMenu_VersionInfo),
 };
 SMENU_SCROLL systemMenu{6, 1, 0, T(kSlotSystemMenuTitle), 0, 6, systemItems.data()};
 

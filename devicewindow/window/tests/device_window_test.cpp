@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QtTest/QTest>
 
@@ -106,6 +107,36 @@ TEST_F(DeviceWindowTest, PowerStartsTheRuntimeOnceWithTheProgramPath)
     QTest::mouseClick(window.Button(kPowerControl), Qt::LeftButton);
     EXPECT_EQ(runtime.StartCalls(), 1);
     EXPECT_EQ(runtime.StartPath(), "/home/u/My Programs/Stock.bas");
+}
+
+TEST_F(DeviceWindowTest, PowerBootsWithTheKeysHeld)
+{
+    // A keypad key held on the PC keyboard while Power is clicked is held at power-on; its press
+    // before power reaches nothing.
+    {
+        FakeRuntime runtime;
+        CSimCorvaneDlg window(0, "prog.bas");
+        window.show();
+        QTest::keyPress(&window, Qt::Key_1);
+        QTest::mouseClick(window.Button(kPowerControl), Qt::LeftButton);
+        EXPECT_EQ(runtime.StartCalls(), 1);
+        EXPECT_EQ(TheDevice().PowerOnKeys(), MaskOfKey(DeviceKey::Digit1));
+        EXPECT_TRUE(TheDevice().Keys().IsEmpty());
+        QTest::keyRelease(&window, Qt::Key_1);
+        window.reject();
+    }
+    // Power's right-click menu offers the service combinations, FN with a second key.
+    FakeRuntime runtime;
+    CSimCorvaneDlg window(0, "prog.bas");
+    window.show();
+    ASSERT_NE(window.PowerMenu(), nullptr);
+    const auto actions = window.PowerMenu()->actions();
+    ASSERT_EQ(actions.size(), 6);
+    EXPECT_EQ(actions[0]->text(), "Power on holding FN + 1 (system menu)");
+    const int startsBefore = runtime.StartCalls();
+    actions[0]->trigger();
+    EXPECT_EQ(runtime.StartCalls(), startsBefore + 1);
+    EXPECT_EQ(TheDevice().PowerOnKeys(), MaskOfKey(DeviceKey::Fn) & MaskOfKey(DeviceKey::Digit1));
 }
 
 TEST_F(DeviceWindowTest, ScanDialogHandsTypeAndTextOver)

@@ -15,6 +15,7 @@
 #include "terminal/kernel/boot/upper_layers.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/device/board_stubs.h"
+#include "terminal/kernel/device/device_io.h"
 #include "terminal/kernel/device/memory_map.h"
 #include "terminal/kernel/device/serial_channels.h"
 #include "terminal/kernel/device/tick_counter.h"
@@ -177,7 +178,7 @@ int Kernel_Start(const char* path)
     Step("Boot_InitDevices");
     Boot_InitDevices();
     Step("PowerOnKeyMask");
-    boot.powerOnKeyMask = BoardStubNone();
+    boot.powerOnKeyMask = Dev_PowerOnKeys();
     Step("Boot_InitFileSystem");
     Boot_InitFileSystem();
     Step("TickCounterReset");

@@ -29,6 +29,8 @@ void Dev_Refresh()
     Task_EndIfDeleted();
 }
 
+DWORD Dev_PowerOnKeys() { return SimDevice_Keypad_GetPowerOnKeys(); }
+
 DWORD Dev_RawKeyScan()
 {
     const DWORD mask = SimDevice_Keypad_GetScanKey();

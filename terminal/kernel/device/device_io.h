@@ -8,6 +8,8 @@ void Dev_Led(int which, int frame);
 void Dev_SetPixel(int x, int y, COLORREF colour);
 void Dev_Refresh();
 DWORD Dev_RawKeyScan();
+// The key scan word of the keys held while Power was pressed.
+DWORD Dev_PowerOnKeys();
 void Dev_ShakeOn(int t);
 void Dev_ShakeOff();
 
