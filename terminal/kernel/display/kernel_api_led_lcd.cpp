@@ -57,9 +57,7 @@ void Kernel_fill_rect(int x, int y, int width, int height) { Lcd_FillRect(x, y, 
 void Kernel_reverse_rect(int x, int y, int width, int height)
 {
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > kLcdWidth || y + height > kLcdHeight) return;
-    for (int row = y; row < y + height; ++row)
-        for (int column = x; column < x + width; ++column)
-            TextBlock_PutPixel(column, row, TextBlock_GetPixel(column, row) != 0 ? 0 : 0xFF);
+    TextBlock_ApplyRect(x, y, width, height, CanvasOp::Reverse);
     Lcd_Publish();
 }
 

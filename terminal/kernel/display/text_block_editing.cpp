@@ -8,8 +8,7 @@ void ClearCell(const TEXT_BLOCK& block, int column, int row)
 {
     const int x = block.originX + column * block.cellWidth;
     const int y = block.originY + row * block.cellHeight;
-    for (int dy = 0; dy < block.cellHeight; ++dy)
-        for (int dx = 0; dx < block.cellWidth; ++dx) TextBlock_PutPixel(x + dx, y + dy, kPaper);
+    TextBlock_ApplyRect(x, y, block.cellWidth, block.cellHeight, CanvasOp::Fill, kPaper);
 }
 
 void StepRight(const TEXT_BLOCK& block, int& column, int& row)
