@@ -7,6 +7,7 @@
 
 #include "terminal/kernel/display/backlight.h"
 #include "terminal/kernel/display/bitmap_draw.h"
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -57,7 +58,10 @@ void Kernel_fill_rect(int x, int y, int width, int height) { Lcd_FillRect(x, y, 
 void Kernel_reverse_rect(int x, int y, int width, int height)
 {
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > kLcdWidth || y + height > kLcdHeight) return;
-    TextBlock_ApplyRect(x, y, width, height, CanvasOp::Reverse);
+    {
+        DisplayReadLock lock(Display_Mutex());
+        TextBlock_ApplyRect(x, y, width, height, CanvasOp::Reverse);
+    }
     Lcd_Publish();
 }
 
