@@ -156,6 +156,7 @@ void TextBlock_PutGlyphBits(const BYTE* bits, int width, int height, int x, int 
 void TextBlock_ClearCanvas(int id)
 {
     if (!ValidId(id)) return;
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Get(id);
     if (block.mode != kBlockModeNormal && block.mode != kBlockModeReverse) return;
     const Area area = CharacterArea(block);
