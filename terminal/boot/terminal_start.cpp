@@ -11,11 +11,16 @@
 #include "terminal/basic/basic_statements.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/boot/upper_layers.h"
+#include "terminal/menus/boot_state.h"
 #include "terminal/menus/main_ui.h"
+#include "terminal/menus/menu_texts.h"
 #include "terminal/scan/scan_engine.h"
 #include "tervane.h"
 
 namespace {
+
+static_assert(kUpperBootRunInTest == kBootRunInTest && kUpperBootInspection == kBootInspection,
+              "the kernel's boot mode numbers are the dispatcher's");
 
 void InstallOnce()
 {
@@ -34,6 +39,17 @@ void InstallOnce()
         inspect_clock_tick();
         runin_clock_tick();
     };
+    upper.ccdRecords = &Ccd_SetRecordPointers;
+    upper.imagerRecords = &Imager_SetRecordPointers;
+    upper.ccdDefaults = &Ccd_SetDefaults;
+    upper.imagerDefaults = &Imager_ResetDefaults;
+    upper.scannerVersion = &Scan_GetVersion;
+    upper.menuTextSlot = &MenuText_Slot;
+    upper.menuTextLoad = &MenuText_Load;
+    upper.menuTextApplyLanguage = &MenuText_ApplyLanguage;
+    upper.bootMode = &MainUI_GetBootMode;
+    upper.appStarted = &MainUI_AppStarted;
+    upper.remoteSetupAllowed = &Menu_GetRemoteIfSetupFlag;
     Kernel_SetUpperLayers(upper);
 }
 

@@ -16,4 +16,8 @@ add_custom_command(
   DEPENDS make_builtin_fonts ${QV_FONT_LISTS}/cjk_chars_tc.txt ${QV_FONT_LISTS}/cjk_chars_sc.txt
   COMMENT "Rendering the terminal's built-in fonts"
   VERBATIM)
-target_sources(tervane_core PRIVATE ${QV_FONT_OUT})
+# A library of its own, so that a test reading the screen of the loaded runtime has the same glyphs.
+add_library(tervane_builtin_fonts STATIC ${QV_FONT_OUT})
+target_include_directories(tervane_builtin_fonts PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(tervane_builtin_fonts PUBLIC platform_core)
+target_link_libraries(tervane_core PUBLIC tervane_builtin_fonts)

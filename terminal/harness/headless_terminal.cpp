@@ -8,6 +8,8 @@
 
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
+#include "terminal/harness/keypad_typing.h"
+#include "terminal/harness/scan_line.h"
 #include "terminal/harness/screen_text.h"
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -96,6 +98,16 @@ bool HeadlessTerminal::Scan(const std::string& text)
     std::lock_guard lock(mutex_);
     pendingScan_.reset();
     return true;
+}
+
+bool HeadlessTerminal::Type(std::string_view text, std::string& error)
+{
+    return TypeText(*this, text, error);
+}
+
+bool HeadlessTerminal::CaptureScanLine(const std::string& symbology, const std::string& text, std::string& error)
+{
+    return CaptureBarcode(symbology, text, error);
 }
 
 bool HeadlessTerminal::ReaderOpen() const

@@ -10,8 +10,9 @@
 
 #include "devicewindow/device/device_observer.h"
 #include "devicewindow/device/key_table.h"
+#include "terminal/harness/script_terminal.h"
 
-class HeadlessTerminal : private mimbrel::DeviceObserver {
+class HeadlessTerminal : public ScriptTerminal, private mimbrel::DeviceObserver {
 public:
     HeadlessTerminal();
     ~HeadlessTerminal() override;
@@ -28,26 +29,30 @@ public:
     // Presses a key and waits until the device poll task has taken it and seen the key released,
     // so that two equal keys in a row count twice, and the key task has acted on it. False (with a
     // reason) when it was not taken.
-    bool PressKey(mimbrel::DeviceKey key, std::string* error = nullptr);
+    bool PressKey(mimbrel::DeviceKey key, std::string* error = nullptr) override;
     // Presses the keys named in names, separated by blanks ("1 ENT"); stops at the first that
     // is unknown or not taken, false with the reason.
     bool PressKeys(std::string_view names, std::string* error = nullptr);
     // Hands a barcode over through the Scan key; false when the scanner is not open.
-    bool Scan(const std::string& text);
+    bool Scan(const std::string& text) override;
     // Whether the reader is open for the window (a scan or a scan line would be taken).
-    bool ReaderOpen() const;
+    bool ReaderOpen() const override;
+    // Types by multi-tap where needed (see keypad_typing.h).
+    bool Type(std::string_view text, std::string& error) override;
+    bool CaptureScanLine(const std::string& symbology, const std::string& text, std::string& error) override;
 
     // The LCD as a plain PBM image (1 = ink).
     std::string ScreenPbm() const;
     // The LCD as rows of text in the base block's font; empty when the display's font is not known.
     std::vector<std::string> ScreenText() const;
+    bool ScreenReadable() const override { return !ScreenText().empty(); }
     // The rows of a shown text block (1-19), read in the block's own font on its own grid;
     // empty when the block is not shown or its font is not known.
     std::vector<std::string> BlockText(int id) const;
     // Whether the base text or any shown block's text holds the text.
-    bool ScreenShows(std::string_view text) const;
+    bool ScreenShows(std::string_view text) const override;
     // Whether a row of the base text or of a shown block is the text, trailing blanks aside.
-    bool ScreenHasRow(std::string_view text) const;
+    bool ScreenHasRow(std::string_view text) const override;
     // Waits until ScreenShows(text); false after most.
     bool WaitForText(std::string_view text, std::chrono::milliseconds most) const;
     // The base text, a line per row, for failure reports.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "devicewindow/device/lcd_pixels.h"
+#include "fontfile.h"
 
 namespace {
 
@@ -72,4 +73,27 @@ std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFon
         rows.push_back(row);
     }
     return rows;
+}
+
+ScreenFont ScreenFontOfImage(std::span<const BYTE> image)
+{
+    ScreenFont font;
+    if (image.size() < QV_FONT_HEAD_SIZE || image[0] != QV_FONT_SIGNATURE || image[2] != 0) return font;
+    const int height = image[6];
+    const int width = image[7];
+    const int bands = (height + 7) / 8;
+    const size_t glyphBytes = static_cast<size_t>(width * bands);
+    // 224 glyphs from 0x20; only printable ASCII is read, space first.
+    if (width == 0 || height == 0 || image.size() < QV_FONT_HEAD_SIZE + 224 * glyphBytes) return font;
+    font.cellWidth = width;
+    font.cellHeight = height;
+    for (int code = 0x20; code < 0x7F; ++code) {
+        const BYTE* bits = image.data() + QV_FONT_HEAD_SIZE + static_cast<size_t>(code - 0x20) * glyphBytes;
+        ScreenGlyph glyph{static_cast<char>(code), std::vector<bool>(static_cast<size_t>(width * height))};
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                glyph.ink[static_cast<size_t>(y * width + x)] = (bits[x * bands + y / 8] >> (y % 8)) & 1;
+        font.glyphs.push_back(std::move(glyph));
+    }
+    return font;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenF
 // The same over a grid of columns x rows cells whose top left pixel is (left, top).
 std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFont& font, int left, int top,
                                        int columns, int rows);
+
+// The printable one-byte glyphs of a one-byte font file image (kind 0); empty for any other.
+ScreenFont ScreenFontOfImage(std::span<const BYTE> image);
 
 // The font the display uses now, for the text screen (the display module provides it).
 ScreenFont Screen_CurrentFont();

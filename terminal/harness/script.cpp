@@ -1,8 +1,5 @@
-// Running a script line by line against the headless terminal, within a deadline.
+// Running a script line by line against a terminal, within a deadline.
 #include "terminal/harness/script.h"
-
-#include "terminal/harness/keypad_typing.h"
-#include "terminal/harness/scan_line.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,7 +67,7 @@ bool ScriptPowerOnKeys(std::istream& script, mimbrel::ScanKeyMask& held, std::st
     return true;
 }
 
-ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::time_point deadline)
+ScriptResult RunScript(ScriptTerminal& terminal, std::istream& script, Clock::time_point deadline)
 {
     std::string line;
     int number = 0;
@@ -101,7 +98,7 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
         } else if (command.verb == "type") {
             if (command.argument.empty()) return fail("type: nothing to press");
             std::string error;
-            if (!TypeText(terminal, command.argument, error)) return fail("type: " + error);
+            if (!terminal.Type(command.argument, error)) return fail("type: " + error);
         } else if (command.verb == "scan") {
             if (command.argument.empty()) return fail("scan: no text");
             // A program opens the reader a moment after it shows its prompt; give it that moment.
@@ -122,7 +119,7 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
                 std::fprintf(stderr, "line %d: scanline: the scanner is not open; nothing captured\n", number);
             } else {
                 std::string error;
-                if (!CaptureBarcode(barcode.verb, barcode.argument, error)) return fail("scanline: " + error);
+                if (!terminal.CaptureScanLine(barcode.verb, barcode.argument, error)) return fail("scanline: " + error);
             }
         } else if (command.verb == "wait") {
             int ms = 0;
@@ -138,7 +135,7 @@ ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script, Clock::
             std::this_thread::sleep_until(until);
         } else if (command.verb == "until") {
             if (command.argument.empty()) return fail("until: no text");
-            if (terminal.ScreenText().empty()) return fail("until: the screen cannot be read as text yet");
+            if (!terminal.ScreenReadable()) return fail("until: the screen cannot be read as text yet");
             while (!terminal.ScreenShows(command.argument)) {
                 if (Clock::now() > deadline) return fail("until: the screen never showed '" + command.argument + "'", true);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

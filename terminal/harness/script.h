@@ -1,11 +1,11 @@
-// Scripts for the headless terminal: one command a line.
+// Scripts for a terminal (headless or the device window): one command a line.
 #pragma once
 
 #include <chrono>
 #include <istream>
 #include <string>
 
-#include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/script_terminal.h"
 
 // Commands: key NAME (ENT ESC BS UP DOWN LEFT RIGHT FN ALPHA P1 P2 P3 0-9 .), type TEXT (digits,
 // letters and the keypad's symbols, by multi-tap where needed), scan TEXT (waiting up to two
@@ -26,5 +26,5 @@ struct ScriptResult {
 // bit set when there is no such line; false with the reason for an unknown key.
 bool ScriptPowerOnKeys(std::istream& script, mimbrel::ScanKeyMask& held, std::string& error);
 
-ScriptResult RunScript(HeadlessTerminal& terminal, std::istream& script,
+ScriptResult RunScript(ScriptTerminal& terminal, std::istream& script,
                        std::chrono::steady_clock::time_point deadline);

@@ -1,9 +1,6 @@
 // Compiling a journey's project, handing it to the headless terminal and reading it back.
 #include "tests/e2e/journey.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,41 +16,9 @@ namespace fs = std::filesystem;
 // Only to end a journey that hangs; a journey takes a few seconds.
 constexpr auto kScriptDeadline = std::chrono::seconds(30);
 
-fs::path MakeRoot()
-{
-    std::string pattern = (fs::temp_directory_path() / "journey-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
 }  // namespace
 
-std::optional<std::string> ReadPcFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-CompileRun RunCompiler(const fs::path& project, const fs::path& documents, const fs::path& outDir)
-{
-    const std::string command = "QV_DOCUMENTS_DIR=" + Quoted(documents) + " " + Quoted(BRAMBLEX_COMPILE) + " " +
-                                Quoted(project) + " " + Quoted(outDir) + " 2>&1";
-    CompileRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-Journey::Journey() : root_(MakeRoot()), documents_(root_ / "documents")
+Journey::Journey() : root_(MakeTemporaryFolder("journey")), documents_(root_ / "documents")
 {
     // Only the folder the journey saves its project in: bramblex-compile makes the folders the
     // build and the program's backups write into, as on a fresh account.

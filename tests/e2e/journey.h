@@ -8,6 +8,7 @@
 #include <string>
 
 #include "designer/generator/tests/fixture_projects.h"
+#include "tests/e2e/journey_compile.h"
 #include "designer/project/document.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
@@ -67,15 +68,5 @@ private:
     std::filesystem::path program_;
     HeadlessTerminal terminal_;
 };
-
-// The compile output and exit code of bramblex-compile (stdout and stderr together).
-struct CompileRun {
-    int exitCode = -1;
-    std::string output;
-};
-CompileRun RunCompiler(const std::filesystem::path& project, const std::filesystem::path& documents,
-                       const std::filesystem::path& outDir);
-
-std::optional<std::string> ReadPcFile(const std::filesystem::path& path);
 
 }  // namespace e2e

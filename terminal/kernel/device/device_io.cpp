@@ -23,6 +23,12 @@ void Dev_SetPixel(int x, int y, COLORREF colour)
     Task_EndIfDeleted();
 }
 
+void Dev_SetPixels(std::span<const DEV_PIXEL> pixels)
+{
+    for (const DEV_PIXEL& pixel : pixels) SimDevice_LCD_SetPixelIndex(pixel.x, pixel.y, static_cast<int>(pixel.colour));
+    Task_EndIfDeleted();
+}
+
 void Dev_Refresh()
 {
     SimDevice_LCD_Reflash();

@@ -1,11 +1,20 @@
 // The device layer's wrappers of the device interface, and the LED operations over them.
 #pragma once
 
+#include <span>
+
 #include "platform/types/types.h"
 
 // Each wrapper is a point where a suspended task parks and a deleted task ends.
 void Dev_Led(int which, int frame);
 void Dev_SetPixel(int x, int y, COLORREF colour);
+// The same for a run of pixels; a deleted task ends after the run, not inside it.
+struct DEV_PIXEL {
+    BYTE x;
+    BYTE y;
+    COLORREF colour;
+};
+void Dev_SetPixels(std::span<const DEV_PIXEL> pixels);
 void Dev_Refresh();
 DWORD Dev_RawKeyScan();
 // The key scan word of the keys held while Power was pressed.

@@ -5,7 +5,7 @@
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/settings.h"
-#include "terminal/menus/boot_state.h"
+#include "terminal/kernel/boot/upper_layers.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ int Kernel_kbhit() { return Key_RingIsEmpty() ? 0 : 1; }
 int Kernel_getchar()
 {
     // Once the dispatcher runs, every poll yields so that waiting loops do not spin.
-    if (MainUI_AppStarted()) Kernel_SysDelay(kPollWaitMs);
+    if (Upper_AppStarted()) Kernel_SysDelay(kPollWaitMs);
     const KEY_EVENT event = Key_Pop();
     switch (event.code) {
     case kKeyNone: return 0;
@@ -37,7 +37,7 @@ int Kernel_getchar()
     case kKeyLeft: return 7;
     case kKeyRight: return 11;
     case kKeyBs: return 8;
-    case kKeyFn: return MainUI_GetBootMode() == kBootInspection ? kFnCharInspection : 0;
+    case kKeyFn: return Upper_BootMode() == kUpperBootInspection ? kFnCharInspection : 0;
     case kKeyPoint:
     case kKeyP1:
     case kKeyP2:

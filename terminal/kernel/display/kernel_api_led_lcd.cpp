@@ -7,6 +7,7 @@
 
 #include "terminal/kernel/display/backlight.h"
 #include "terminal/kernel/display/bitmap_draw.h"
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -57,9 +58,10 @@ void Kernel_fill_rect(int x, int y, int width, int height) { Lcd_FillRect(x, y, 
 void Kernel_reverse_rect(int x, int y, int width, int height)
 {
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > kLcdWidth || y + height > kLcdHeight) return;
-    for (int row = y; row < y + height; ++row)
-        for (int column = x; column < x + width; ++column)
-            TextBlock_PutPixel(column, row, TextBlock_GetPixel(column, row) != 0 ? 0 : 0xFF);
+    {
+        DisplayReadLock lock(Display_Mutex());
+        TextBlock_ApplyRect(x, y, width, height, CanvasOp::Reverse);
+    }
     Lcd_Publish();
 }
 

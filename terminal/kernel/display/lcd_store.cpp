@@ -23,6 +23,8 @@ constexpr COLORREF kDevicePaper = 0xFFFFFF;
 // The device is given the screen at most this often while tasks draw; the device poll task
 // hands over what is left within its next pass.
 constexpr auto kRefreshPeriod = std::chrono::milliseconds(20);
+constexpr int kRun = 8;
+static_assert(kLcdWidth % kRun == 0);
 
 struct LCD_STATE {
     std::array<BYTE, kLcdWidth * kLcdHeight> store{};  // LCD_STORE, row-major
@@ -69,12 +71,7 @@ void StoreLocked(int x, int y, BYTE value)
 // a suspended drawer never keeps the screen from the others.
 void Publish(std::unique_lock<std::mutex>& publishing)
 {
-    struct Change {
-        BYTE x;
-        BYTE y;
-        BYTE value;
-    };
-    static thread_local std::vector<Change> changes;
+    static thread_local std::vector<DEV_PIXEL> changes;
     changes.clear();
     {
         std::lock_guard lock(storeMutex);
@@ -83,12 +80,16 @@ void Publish(std::unique_lock<std::mutex>& publishing)
                 if (!lcd.rowChanged[static_cast<size_t>(y)]) continue;
                 lcd.rowChanged[static_cast<size_t>(y)] = false;
                 const size_t row = static_cast<size_t>(y * kLcdWidth);
-                for (int x = 0; x < kLcdWidth; ++x) {
-                    const BYTE value = lcd.store[row + static_cast<size_t>(x)];
-                    BYTE& shown = published.shown[row + static_cast<size_t>(x)];
-                    if (value == shown) continue;
-                    shown = value;
-                    changes.push_back({static_cast<BYTE>(x), static_cast<BYTE>(y), value});
+                const BYTE* now = lcd.store.data() + row;
+                BYTE* shown = published.shown.data() + row;
+                // Eight pixels at a time: most of a changed row is as it was shown.
+                for (int x0 = 0; x0 < kLcdWidth; x0 += kRun) {
+                    if (std::memcmp(now + x0, shown + x0, kRun) == 0) continue;
+                    for (int x = x0; x < x0 + kRun; ++x) {
+                        if (now[x] == shown[x]) continue;
+                        shown[x] = now[x];
+                        changes.push_back({static_cast<BYTE>(x), static_cast<BYTE>(y), now[x] != 0 ? kDeviceInk : kDevicePaper});
+                    }
                 }
             }
             lcd.anyChanged = false;
@@ -98,7 +99,7 @@ void Publish(std::unique_lock<std::mutex>& publishing)
     published.last = std::chrono::steady_clock::now();
     {
         TaskParkingHold noParking;
-        for (const Change& c : changes) Dev_SetPixel(c.x, c.y, c.value != 0 ? kDeviceInk : kDevicePaper);
+        Dev_SetPixels(changes);
         Dev_Refresh();
     }
     publishing.unlock();

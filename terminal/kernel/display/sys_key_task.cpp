@@ -15,7 +15,7 @@
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/settings.h"
-#include "terminal/menus/boot_state.h"
+#include "terminal/kernel/boot/upper_layers.h"
 
 namespace {
 
@@ -79,8 +79,8 @@ void Arrow(WORD code)
 
 void OpenMessageViewer()
 {
-    const int mode = MainUI_GetBootMode();
-    if (RemoteMsg_OwnsScreen() || mode == kBootRunInTest || mode == kBootInspection) return;
+    const int mode = Upper_BootMode();
+    if (RemoteMsg_OwnsScreen() || mode == kUpperBootRunInTest || mode == kUpperBootInspection) return;
     Task_ResumeWord(kWordMessageViewer);
 }
 

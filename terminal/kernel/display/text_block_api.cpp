@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "terminal/kernel/display/bitmap_draw.h"
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/status_bar.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -26,6 +27,8 @@ int UsableRows() { return Bios_GetStatusBar() == 1 ? kStatusBarTop : kLcdHeight;
 
 int Define(IdRange ids, int id, int slot, int mode, int columns, int rows, int x, int y)
 {
+    // Blocks change under the display's lock: other tasks draw and the screen is read meanwhile.
+    DisplayLock lock;
     if (!ids.Has(id) || TextBlock_Get(id).state == kTextBlockShown) return 0;
     if (slot < 0 || slot >= kFontSlots || !Font_IsBound(slot)) return 0;
     if (mode != kBlockModeNormal && mode != kBlockModeReverse) return 0;
@@ -53,6 +56,7 @@ int Define(IdRange ids, int id, int slot, int mode, int columns, int rows, int x
 
 int Show(IdRange ids, int id)
 {
+    DisplayLock lock;
     if (!ids.Has(id) || TextBlock_Get(id).state != kTextBlockDefined || id == TextBlock_GetCurrent()) return 0;
     TextBlock_UpdateStack(id, kStackPush);
     TextBlock_Flush(TextBlock_GetCurrent());
@@ -87,6 +91,7 @@ void RedrawAll()
 
 void Hide(IdRange ids, int id)
 {
+    DisplayLock lock;
     if (!ids.Has(id) || TextBlock_Get(id).state != kTextBlockShown) return;
     TextBlock_Get(id).state = kTextBlockDefined;
     TextBlock_UpdateStack(id, kStackRemove);
@@ -132,6 +137,7 @@ void TextBlock_SysReset(int id) { Hide(kSystemBlocks, id); }
 
 POINT Kernel_PrintTextBlock(int id, int column, int row, const char* text, unsigned int)
 {
+    DisplayLock lock;
     if (!Shown(id)) return kNoCursor;
     Raise(id);
     TEXT_BLOCK& block = TextBlock_Get(id);
@@ -151,6 +157,7 @@ POINT Kernel_GetTextBlockCur(int id)
 
 void Kernel_SetTextBlockCur(int id, int column, int row)
 {
+    DisplayLock lock;
     if (!Shown(id)) return;
     Raise(id);
     SetNormalisedCursor(TextBlock_Get(id), column, row);
@@ -169,6 +176,7 @@ int Kernel_SwitchTextBlock(int id)
 
 void Kernel_ShowTextBlockCursor(int id, int on, int shape)
 {
+    DisplayLock lock;
     if (id < 0 || id >= kTextBlocks) return;
     TEXT_BLOCK& block = TextBlock_Get(id);
     if (on == 0) {

@@ -1,4 +1,5 @@
 // The line editor's cell steps on the current text block: clearing cells and moving the cursor.
+#include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/display/text_output.h"
 
@@ -8,8 +9,7 @@ void ClearCell(const TEXT_BLOCK& block, int column, int row)
 {
     const int x = block.originX + column * block.cellWidth;
     const int y = block.originY + row * block.cellHeight;
-    for (int dy = 0; dy < block.cellHeight; ++dy)
-        for (int dx = 0; dx < block.cellWidth; ++dx) TextBlock_PutPixel(x + dx, y + dy, kPaper);
+    TextBlock_ApplyRect(x, y, block.cellWidth, block.cellHeight, CanvasOp::Fill, kPaper);
 }
 
 void StepRight(const TEXT_BLOCK& block, int& column, int& row)
@@ -23,6 +23,7 @@ void StepRight(const TEXT_BLOCK& block, int& column, int& row)
 
 void TextBlock_ClearCursorCell()
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     ClearCell(block, block.cursorColumn, block.cursorRow);
 }
@@ -46,14 +47,18 @@ void TextBlock_CursorLeft(int refresh)
 
 void TextBlock_ClearCells(int column, int row, int count, int refresh)
 {
-    TEXT_BLOCK& block = TextBlock_Current();
-    int c = column;
-    int r = row;
-    for (int i = 0; i < count; ++i) {
-        ClearCell(block, c, r);
-        StepRight(block, c, r);
+    {
+        // Not held while publishing, which reaches the device.
+        DisplayReadLock lock(Display_Mutex());
+        TEXT_BLOCK& block = TextBlock_Current();
+        int c = column;
+        int r = row;
+        for (int i = 0; i < count; ++i) {
+            ClearCell(block, c, r);
+            StepRight(block, c, r);
+        }
+        block.cursorColumn = column;
+        block.cursorRow = row;
     }
-    block.cursorColumn = column;
-    block.cursorRow = row;
     if (refresh == 1) Lcd_Publish();
 }

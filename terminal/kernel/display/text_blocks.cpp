@@ -115,9 +115,48 @@ BYTE TextBlock_GetPixel(int x, int y)
     return InCanvas(x, y) ? TextBlock_Current().canvas[static_cast<size_t>(y * kLcdWidth + x)] : kPaper;
 }
 
+void TextBlock_ApplyRect(int x, int y, int width, int height, CanvasOp op, BYTE value)
+{
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = static_cast<int>(std::min<long long>(1LL * x + width, kLcdWidth));
+    const int bottom = static_cast<int>(std::min<long long>(1LL * y + height, kLcdHeight));
+    if (right <= left || bottom <= top) return;
+    auto& canvas = TextBlock_Current().canvas;
+    for (int row = top; row < bottom; ++row) {
+        BYTE* at = canvas.data() + row * kLcdWidth + left;
+        BYTE* const end = at + (right - left);
+        switch (op) {
+        case CanvasOp::Fill: std::fill(at, end, value); break;
+        case CanvasOp::Invert:
+            for (; at != end; ++at) *at = static_cast<BYTE>(255 - *at);
+            break;
+        case CanvasOp::Reverse:
+            for (; at != end; ++at) *at = *at != 0 ? 0 : 0xFF;
+            break;
+        }
+    }
+}
+
+void TextBlock_PutGlyphBits(const BYTE* bits, int width, int height, int x, int y, BYTE value)
+{
+    auto& canvas = TextBlock_Current().canvas;
+    const int bands = (height + 7) / 8;
+    for (int column = 0; column < width; ++column) {
+        const int px = x + column;
+        if (px < 0 || px >= kLcdWidth) continue;
+        for (int row = 0; row < height; ++row) {
+            const int py = y + row;
+            if (py < 0 || py >= kLcdHeight) continue;
+            if (bits[column * bands + row / 8] & (1 << (row % 8))) canvas[static_cast<size_t>(py * kLcdWidth + px)] = value;
+        }
+    }
+}
+
 void TextBlock_ClearCanvas(int id)
 {
     if (!ValidId(id)) return;
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Get(id);
     if (block.mode != kBlockModeNormal && block.mode != kBlockModeReverse) return;
     const Area area = CharacterArea(block);

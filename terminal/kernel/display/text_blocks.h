@@ -83,6 +83,13 @@ POINT TextBlock_GetOrigin();
 // One byte of the current block's canvas; outside the canvas writes are dropped, reads give 0.
 void TextBlock_PutPixel(int x, int y, BYTE value);
 BYTE TextBlock_GetPixel(int x, int y);
+// Runs of the current block's canvas at once, clipped to the canvas (the caller holds the
+// display's lock): a rectangle set to value,
+// or each of its bytes replaced by 255 - byte (invert) or by 0/0xFF as it was ink or not (reverse).
+enum class CanvasOp { Fill, Invert, Reverse };
+void TextBlock_ApplyRect(int x, int y, int width, int height, CanvasOp op, BYTE value = 0);
+// The set bits of a glyph (columns of bands of 8 rows, low bit on top) as value at (x, y).
+void TextBlock_PutGlyphBits(const BYTE* bits, int width, int height, int x, int y, BYTE value);
 // Zeroes block id's character area in the current block's canvas (mode 3 and 4 blocks).
 void TextBlock_ClearCanvas(int id);
 // Copies a block's character area to the screen (inverted for mode 4).

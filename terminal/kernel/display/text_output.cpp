@@ -17,21 +17,13 @@ constexpr int kLF = 0x0A;
 
 void Invert(int x, int y, int width, int height)
 {
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            TextBlock_PutPixel(x + column, y + row, static_cast<BYTE>(255 - TextBlock_GetPixel(x + column, y + row)));
+    TextBlock_ApplyRect(x, y, width, height, CanvasOp::Invert);
 }
 
 // Set bits become ink; clear bits leave the canvas as it is.
 void DrawGlyph(const GLYPH& glyph, int x, int y, bool reverse)
 {
-    const int bands = (glyph.height + 7) / 8;
-    for (int column = 0; column < glyph.width; ++column) {
-        for (int row = 0; row < glyph.height; ++row) {
-            const BYTE bits = glyph.bits[column * bands + row / 8];
-            if (bits & (1 << (row % 8))) TextBlock_PutPixel(x + column, y + row, kInk);
-        }
-    }
+    TextBlock_PutGlyphBits(glyph.bits, glyph.width, glyph.height, x, y, kInk);
     if (reverse) Invert(x, y, glyph.width, glyph.height);
 }
 

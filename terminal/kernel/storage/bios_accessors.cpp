@@ -4,7 +4,7 @@
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/bios_internal.h"
-#include "terminal/menus/menu_texts.h"
+#include "terminal/kernel/boot/upper_layers.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ int Bios_SetLanguage(int value)
     if (value == 0) return 0;
     const DWORD old = Load(R().uiLanguage);
     Store(R().uiLanguage, static_cast<DWORD>(value));
-    if (old != static_cast<DWORD>(value)) MenuText_ApplyLanguage(static_cast<DWORD>(value));
+    if (old != static_cast<DWORD>(value)) Upper_MenuTextApplyLanguage(static_cast<DWORD>(value));
     return 1;
 }
 DWORD Bios_GetLanguage() { return Load(R().uiLanguage); }

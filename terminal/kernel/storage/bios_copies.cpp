@@ -12,8 +12,7 @@
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/bios_internal.h"
 #include "terminal/kernel/storage/flash.h"
-#include "terminal/menus/menu_texts.h"
-#include "terminal/scan/scan_engine.h"
+#include "terminal/kernel/boot/upper_layers.h"
 
 static_assert(std::endian::native == std::endian::little, "the record is stored as it lies in memory");
 
@@ -65,7 +64,7 @@ int Bios_LoadInProgress() { return loadInProgress; }
 
 void Bios_PointCcdRecords()
 {
-    Ccd_SetRecordPointers(Bios_CcdSettingA(), Bios_CcdSettingB(), Bios_CcdSettingAImage(), Bios_CcdSettingBImage());
+    Upper_CcdRecords(Bios_CcdSettingA(), Bios_CcdSettingB(), Bios_CcdSettingAImage(), Bios_CcdSettingBImage());
 }
 
 void Bios_SelectCopy(int mode)
@@ -218,7 +217,8 @@ void Bios_ShowNotice(BiosNotice notice)
     Lcd_ClearScreen();
     for (int row = 0; row < 3; ++row) {
         Lcd_GotoXY(0, row);
-        TextBlock_PrintCentred(MenuText_Slot(slots[row]));
+        const char* text = Upper_MenuTextSlot(slots[row]);
+        TextBlock_PrintCentred(text ? text : "");
     }
 }
 
@@ -234,7 +234,7 @@ CCD_SETTING_B* Bios_CcdSettingBImage() { return &copies.image.ccdB; }
 
 void Bios_BindImagerSetting()
 {
-    Imager_SetRecordPointers(&copies.live.imager, &copies.edit.imager);
+    Upper_ImagerRecords(&copies.live.imager, &copies.edit.imager);
 }
 
 MSG_HISTORY* Bios_RemoteMsgHistory() { return &copies.live.msgHistory; }

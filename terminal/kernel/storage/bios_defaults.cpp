@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "terminal/kernel/boot/identity.h"
+#include "terminal/kernel/boot/upper_layers.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/comms/radio.h"
 #include "terminal/kernel/device/radio_modules.h"
@@ -11,7 +12,6 @@
 #include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/storage/bios_internal.h"
 #include "terminal/kernel/storage/factory_secrets.h"
-#include "terminal/scan/scan_engine.h"
 
 namespace {
 
@@ -218,15 +218,15 @@ void Bios_SetFactoryDefaults()
     }
 
     // 8. Reader defaults by engine type.
-    switch (Scan_DetectEngineType()) {
-    case 2:
-        Imager_ResetDefaults();
+    switch (Ident_GetScannerEngine()) {
+    case '2':
+        Upper_ImagerDefaults();
         break;
-    case 1:
+    case '1':
         break;
     default:
         Bios_PointCcdRecords();
-        Ccd_SetDefaults();
+        Upper_CcdDefaults();
         break;
     }
 

@@ -8,7 +8,6 @@
 #include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/storage/bios_internal.h"
 #include "terminal/kernel/storage/factory_secrets.h"
-#include "terminal/scan/scan_engine.h"
 
 namespace {
 
@@ -176,7 +175,7 @@ void Bios_UpgradeDefaults()
     }
     Repair(r.ports[0].interface, r.ports[0].interface != 0, 1);  // COM
 
-    if (Scan_DetectEngineType() == 0) Bios_PointCcdRecords();
+    if (Ident_GetScannerEngine() == '0') Bios_PointCcdRecords();
     if (!ValidStoredPassword(r)) Bios_StoreFactoryPassword(r);
 
     const MSG_QUEUE& queue = r.msgQueue;

@@ -1,0 +1,58 @@
+// In a sanitizer build, qv4xsim started on a desktop session (a D-Bus session bus, as a user's
+// desktop has) and closed as the designer closes it ends with status 0 and no leak report: the
+// leak checker's suppressions for the system libraries are in the program, not only in the tests.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "platform/os/window_client.h"
+
+namespace {
+
+constexpr const char* kTitle = "Corvane Simulation";
+
+bool WaitForWindow(bool present)
+{
+    for (int step = 0; step <= 100; ++step) {
+        if (os::FindWindowByTitle(kTitle) == present) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+TEST(SanitizerExitTest, TheSimulatorHostEndsCleanlyOnADesktopSession)
+{
+    static int argc = 1;
+    static char name[] = "qv4xsim_sanitizer_exit_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    ASSERT_FALSE(os::FindWindowByTitle(kTitle)) << "a simulator is already running";
+
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Only the suppressions built into the program count.
+    environment.remove("LSAN_OPTIONS");
+    host.setProcessEnvironment(environment);
+    const QString session = QStandardPaths::findExecutable("dbus-run-session");
+    const QStringList arguments = {QString(FIXTURE_DIR) + "/HELLO.BAS"};
+    if (session.isEmpty()) host.start(QV4XSIM_PROGRAM, arguments);
+    else host.start(session, QStringList{"--", QV4XSIM_PROGRAM} + arguments);
+    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_TRUE(WaitForWindow(true));
+    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x8065, 0, 0}), 0);  // started, as the designer does
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x0010, 0, 0}), 0);  // then closed
+    ASSERT_TRUE(host.waitForFinished(20000));
+    const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("LeakSanitizer")) << errors.toStdString();
+}
+
+}  // namespace

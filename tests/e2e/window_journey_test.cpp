@@ -1,0 +1,108 @@
+// Journeys through the device window over libtervane.so, loaded by name as qv4xsim's window
+// loads it: what a user runs in the simulator, read back from the LCD the window shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "devicewindow/device/task_emulation.h"
+#include "terminal/harness/script.h"
+#include "tests/e2e/journey_compile.h"
+#include "tests/e2e/window_terminal.h"
+#include "window_fixture.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class WindowJourneyTest : public mimbrel::testing::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        root = MakeTemporaryFolder("window-journey");
+        ASSERT_FALSE(root.empty());
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    ScriptResult Play(WindowTerminal& terminal, const std::string& script)
+    {
+        std::istringstream lines(script);
+        return RunScript(terminal, lines, Clock::now() + std::chrono::seconds(60));
+    }
+    ScriptResult PlayFile(WindowTerminal& terminal, const std::string& name)
+    {
+        return Play(terminal, ReadPcFile(fs::path(QV_SOURCE_DIR) / "tests" / "e2e" / "journeys" / (name + ".txt")).value_or(""));
+    }
+    std::string Report(const WindowTerminal& terminal) const
+    {
+        std::string report = "screen:\n";
+        for (const std::string& row : terminal.ScreenRows()) report += "|" + row + "|\n";
+        for (const QString& message : messages) report += "message box: " + message.toStdString() + "\n";
+        return report;
+    }
+    fs::path WriteProgram(const std::string& text) const
+    {
+        const fs::path program = root / "PROG.BAS";
+        std::ofstream(program, std::ios::binary) << text;
+        return program;
+    }
+
+    fs::path root;
+};
+
+// Up to the running program from the user menu: Run Program, then the only program listed.
+constexpr const char* kRunOnlyProgram = "until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\n";
+
+TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
+{
+    std::string error;
+    const fs::path program = CompileSample(root / "documents", root / "out", error);
+    ASSERT_FALSE(program.empty()) << error;
+    WindowTerminal terminal(program.string());
+    ASSERT_TRUE(terminal.RuntimeLoaded());
+    // The sample's forms draw in the font its build made and the program loads.
+    ASSERT_TRUE(terminal.ReadAlsoInFont((root / "documents" / "Bramblex" / "Font16.lft").string()));
+    terminal.PowerOn();
+    const ScriptResult result = PlayFile(terminal, "sample");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    // The backup the program makes on the PC, byte for byte.
+    EXPECT_EQ(ReadPcFile(root / "documents" / "Bramblex" / "Simulator" / "STOCK.TXT"),
+              "4006381333931" "12    " "\r\n");
+}
+
+// Whatever order the library's objects were linked in, every statement is installed: a
+// record-database statement between two PRINTs runs and the second line shows (the loop after
+// it holds the screen).
+TEST_F(WindowJourneyTest, ARecordDatabaseStatementRunsBetweenTwoPrints)
+{
+    WindowTerminal terminal(WriteProgram("PRINT \"A\"\r\nDBMS_CLOSE_SEARCH(1)\r\nPRINT \"B\"\r\nWHILE 1\r\nWEND\r\n").string());
+    ASSERT_TRUE(terminal.RuntimeLoaded());
+    terminal.PowerOn();
+    const ScriptResult result = Play(terminal, std::string(kRunOnlyProgram) + "row B\nabsent Syntax\nabsent error\n");
+    EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+}
+
+// Text printed before a loop that never waits reaches the window, and closing the window ends
+// the program at once.
+TEST_F(WindowJourneyTest, ClosingStopsAProgramThatLoopsWithoutWaiting)
+{
+    WindowTerminal terminal(WriteProgram("PRINT \"LOOPING\"\r\nWHILE 1\r\nWEND\r\n").string());
+    ASSERT_TRUE(terminal.RuntimeLoaded());
+    terminal.PowerOn();
+    const ScriptResult result = Play(terminal, std::string(kRunOnlyProgram) + "row LOOPING\nwait 200\nrow LOOPING\n");
+    EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    EXPECT_LT(terminal.Close(), std::chrono::seconds(2));
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0) << "every task ended";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,222 @@
+// Driving the device window and reading its LCD back as text.
+#include "tests/e2e/window_terminal.h"
+
+#include <map>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "devicewindow/device/device_state.h"
+#include "devicewindow/device/lcd_pixels.h"
+#include "devicewindow/window/key_buttons.h"
+#include "devicewindow/window/scan_input_dlg.h"
+#include "devicewindow/window/sim_corvane_dlg.h"
+#include "devicewindow/window/sim_lcd.h"
+#include "devicewindow/window/vop_button.h"
+#include "terminal/kernel/display/builtin_fonts.h"
+#include "window_fixture.h"
+
+namespace e2e {
+namespace {
+
+using mimbrel::testing::Pump;
+using mimbrel::testing::WaitFor;
+
+constexpr auto kKeyTakenTimeout = std::chrono::seconds(2);
+// The device poll task sees the key released and the key task acts on it within its passes.
+constexpr auto kKeyActedTime = std::chrono::milliseconds(80);
+
+int ControlOfKey(mimbrel::DeviceKey key)
+{
+    for (const mimbrel::KeyButtonRow& row : mimbrel::KeyButtons()) {
+        if (row.role == mimbrel::ButtonRole::Key && row.key == key) return row.controlId;
+    }
+    return 0;
+}
+
+// The LCD as the window paints it, after the queued calls from the task threads have landed.
+QImage LcdAsShown(CSimCorvaneDlg& window)
+{
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return window.Lcd()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A glyph's cell as a key: its ink bits, row after row.
+using CellBits = std::vector<bool>;
+
+// Rows of text read from the image with their top at each pixel row and their left at each
+// offset within a cell: each cell is looked up among the glyphs, plain or inverted, whole.
+void AddRowsAtEveryOffset(const QImage& image, const ScreenFont& font, std::vector<std::string>& rows)
+{
+    if (font.Empty() || image.width() < mimbrel::kLcdWidth || image.height() < mimbrel::kLcdHeight) return;
+    std::map<CellBits, char> glyphs;
+    for (const ScreenGlyph& glyph : font.glyphs) {
+        glyphs.emplace(glyph.ink, glyph.character);
+        CellBits inverted = glyph.ink;
+        inverted.flip();
+        glyphs.emplace(std::move(inverted), glyph.character);
+    }
+    std::vector<bool> ink(static_cast<size_t>(mimbrel::kLcdWidth * mimbrel::kLcdHeight));
+    for (int y = 0; y < mimbrel::kLcdHeight; ++y)
+        for (int x = 0; x < mimbrel::kLcdWidth; ++x)
+            ink[static_cast<size_t>(y * mimbrel::kLcdWidth + x)] = image.pixel(x, y) == qRgb(0, 0, 0);
+    CellBits cell(static_cast<size_t>(font.cellWidth * font.cellHeight));
+    for (int top = 0; top + font.cellHeight <= mimbrel::kLcdHeight; ++top) {
+        for (int left = 0; left < font.cellWidth; ++left) {
+            std::string row;
+            for (int x0 = left; x0 + font.cellWidth <= mimbrel::kLcdWidth; x0 += font.cellWidth) {
+                for (int y = 0; y < font.cellHeight; ++y)
+                    for (int x = 0; x < font.cellWidth; ++x)
+                        cell[static_cast<size_t>(y * font.cellWidth + x)] =
+                            ink[static_cast<size_t>((top + y) * mimbrel::kLcdWidth + x0 + x)];
+                const auto found = glyphs.find(cell);
+                row.push_back(found == glyphs.end() ? '?' : found->second);
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+}
+
+std::string_view Trimmed(std::string_view row)
+{
+    const size_t first = row.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return row.substr(first, row.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+WindowTerminal::WindowTerminal(const std::string& programPath)
+    : window_(std::make_unique<CSimCorvaneDlg>(0, programPath.c_str()))
+{
+    fonts_.push_back(ScreenFontOfImage(BuiltinFont_English()));
+    window_->show();
+}
+
+bool WindowTerminal::ReadAlsoInFont(const std::string& fontFilePath)
+{
+    QFile file(QString::fromStdString(fontFilePath));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    ScreenFont font = ScreenFontOfImage({reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<size_t>(bytes.size())});
+    if (font.Empty()) return false;
+    fonts_.push_back(std::move(font));
+    return true;
+}
+
+std::vector<std::string> WindowTerminal::RowsAtEveryOffset() const
+{
+    const QImage image = LcdAsShown(*window_);
+    std::vector<std::string> rows;
+    for (const ScreenFont& font : fonts_) AddRowsAtEveryOffset(image, font, rows);
+    return rows;
+}
+
+WindowTerminal::~WindowTerminal()
+{
+    if (window_->isVisible()) Close();
+}
+
+bool WindowTerminal::RuntimeLoaded() const { return window_->RuntimeLoaded(); }
+
+void WindowTerminal::PowerOn() { QTest::mouseClick(window_->Button(mimbrel::kPowerControl), Qt::LeftButton); }
+
+std::chrono::milliseconds WindowTerminal::Close()
+{
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(window_->Button(mimbrel::kCloseControl), Qt::LeftButton);
+    if (window_->isVisible()) window_->reject();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+bool WindowTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
+{
+    const int control = ControlOfKey(key);
+    if (control == 0 || window_->Button(control) == nullptr) {
+        if (error) *error = "the window has no button for the key";
+        return false;
+    }
+    QTest::mouseClick(window_->Button(control), Qt::LeftButton);
+    if (!WaitFor([] { return mimbrel::TheDevice().Keys().IsEmpty(); }, kKeyTakenTimeout)) {
+        if (error) *error = "the terminal did not take the key";
+        return false;
+    }
+    Pump(kKeyActedTime);
+    return true;
+}
+
+bool WindowTerminal::Type(std::string_view text, std::string& error)
+{
+    for (const char c : text) {
+        std::optional<mimbrel::DeviceKey> key;
+        if (c >= '0' && c <= '9') key = mimbrel::KeyFromName(std::string(1, c));
+        else if (c == '.') key = mimbrel::DeviceKey::Point;
+        if (!key) {
+            error = std::string("only digits and '.' are typed through the window, not '") + c + "'";
+            return false;
+        }
+        if (!PressKey(*key, &error)) return false;
+    }
+    return true;
+}
+
+bool WindowTerminal::Scan(const std::string& text)
+{
+    if (!ReaderOpen()) return false;
+    bool answered = false;
+    mimbrel::testing::AnswerNextModal<CScanInputDlg>([&answered, text](CScanInputDlg& dialog) {
+        dialog.DataEdit()->setText(QString::fromLatin1(text.c_str()));
+        answered = true;
+        dialog.accept();
+    });
+    QTest::mouseClick(window_->Button(mimbrel::kScanControl), Qt::LeftButton);
+    Pump(std::chrono::milliseconds(20));
+    return answered;
+}
+
+bool WindowTerminal::ReaderOpen() const
+{
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const mimbrel::RuntimeEntries& runtime = mimbrel::TheDevice().Runtime();
+    return runtime.fnScan_IsOpen && runtime.fnScan_IsOpen() != 0;
+}
+
+bool WindowTerminal::CaptureScanLine(const std::string&, const std::string&, std::string& error)
+{
+    error = "scan lines reach the terminal's decoders only in the headless terminal";
+    return false;
+}
+
+bool WindowTerminal::ScreenShows(std::string_view text) const
+{
+    for (const std::string& row : RowsAtEveryOffset()) {
+        if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool WindowTerminal::ScreenHasRow(std::string_view text) const
+{
+    for (const std::string& row : RowsAtEveryOffset()) {
+        if (Trimmed(row) == text) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> WindowTerminal::ScreenRows() const
+{
+    const QImage image = LcdAsShown(*window_);
+    const PixelReader pixel = [&image](int x, int y) {
+        return image.pixel(x, y) == qRgb(0, 0, 0) ? mimbrel::kLcdInk : mimbrel::kLcdPaper;
+    };
+    std::vector<std::string> rows;
+    for (const ScreenFont& font : fonts_) {
+        for (std::string& row : RecogniseScreen(pixel, font)) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace e2e
