@@ -62,7 +62,7 @@ TEST_F(ModuleFunctionTest, RfHostDataMagicAndUsb)
     static const Case kCases[] = {
         {"O% = RFHOST_OPEN", "O%", "2"},
         {"RFHOST_CLOSE: V$ = RFHOST_GETVER$ + \"|\"", "V$", "|"},
-        {"O% = RFHOST_OPEN: V$ = RFHOST_GETVER$ + \"|\"", "V$", "|"},
+        {"O% = RFHOST_OPEN: V$ = RFHOST_GETVER$ + \"|\"", "V$", "HS000000|"},
         {"T% = RFHOST_CALLTAG(\"E200-0001\", 3)", "T%", "0"},
         {"T% = RFHOST_CALLTAG(1, 3)", "T%", nullptr, 64},
         // Without a rule file the data comes back unchanged and the status tells why.

@@ -268,7 +268,9 @@ int Bt_RequestConnect()
 {
     if (!Present()) return kBtNoModule;
     if (!LinkDown()) return kBtLinkUp;
-    // A new request starts afresh: an earlier failure is no answer to it.
+    // A new request starts afresh: the link is down, so neither an earlier connection nor an
+    // earlier failure answers it.
+    connected = false;
     failed = false;
     requested = true;
     Task_ResumeWord(kWordBluetooth);

@@ -79,7 +79,14 @@ bool AskTask(WifiTaskRequest& request, int polls)
     }
     int asked = WifiTaskRequest::kAsked;
     if (request.stage.compare_exchange_strong(asked, WifiTaskRequest::kIdle)) return false;
-    while (request.stage != WifiTaskRequest::kAnswered) Kernel_SysDelay(kPollMs);
+    // Taken: the task answers, unless it was ended meanwhile.
+    while (request.stage != WifiTaskRequest::kAnswered) {
+        if (Task_GetState(kWordWifi) == kTaskNotCreated) {
+            request.stage = WifiTaskRequest::kIdle;
+            return false;
+        }
+        Kernel_SysDelay(kPollMs);
+    }
     request.stage = WifiTaskRequest::kIdle;
     return true;
 }
