@@ -92,7 +92,6 @@ void MarkConnected()
     failed = false;
     busy = false;
     requested = false;
-    EmptyReceiveRing();
 }
 
 void MarkFailed()

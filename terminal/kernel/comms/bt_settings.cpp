@@ -70,26 +70,26 @@ int Bt_SetLocalSetting(const __BT_INFO* info)
     BT_LOCAL_SETTING local{};
     Bios_GetBtLocal(&local);
     AutoOffHold hold;
-    // A refusal keeps what was stored before it.
+    // A value is recorded once the module took it; a refusal keeps what was recorded before it.
     auto refused = [&local] {
         Bios_SetBtLocal(&local);
         return kBtRefused;
     };
     const std::string name = FieldText(info->deviceName);
     if (name != FieldText(local.deviceName)) {
-        StoreFieldText(local.deviceName, name);
         if (module->SetName(name.c_str()) != kBtDone) return refused();
+        StoreFieldText(local.deviceName, name);
     }
     const std::string pin = FieldText(info->pinCode);
     if (pin != FieldText(local.pinCode)) {
-        StoreFieldText(local.pinCode, pin);
         if (module->SetPin(pin.c_str()) != kBtDone) return refused();
+        StoreFieldText(local.pinCode, pin);
     }
     StoreFieldText(local.linkAddress, Bt_PeerText(info->linkAddress));
     if (info->security != local.security || info->encryption != local.encryption) {
+        if (module->SetSecurityMode(SecurityMode(info->security, info->encryption)) != kBtDone) return refused();
         local.security = info->security;
         local.encryption = info->encryption;
-        if (module->SetSecurityMode(SecurityMode(local.security, local.encryption)) != kBtDone) return refused();
     }
     local.inquiryTimeout = info->inquiryTimeout;
     local.maxResponses = info->maxResponses;

@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "boot_fixture.h"
+#include "terminal/kernel/boot/task_set.h"
 #include "link_test_host.h"
 #include "radio_script.h"
 #include "terminal/kernel/comms/port_result.h"
 #include "terminal/kernel/comms/radio.h"
+#include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/comms/remote_port.h"
 #include "terminal/kernel/comms/remote_port_io.h"
 #include "terminal/kernel/storage/settings.h"
@@ -20,7 +22,13 @@ protected:
     void SetUp() override
     {
         Boot();
-        ASSERT_TRUE(WaitFor([] { return Task_GetState(kWordDevicePoll) == kTaskRunning; }));
+        // The application task loads the settings (the factory defaults start and stop the
+        // Bluetooth module) before the ports are used.
+        ASSERT_TRUE(WaitFor([] { return Bios_LiveMagic() == kBiosMagic && !Bios_LoadInProgress(); }));
+        // The user menu starts the PC link's background session on the remote port; it gives the
+        // port up for these tests.
+        ASSERT_TRUE(WaitFor([] { return Task_RemoteLinkRunning() == 1; }));
+        Kernel_RemoteLink_RealTime(0);
     }
     void TearDown() override
     {
@@ -65,6 +73,8 @@ TEST_F(RadioRemotePort, BluetoothLinkComesUpWhenThePortIsUsedAndAgainAfterItFell
 
     // The link falls; the next read asks for it again and gets what the peer sent.
     bt->linkUp = false;
+    EXPECT_EQ(Read(10), "");
+    EXPECT_EQ(Bt_LinkIsUp(), 1);
     pipe->HostSend(std::vector<BYTE>{'O', 'K'});
     EXPECT_EQ(Read(10), "OK");
     EXPECT_EQ(RemotePort_Close(), kPortDone);
@@ -85,9 +95,12 @@ TEST_F(RadioRemotePort, WifiConnectionIsSetUpByTheTaskAndRebuiltAfterAFailedSend
     EXPECT_EQ(RemotePort_Open(), kPortAlreadyOpen);
 
     const auto* ping = reinterpret_cast<const BYTE*>("PING");
-    int result = RemotePort_Write(ping, 4);
-    EXPECT_TRUE(result == kPortWifiSettingUp || result == 4) << result;
-    ASSERT_TRUE(WaitFor([] { return Wifi_IsConnected() == 1; }));
+    // The first use asks the task for the connection, which it opens once it has joined.
+    ASSERT_TRUE(WaitFor([&] {
+        RemotePort_Write(ping, 4);
+        return Wifi_IsConnected() == 1;
+    }));
+    wifi->Sent();
     EXPECT_EQ(RemotePort_Write(ping, 4), 4);
     EXPECT_TRUE(WaitFor([&] { return wifi->Sent().find("PING") != std::string::npos; }));
     wifi->Hold("PONG");
