@@ -5,8 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "devicewindow/device/device_observer.h"
+#include "devicewindow/device/device_state.h"
 #include "kernel_globals_fixture.h"
 #include "radio_script.h"
+#include "terminal/kernel/comms/bluetooth.h"
 #include "terminal/kernel/comms/wifi.h"
 #include "terminal/kernel/device/serial_channels.h"
 #include "terminal/kernel/storage/settings.h"
@@ -254,6 +257,54 @@ TEST_F(WifiDriver, DirectReceiveDeliversWhatTheModuleHolds)
         wifi->receiveAnswers.push_back(23);
     }
     EXPECT_EQ(Wifi_Receive(buffer, 1, &count), kWifiNoConnection);
+}
+
+}  // namespace
+
+namespace {
+
+// The key and the PIN go to the module and into the settings record, and nowhere else: nothing
+// the drivers do writes them to the terminal's output or its message boxes.
+struct MessageBoxes : mimbrel::DeviceObserver {
+    std::vector<std::string> texts;
+    void OnMessageBox(std::string_view caption, std::string_view text) override
+    {
+        texts.emplace_back(std::string(caption) + " " + std::string(text));
+    }
+};
+
+TEST_F(WifiDriver, KeyAndPinAreNeverWrittenOut)
+{
+    MessageBoxes boxes;
+    mimbrel::TheDevice().AddObserver(&boxes);
+    auto bt = std::make_shared<ScriptedBt>();
+    Radio_PlugBt(bt);
+    const std::string key = "wifi-secret-4711";
+    const std::string pin = "80953317";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    StartQuietly();
+    const __WIFI_INFO info = Info("Dock-Net", key.c_str());
+    EXPECT_EQ(Wifi_SetLocalSet(&info), kWifiDone);
+    EXPECT_EQ(Wifi_Open(), kWifiDone);
+    __WIFI_INFO refused = Info("Dock-Net", key.c_str(), "10.0.0.9", 0);
+    EXPECT_EQ(Wifi_SetLocalSet(&refused), kWifiRefused);
+    ASSERT_EQ(Bt_Start(), kBtDone);
+    __BT_INFO bluetooth{};
+    std::strcpy(bluetooth.deviceName, "Dock");
+    std::strcpy(bluetooth.pinCode, pin.c_str());
+    std::strcpy(bluetooth.linkAddress, "00112233AABB");
+    bluetooth.inquiryTimeout = 3;
+    bluetooth.maxResponses = 10;
+    EXPECT_EQ(Bt_SetLocalSetting(&bluetooth), kBtDone);
+    bt->Answer("SetPin", {2});
+    std::strcpy(bluetooth.pinCode, "1234");
+    EXPECT_EQ(Bt_SetLocalSetting(&bluetooth), kBtRefused);
+    const std::string out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.find(key), std::string::npos);
+    EXPECT_EQ(out.find(pin), std::string::npos);
+    mimbrel::TheDevice().RemoveObserver(&boxes);
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 }  // namespace
