@@ -1,6 +1,7 @@
 // Helpers the radio drivers share: bounded field texts, waits, and whether their ticking tasks run.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
