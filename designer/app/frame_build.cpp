@@ -1,6 +1,7 @@
 // The main frame's Build commands over the Build output window and the message boxes.
 #include "designer/app/frame_build.h"
 
+#include "designer/build/download_command.h"
 #include "designer/build/simulator_link_os.h"
 #include "designer/project/document.h"
 #include "platform/ui/message_box.h"
@@ -26,4 +27,14 @@ void FrameBuild::OnFrameDestroyed()
 {
     m_output.DestroyWindow();
     if (m_pLink->FindWindow(kSimulatorWindowTitle)) m_pLink->CloseWindow(kSimulatorWindowTitle);
+}
+
+void FrameBuild::OnDownloadProject(LinkLibrary& library)
+{
+    class Prompts : public LinkPrompts {
+    public:
+        void ShowMessage(const CString& text) override { AfxMessageBox(text, MB_OK | MB_ICONWARNING); }
+        bool AskYesNo(const CString& text) override { return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+    } prompts;
+    ::OnDownloadProject(m_commands, library, prompts);
 }

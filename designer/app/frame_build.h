@@ -9,6 +9,7 @@
 #include <memory>
 
 class CDravikDoc;
+class LinkLibrary;
 class QWidget;
 
 class FrameBuild {
@@ -23,6 +24,8 @@ public:
     int OnBuildCompile();
     // Build > Simulator.
     void OnBuildSimulator();
+    // Communication > Download project through the link library.
+    void OnDownloadProject(LinkLibrary& library);
     // The frame goes: its Build output window with it, and a simulator still running is
     // asked to close (without waiting for it).
     void OnFrameDestroyed();

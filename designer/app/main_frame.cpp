@@ -6,6 +6,8 @@
 #include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
 #include "designer/app/frame_build.h"
+#include "designer/build/link_library.h"
+#include "wirlane.h"
 #include "designer/project/messages.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
@@ -113,6 +115,8 @@ CMainFrame::CMainFrame(CDravikDoc& doc, MainFrameOptions options, QWidget* paren
     g_pMainFrame = this;
     platform::ui::SetApplicationTitle(app_msg::kApplicationTitle);
     m_pBuild = std::make_unique<FrameBuild>(m_doc, this);
+    m_pLinkLibrary = MakeWirlaneLibrary();
+    LinkInit(1);
     m_recentFiles.ReadFrom(m_settings);
 
     createMenusAndToolbar();
@@ -298,9 +302,9 @@ void CMainFrame::OnCommand(int id)
     case cmd::kFilePrint: notAvailable("Print"); break;
     case cmd::kBuildCompile: OnBuildCompile(); break;
     case cmd::kBuildSimulator: OnBuildSimulator(); break;
-    case cmd::kCommSetup: notAvailable("Communication Setup"); break;
-    case cmd::kDownloadProject: notAvailable("Download project"); break;
-    case cmd::kFileTransmission: notAvailable("File Transmission"); break;
+    case cmd::kCommSetup: OnCommSetup(); break;
+    case cmd::kDownloadProject: OnDownloadProject(); break;
+    case cmd::kFileTransmission: OnFileTransmission(); break;
     case cmd::kTemplateRecord: OnTemplateRecord(); break;
     case cmd::kTemplateInsert: OnTemplateInsert(); break;
     case cmd::kConvertTable: OnConvertTable(); break;

@@ -16,6 +16,7 @@
 
 class CBuildOutputWnd;
 class FrameBuild;
+class LinkLibrary;
 class SimulatorLink;
 class QAction;
 class QLabel;
@@ -99,6 +100,13 @@ public:
     // Replaces the desktop the Simulator command and the closing frame talk to.
     void SetSimulatorLink(std::unique_ptr<SimulatorLink> link);
 
+    // Communication > Setup, Download project and File Transmission over the link library.
+    void OnCommSetup();
+    void OnDownloadProject();
+    void OnFileTransmission();
+    // Replaces the link library the Communication commands use.
+    void SetLinkLibrary(std::unique_ptr<LinkLibrary> library);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -117,6 +125,7 @@ private:
     MainFrameOptions m_options;
     std::unique_ptr<Prompts> m_pPrompts;
     std::unique_ptr<FrameBuild> m_pBuild;
+    std::unique_ptr<LinkLibrary> m_pLinkLibrary;
     QSplitter* m_pSplitter = nullptr;
     CBracketFrame* m_pTree = nullptr;
     CDravikView* m_pView = nullptr;

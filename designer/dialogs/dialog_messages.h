@@ -51,6 +51,13 @@ inline constexpr const char* kInvalidData = "Invalid Data";
 // Password Setting.
 inline constexpr const char* kPasswordSettingCaption = "Password Setting";
 
+// Menu Setup, Option Menu Setup, Data Manager and Transmission Form.
+inline constexpr const char* kMenuSetupCaption = "Menu Setup";
+inline constexpr const char* kOptionMenuSetupCaption = "Option Menu Setup";
+inline constexpr const char* kDataManagerCaption = "Data Manager";
+inline constexpr const char* kTransmissionFormCaption = "Transmission Form";
+inline constexpr const char* kDataFileAlreadyAdded = "Data File Already added!";
+
 // Variable table.
 inline constexpr const char* kDeleteVariableQuestion = "Are you sure to delete this variable?";
 

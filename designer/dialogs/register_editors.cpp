@@ -5,9 +5,13 @@
 #include "designer/dialogs/convert_table_dlg.h"
 #include "designer/dialogs/data_file_setup_dlg.h"
 #include "designer/dialogs/data_magic_setup_dlg.h"
+#include "designer/dialogs/data_manager_dlg.h"
 #include "designer/dialogs/form_setup_dlg.h"
 #include "designer/dialogs/key_define_dlg.h"
+#include "designer/dialogs/menu_setup_dlg.h"
+#include "designer/dialogs/option_menu_setup_dlg.h"
 #include "designer/dialogs/reader/startup_dlg.h"
+#include "designer/dialogs/transmission_form_dlg.h"
 #include "designer/dialogs/variable_table_dlg.h"
 
 void RegisterDialogEditors()
@@ -15,6 +19,14 @@ void RegisterDialogEditors()
     Editors().form[ActionForm] = [](CForm& form, CDravikDoc& document) {
         CFormSetupDlg dialog(form, document);
         return dialog.DoModal();
+    };
+    Editors().form[MenuForm] = [](CForm& form, CDravikDoc& document) { return CMenuSetupDlg(form, document).DoModal(); };
+    Editors().form[TransForm] = [](CForm& form, CDravikDoc& document) {
+        return CTransmissionFormDlg(form, document).DoModal();
+    };
+    Editors().form[DMForm] = [](CForm& form, CDravikDoc& document) { return CDataManagerDlg(form, document).DoModal(); };
+    Editors().form[OptionMenuForm] = [](CForm& form, CDravikDoc& document) {
+        return COptionMenuSetupDlg(form, document).DoModal();
     };
     Editors().dataFile = [](CDataFile& file, CDravikDoc& document) {
         CDataFileSetupDlg dialog(file, document);

@@ -28,6 +28,7 @@ bool WriteWholeFile(const CString& path, std::span<const std::uint8_t> bytes)
 {
     FileHandle file(std::fopen(path.GetString(), "wb"), std::fclose);
     if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    // An empty file has no buffer to hand over.
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;
 }

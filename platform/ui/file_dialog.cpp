@@ -29,13 +29,17 @@ std::optional<std::string> showQtFileDialog(const FileDialogRequest& request)
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     std::error_code ec;
     if (!request.initialFolder.empty() && std::filesystem::is_directory(request.initialFolder, ec))
         dialog.setDirectory(QString::fromStdString(request.initialFolder));
     std::string suffix = request.defaultExtension;
     if (!suffix.empty() && suffix.front() == '.') suffix.erase(0, 1);
     dialog.setDefaultSuffix(QString::fromStdString(suffix));
-    dialog.setNameFilter(QString::fromStdString(ToQtNameFilter(request.filter)));
+    if (!request.folder) dialog.setNameFilter(QString::fromStdString(ToQtNameFilter(request.filter)));
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();

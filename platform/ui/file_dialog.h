@@ -15,6 +15,7 @@ struct FileDialogRequest {
     std::string initialFolder;
     std::string filter;            // "Description|pattern|...||" as the callers write it
     std::string title = {};        // the dialog's caption; empty: the platform's own
+    bool folder = false;           // chooses a folder instead of a file
 };
 
 using FileDialogHandler = std::function<std::optional<std::string>(const FileDialogRequest&)>;

@@ -255,9 +255,9 @@ TEST_F(ShellMainWindow, CommandsOfLaterIssuesSayTheyAreNotAvailable)
 {
     OpenFrame();
     const std::pair<int, const char*> commands[] = {
-        {cmd::kCommSetup, "Communication Setup"},  {cmd::kDownloadProject, "Download project"},
-        {cmd::kFileTransmission, "File Transmission"}, {cmd::kConvertTable, "Convert Table"},
-        {cmd::kVariableTable, "Variable Table"},   {cmd::kFilePrint, "Print"},
+        {cmd::kConvertTable, "Convert Table"},
+        {cmd::kVariableTable, "Variable Table"},
+        {cmd::kFilePrint, "Print"},
     };
     for (const auto& [id, name] : commands) {
         boxes->texts.clear();
