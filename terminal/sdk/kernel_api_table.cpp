@@ -58,10 +58,8 @@ void ApiTable_Build()
              &Kernel_SearchField_GR, &Kernel_SearchField_GF, &Kernel_SearchMultiField_GF, &Kernel_SeekRecord,
              &Kernel_GetRecordNum, &Kernel_DeleteRecord, &Kernel_DeleteLastRecord, &Kernel_AppendRecord,
              &Kernel_WriteField, &Kernel_WriteRecord, &Kernel_ReadField, &Kernel_ReadRecord});
-    // The Bluetooth driver's read, write, flush, settings read-back, inquiry and port routines
-    // are not there yet: their slots stay empty.
-    Fill(240, {&Bt_Start, &Bt_Stop, &Bt_Open, &Bt_Close, nullptr, nullptr, nullptr, nullptr, &Bt_SetLocalSetting,
-               nullptr, nullptr, nullptr, nullptr});
+    Fill(240, {&Bt_Start, &Bt_Stop, &Bt_Open, &Bt_Close, &Bt_Read, &Bt_Write, &Bt_Flush, &Bt_GetLocalSetting,
+               &Bt_SetLocalSetting, &Bt_Inquiry, &Bt_ApplyPortSetting, &Bt_GetAppliedPort, &Bt_WaitConnect});
     Fill(720, {&Kernel_beeper_status, &Kernel_off_beeper, &Kernel_on_beeper, &Kernel_SetBuzzerVol,
                &Kernel_GetBuzzerVol});
     Fill(840, {&Kernel_DayOfWeek, &Kernel_get_time, &Kernel_set_time});

@@ -8,9 +8,7 @@ namespace {
 
 constexpr int kBadAddress = -2;
 constexpr int kModuleClosed = -1;
-constexpr int kDone = 1;
 constexpr std::size_t kMaxHexDigits = 8;
-constexpr int kVersionBytes = 12;
 
 bool IsHexAddress(const char* text)
 {
@@ -32,16 +30,10 @@ int SDK_RFHost_Open(void) { return SdkGuard(0, [] { return RFHost_Open(); }); }
 void SDK_RFHost_Close(void) { SdkGuard([] { RFHost_Close(); }); }
 int SDK_RFHost_GetVersion(char* buffer) { return SdkGuard(kModuleClosed, [=] { return Kernel_RFHost_GetVersion(buffer); }); }
 
-// The driver has no tag call yet: the address text is checked, and the module's state is read
-// through the version call, which answers -1 while it is closed. In the simulator the module never
-// answers a tag call, so an open module has nothing more to report.
-int SDK_RFHost_CallTagID(char* address, short)
+int SDK_RFHost_CallTagID(char* address, short number)
 {
     if (!IsHexAddress(address)) return kBadAddress;
-    return SdkGuard(kModuleClosed, [] {
-        char version[kVersionBytes];
-        return Kernel_RFHost_GetVersion(version) == kModuleClosed ? kModuleClosed : kDone;
-    });
+    return SdkGuard(kModuleClosed, [=] { return Kernel_RFHost_CallTagID(address, number); });
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // every buffer-taking function and statement does when the kernel heap has no block left.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "case_table.h"
@@ -46,6 +47,22 @@ TEST_F(ModuleFunctionTest, WifiLocalSettingsAreStoredFieldByField)
     EXPECT_STREQ(local.key64, "passphrase");
 }
 
+// A key must leave room for its terminator: 64 characters are refused and the stored key stays.
+TEST_F(ModuleFunctionTest, WifiKeyOfSixtyFourCharactersIsRefused)
+{
+    WIFI_LOCAL_SETTING before{};
+    Bios_GetWifiLocal(&before);
+    const std::string head = "WIFI_SETLOCALSET(1, \"1.2.3.4\", \"255.0.0.0\", \"1.2.3.1\", \"Net\", 1, 1, \"1.2.3.9\", 5000, \"";
+    ASSERT_EQ(Run(head + std::string(64, 'k') + "\")\n").error, 0);
+    WIFI_LOCAL_SETTING local{};
+    Bios_GetWifiLocal(&local);
+    EXPECT_EQ(std::memcmp(&before, &local, sizeof local), 0);
+    ASSERT_EQ(Run(head + std::string(63, 'k') + "\")\n").error, 0);
+    Bios_GetWifiLocal(&local);
+    EXPECT_EQ(std::string(local.key64), std::string(63, 'k'));
+    EXPECT_STREQ(local.ssid, "Net");
+}
+
 TEST_F(ModuleFunctionTest, RadioStatementsRunWithoutReportingResults)
 {
     static const Case kCases[] = {
@@ -62,7 +79,7 @@ TEST_F(ModuleFunctionTest, RfHostDataMagicAndUsb)
     static const Case kCases[] = {
         {"O% = RFHOST_OPEN", "O%", "2"},
         {"RFHOST_CLOSE: V$ = RFHOST_GETVER$ + \"|\"", "V$", "|"},
-        {"O% = RFHOST_OPEN: V$ = RFHOST_GETVER$ + \"|\"", "V$", "|"},
+        {"O% = RFHOST_OPEN: V$ = RFHOST_GETVER$ + \"|\"", "V$", "HS000000|"},
         {"T% = RFHOST_CALLTAG(\"E200-0001\", 3)", "T%", "0"},
         {"T% = RFHOST_CALLTAG(1, 3)", "T%", nullptr, 64},
         // Without a rule file the data comes back unchanged and the status tells why.

@@ -60,11 +60,15 @@ int OpenInterface(const PORT_SETTING& record)
         Usb_Open();
         return kPortDone;
     case kIfBluetooth:
-        // The module start in the background belongs to the Bluetooth driver.
-        return Bt_IsPresent() ? kPortDone : kPortBadArgument;
+        if (!Bt_IsPresent()) return kPortBadArgument;
+        if (Bt_LinkIsUp() || Bt_GetPowerState() != kBtPowerOff) return kPortInUse;
+        Bt_StartBackground();
+        return kPortDone;
     case kIfWifi:
-        // Likewise the WIFI module start.
-        return Wifi_IsPresent() ? kPortDone : kPortBadArgument;
+        if (!Wifi_IsPresent()) return kPortBadArgument;
+        if (Wifi_IsConnected()) return kPortInUse;
+        Wifi_StartBackground();
+        return kPortDone;
     default:
         return kPortBadArgument;
     }
@@ -134,7 +138,10 @@ int Kernel_LinkingPort_Close(int port)
         Bt_Close();
         Bt_Stop();
         break;
-    case kIfWifi: Wifi_Stop(); break;
+    case kIfWifi:
+        Wifi_Close();
+        Wifi_Stop();
+        break;
     default: break;
     }
     openTable[static_cast<size_t>(port)] = -1;
@@ -205,6 +212,7 @@ int Kernel_LinkingPort_GetCOM(int port)
 int Kernel_LinkingPort_SetBT(int port, const __BT_INFO* info)
 {
     if (!ValidPort(port) || !info) return kPortBadArgument;
+    if (Bt_LinkIsUp()) return kPortInUse;
     if (!BtInfo_FieldsValid(*info) || !BtInfo_OwnAddressMatches(*info)) return kPortBadArgument;
     PORT_SETTING record = Record(port);
     record.bt = *info;
@@ -224,6 +232,7 @@ int Kernel_LinkingPort_GetBT(int port, __BT_INFO* info)
 int Kernel_LinkingPort_SetWIFI(int port, const __WIFI_INFO* info)
 {
     if (!ValidPort(port) || !info) return kPortBadArgument;
+    if (Wifi_IsConnected()) return kPortInUse;
     if (!WifiInfo_FieldsValid(*info)) return kPortBadArgument;
     PORT_SETTING record = Record(port);
     record.wifi = *info;

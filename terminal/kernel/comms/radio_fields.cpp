@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "terminal/kernel/comms/bt_internal.h"
 #include "terminal/kernel/storage/settings.h"
 
 namespace {
@@ -54,7 +55,17 @@ bool WifiInfo_FieldsValid(const __WIFI_INFO& info)
     return info.dhcp <= 1 && AddressText(info.ipAddress, sizeof info.ipAddress) && AddressText(info.subnetMask, sizeof info.subnetMask) &&
            AddressText(info.gateway, sizeof info.gateway) && AddressText(info.connectIp, sizeof info.connectIp) &&
            FieldLength(info.ssid, sizeof info.ssid) <= 32 && info.systemScale <= 2 && info.optionWord <= 1 &&
-           info.securityMode <= 2 && info.networkType <= 1;
+           info.securityMode <= 2 && info.networkType <= 1 && WifiInfo_KeyFits(info) && WifiInfo_ConnectPortValid(info);
+}
+
+bool WifiInfo_KeyFits(const __WIFI_INFO& info)
+{
+    return FieldLength(info.securityKey, sizeof info.securityKey) < sizeof info.securityKey;
+}
+
+bool WifiInfo_ConnectPortValid(const __WIFI_INFO& info)
+{
+    return info.connectPort >= kWifiConnectPortLow && info.connectPort <= kWifiConnectPortHigh;
 }
 
 void BtInfo_ShareModuleValues(const __BT_INFO& info)
@@ -75,4 +86,5 @@ void BtLocal_ForgetAppliedPort()
     Bios_GetBtLocal(&local);
     local.appliedPort = static_cast<DWORD>(-1);
     Bios_SetBtLocal(&local);
+    Bt_SetAppliedPort(-1);
 }

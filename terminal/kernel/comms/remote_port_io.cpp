@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "terminal/kernel/boot/sys_delay.h"
 #include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/comms/linking_port.h"
 #include "terminal/kernel/comms/port_result.h"
@@ -30,6 +31,50 @@ PORT_SETTING Record()
 
 int OpenInterface() { return PortOpenTable_Get(kRemotePort); }
 
+constexpr unsigned kBtFirstWaitMs = 2000;
+constexpr int kBtStatePolls = 2000;
+constexpr unsigned kBtStatePollMs = 10;
+
+// A Bluetooth transfer once the connect task has brought the link up: the count, or -5.
+template <class Transfer>
+int BluetoothTransfer(bool writing, Transfer transfer)
+{
+    if (!Bt_LinkIsUp()) {
+        if (Bt_RequestConnect() != kBtLinkUp) {
+            if (writing) Kernel_SysDelay(kBtFirstWaitMs);
+            int state = Bt_ConnectState();
+            for (int poll = 0; state == kBtPending && poll < kBtStatePolls; ++poll) {
+                Kernel_SysDelay(kBtStatePollMs);
+                state = Bt_ConnectState();
+            }
+            if (state != kBtLinkUp) return kPortLinkFailed;
+        }
+    }
+    Led_Show(kLedGreen);
+    int count = 0;
+    const int result = transfer(&count);
+    Led_Show(kLedOff);
+    return result == kBtDone ? count : kPortLinkFailed;
+}
+
+// A WIFI transfer through the WIFI task, which is asked for a connection first: the count, -8
+// while it still sets one up, or -5.
+template <class Transfer>
+int WifiTransfer(Transfer transfer)
+{
+    if (!Wifi_IsConnected()) {
+        Wifi_RequestConnect();
+        const int state = Wifi_GetState();
+        if (state == kWifiSettingUp) return kPortWifiSettingUp;
+        if (state == kWifiNoConnection) return kPortLinkFailed;
+    }
+    Led_Show(kLedGreen);
+    int count = 0;
+    const int result = transfer(&count);
+    Led_Show(kLedOff);
+    return result == kWifiDone ? count : kPortLinkFailed;
+}
+
 }  // namespace
 
 int RemotePort_Open()
@@ -53,11 +98,13 @@ int RemotePort_Open()
         break;
     case kIfBluetooth:
         if (!Bt_IsPresent()) return kPortBadArgument;
-        Bt_Start();
+        if (Bt_LinkIsUp()) return kPortInUse;
+        Bt_StartBackground();
         break;
     case kIfWifi:
         if (!Wifi_IsPresent()) return kPortBadArgument;
-        Wifi_Start();
+        if (Wifi_IsConnected() || Wifi_GetPowerState() != 0) return kPortInUse;
+        Wifi_StartBackground();
         break;
     default: break;
     }
@@ -79,7 +126,10 @@ int RemotePort_Close()
         Bt_Close();
         Bt_Stop();
         break;
-    case kIfWifi: Wifi_Stop(); break;
+    case kIfWifi:
+        Wifi_Close();
+        Wifi_Stop();
+        break;
     default: break;
     }
     return kPortDone;
@@ -107,9 +157,9 @@ int RemotePort_Write(const BYTE* data, int n)
         Led_Show(kLedOff);
         return written;
     }
-    default:
-        // The simulated Bluetooth and WIFI modules never bring a link up.
-        return kPortLinkFailed;
+    case kIfBluetooth: return BluetoothTransfer(true, [&](int* count) { return Bt_Write(data, n, count); });
+    case kIfWifi: return WifiTransfer([&](int* count) { return Wifi_SendViaTask(data, n, count); });
+    default: return 0;
     }
 }
 
@@ -136,7 +186,9 @@ int RemotePort_Read(BYTE* buffer, int n)
         return got;
     }
     case kIfUsb: return Usb_Read(buffer, n);
-    default: return kPortLinkFailed;
+    case kIfBluetooth: return BluetoothTransfer(false, [&](int* count) { return Bt_Read(buffer, n, count); });
+    case kIfWifi: return WifiTransfer([&](int* count) { return Wifi_ReceiveViaTask(buffer, n, count); });
+    default: return 0;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "terminal/kernel/storage/bios_setting.h"
 
 inline constexpr int kPortLinkFailed = -5;
+inline constexpr int kPortWifiSettingUp = -8;
 
 int RemotePort_Open();
 int RemotePort_Close();

@@ -69,6 +69,8 @@ void ResetChannels()
 void Uart_OpenCom(DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d) { Open(kUartHost, baud, a, b, c, d); }
 void Uart_CloseCom() { Close(kUartHost); }
 void Uart_CloseBt() { Close(kUartBt); }
+void Uart_OpenBt(DWORD baud) { Open(kUartBt, baud, 1, 0, 0, 3); }
+void Uart_OpenRadio(DWORD baud) { Open(kUartRadio, baud, 1, 0, 0, 3); }
 void Uart_OpenEngine(DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d) { Open(kUartEngine, baud, a, b, c, d); }
 
 int Uart_CloseEngine()

@@ -27,6 +27,9 @@ struct UART_CHANNEL {
 void Uart_OpenCom(DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d);
 void Uart_CloseCom();
 void Uart_CloseBt();
+// The radio drivers open their channels (2 Bluetooth, 4 WIFI and RF) with the line words 1, 0, 0, 3.
+void Uart_OpenBt(DWORD baud);
+void Uart_OpenRadio(DWORD baud);
 void Uart_OpenEngine(DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d);
 int Uart_CloseEngine();
 void Uart_CloseRadio();

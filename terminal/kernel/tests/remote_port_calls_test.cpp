@@ -38,6 +38,7 @@ protected:
         std::strcpy(info.gateway, "10.0.0.1");
         std::strcpy(info.connectIp, "10.0.0.9");
         std::strcpy(info.ssid, "Store");
+        info.connectPort = 2000;
         info.networkType = 1;
         return info;
     }

@@ -63,7 +63,8 @@ TEST(KernelApiTable, EachBlockStartsAndEndsWithItsRoutineAndTheRestIsEmpty)
         {60, Address(&Kernel_ReadRecord)},
         {240, Address(&Bt_Start)},
         {272, Address(&Bt_SetLocalSetting)},
-        {276, 0},  // no Bluetooth inquiry routine yet
+        {276, Address(&Bt_Inquiry)},
+        {288, Address(&Bt_WaitConnect)},
         {480, Address(SDK_CodeBuf)},
         {512, Address(SDK_Suffix)},
         {520, Address(&Kernel_Decode)},
@@ -116,7 +117,7 @@ TEST(KernelApiTable, EachBlockStartsAndEndsWithItsRoutineAndTheRestIsEmpty)
     for (const Place& place : places) EXPECT_EQ(ApiTable_Slot(place.offset), place.expected) << "offset " << place.offset;
     // Every family's slots, less the reserved one and the routines no driver has yet: a block
     // that overlapped another would lose slots here.
-    EXPECT_EQ(FilledSlots(), 254);
+    EXPECT_EQ(FilledSlots(), 262);
     EXPECT_EQ(ApiTable_Slot(522), 0u) << "between slots";
     EXPECT_EQ(ApiTable_Slot(kApiTableBytes), 0u);
 
