@@ -170,7 +170,7 @@ void WriteOptionMenuFormBody(FormContext& fc)
     if (form.m_nEscForm != 0 && !FindForm(fc.Doc(), form.m_nEscForm))
         fc.build.ErrorF(genmsg::kEscFormMissingFormat, fc.Name().GetString(), form.m_nEscForm);
 
-    OptionMenu menu{fc, *variable};
+    OptionMenu menu{fc, *variable, nullptr, 0, 0, {}, {}};
     const bool withData = form.m_nOptionSelect != 0;
     menu.optionRows = fc.Rows() - 1;
     menu.textWidth = withData || form.m_nMenuFormat == OptionType1 ? fc.Columns() : fc.Columns() / 2;

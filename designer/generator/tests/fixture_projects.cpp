@@ -327,6 +327,7 @@ std::vector<FixtureProject> makeFixtures()
     AddInputFixtures(fixtures);
     AddActionFixtures(fixtures);
     AddLinkFixtures(fixtures);
+    AddOptionDmFixtures(fixtures);
     return fixtures;
 }
 
