@@ -19,7 +19,7 @@ CForm& form(CDravikDoc& doc, DWORD id, DWORD kind, const char* name, const char*
     return added;
 }
 
-// An Action form showing the variables until a key, then the form first.
+// An Action form showing the variables, each until a key, then the form first.
 void showValues(CDravikDoc& doc, DWORD id, std::initializer_list<std::pair<DWORD, const char*>> values, DWORD first)
 {
     CForm& show = form(doc, id, ActionForm, "Show");
@@ -29,7 +29,7 @@ void showValues(CDravikDoc& doc, DWORD id, std::initializer_list<std::pair<DWORD
         action.m_nKind = ActionDisplay;
         action.m_nDisplaySource = 2;
         action.m_nDisplayVariable = variable;
-        action.m_nDisplayMode = n == static_cast<int>(values.size()) ? 1 : 0;
+        action.m_nDisplayMode = 1;
         action.m_strCaption = caption;
         ++n;
     }
@@ -146,7 +146,7 @@ void optionFile(CDravikDoc& doc, const fs::path& documents)
     keys.m_nOptionReferField = 1;
     keys.m_nOptionVariable = 1;
     keys.m_anItemTarget[0] = 2;
-    keys.m_nEscForm = 4;
+    keys.m_nEscForm = 0;
     keys.m_nOptionInputSource = 0;
     CForm& code = form(doc, 2, OptionMenuForm, "By code", "Code");
     code.m_nOptionSelect = 1;
@@ -228,7 +228,7 @@ void AddOptionDmFixtures(std::vector<FixtureProject>& fixtures)
     fixtures.push_back({"dmall", dataManagerAll, BuildOutput({}, 0, 0)});
     fixtures.push_back({"dmparts", dataManagerParts, BuildOutput({}, 0, 0)});
     fixtures.push_back({"optkeys", optionKeys, BuildOutput({Line(genmsg::kEscToExitFormat, "Shops")}, 0, 1)});
-    fixtures.push_back({"optfile", optionFile, BuildOutput({}, 0, 0)});
+    fixtures.push_back({"optfile", optionFile, BuildOutput({Line(genmsg::kEscToExitFormat, "By key")}, 0, 1)});
     fixtures.push_back({"optdata", optionData, BuildOutput({}, 0, 0)});
 }
 
