@@ -189,6 +189,9 @@ void WriteDataManagerFormBody(FormContext& fc)
 {
     const CForm& form = fc.form;
     writeTextBlocks(fc);
+    // A check of ours: an ESC target that names no form ends the program at the dispatch loop.
+    if (form.m_nEscForm != 0 && !FindForm(fc.Doc(), form.m_nEscForm))
+        fc.build.ErrorF(genmsg::kEscFormMissingFormat, fc.Name().GetString(), form.m_nEscForm);
     const int n = functionCount(form);
     if (n == 0) {
         fc.build.ErrorF(genmsg::kDmNoFunctionFormat, fc.Name().GetString());

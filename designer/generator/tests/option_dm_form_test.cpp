@@ -38,6 +38,7 @@ TEST(DataManagerForm, DesignChecksReportTheirErrorsAndKeepTheBlocksClosed)
         {"no browse option", [](CForm& f) { f.m_bBrowseSearch = FALSE; }, Line(genmsg::kDmNoBrowseOptionFormat, "DM")},
         {"no edit option", [](CForm& f) { f.m_bEditSearch = FALSE; }, Line(genmsg::kDmNoEditOptionFormat, "DM")},
         {"no delete option", [](CForm& f) { f.m_bDeleteSearch = FALSE; }, Line(genmsg::kDmNoDeleteOptionFormat, "DM")},
+        {"esc target missing", [](CForm& f) { f.m_nEscForm = 8; }, Line(genmsg::kEscFormMissingFormat, "DM", 8u)},
     };
     for (const Case& c : cases) {
         FormWriter writer;
@@ -196,6 +197,17 @@ TEST(OptionMenuForm, TwoColumnLayoutsFillTheirLines)
     const std::string type3 = writer.Routine(form);
     EXPECT_TRUE(contains(type3, "PRINTTEXTBLOCK(1, 0, 2, \"3.Longer t4.Longer t\", 0)"));
     EXPECT_TRUE(contains(type3, "PRINTTEXTBLOCK(1, 0, 3, \"5.Longer t\", 0)"));
+}
+
+TEST(OptionMenuForm, TargetsThatNameNoFormAreErrors)
+{
+    FormWriter writer;
+    CForm& form = options(writer);
+    form.m_anItemTarget[0] = 5;
+    form.m_nEscForm = 6;
+    writer.Routine(form);
+    EXPECT_EQ(writer.Reports(), (std::vector<std::string>{Line(genmsg::kNextFormMissingFormat, "OM", 5u),
+                                                          Line(genmsg::kEscFormMissingFormat, "OM", 6u)}));
 }
 
 TEST(OptionMenuForm, ReferenceListingRunsOverItsOwnRowsAndOnlyWhileTheFileIsOpen)
