@@ -83,19 +83,19 @@ void FnGet()
 void FnEof()
 {
     gBas.token += 2;
-    bas_push_int(SDK_eof(Handle()) != 0 ? -1 : 0);
+    bas_push_int(Kernel_eof(Handle()) != 0 ? -1 : 0);
 }
 
 void FnExt()
 {
     gBas.token += 2;
-    bas_push_int(static_cast<int32_t>(SDK_filelength(Handle())));
+    bas_push_int(static_cast<int32_t>(Kernel_filelength_int(Handle())));
 }
 
 void FnPtr()
 {
     gBas.token += 2;
-    bas_push_int(static_cast<int32_t>(SDK_tell(Handle())));
+    bas_push_int(static_cast<int32_t>(Kernel_tell(Handle())));
 }
 
 void Folder(int (*call)(const char*))

@@ -102,9 +102,3 @@ int bas_file_putword(int handle, int32_t value)
 }
 
 long bas_file_setptr(int handle, long position) { return Kernel_lseek_file(handle, position, 1); }
-
-int SDK_write_file(int handle, char* buffer, int count) { return Kernel_write_file(handle, buffer, count); }
-long SDK_tell(int handle) { return Kernel_tell(handle); }
-long SDK_filelength(int handle) { return Kernel_filelength_int(handle); }
-int SDK_eof(int handle) { return Kernel_eof(handle); }
-void SDK_fcloseAll() { Kernel_fcloseAll(); }

@@ -17,9 +17,3 @@ int bas_file_read(int handle, int count, char* buffer);
 int bas_file_readline(int handle, char* buffer);  // buffer of 2049 bytes
 int bas_file_putword(int handle, int32_t value);
 long bas_file_setptr(int handle, long position);
-
-int SDK_write_file(int handle, char* buffer, int count);
-long SDK_tell(int handle);
-long SDK_filelength(int handle);
-int SDK_eof(int handle);
-void SDK_fcloseAll();

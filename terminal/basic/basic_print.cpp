@@ -13,6 +13,7 @@
 #include "terminal/basic/basic_statements.h"
 #include "terminal/basic/basic_variables.h"
 #include "terminal/kernel/display/kernel_api.h"
+#include "terminal/kernel/storage/file_api.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void StatementBput()
         } else if (tag == stk::kString || tag == stk::kStringTemp) {
             bool temporary = false;
             const BasString s = bas_pop_string(&temporary);
-            SDK_write_file(handle, s.text, s.length);
+            Kernel_write_file(handle, s.text, s.length);
             if (temporary) bas_string_free(static_cast<DWORD>(s.length), s.text);
         } else {
             bas_error(69);

@@ -83,7 +83,7 @@ void FnReadBarcode()
     char station[kStationWidth] = {};
     char time[kTimeWidth] = {};
     int length = 0;
-    const int result = SDK_RemotePort_ReadBarcode(station, time, data.data(), &length);
+    const int result = Kernel_RemotePort_ReadBarcode(station, time, data.data(), &length);
     gFileTransResult = result;
     if (length > kBarcodeShown) {
         gFileTransResult = -1;
@@ -111,7 +111,7 @@ void FnReadMessage()
     char time[kTimeWidth] = {};
     char message[104] = {};
     int length = 0;
-    const int result = SDK_RemotePort_ReadMsg_1(&listFlag, station, time, message, &length);
+    const int result = Kernel_RemotePort_ReadMsg_1(&listFlag, station, time, message, &length);
     gFileTransResult = result;
     if (result != 1) {
         bas_push_string_copy({});
@@ -128,7 +128,7 @@ void FnGetBt()
 {
     gBas.token += 2;
     __BT_INFO info{};
-    gFileTransResult = SDK_RemotePort_GetBT(&info);
+    gFileTransResult = Kernel_RemotePort_GetBT(&info);
     const char* bytes = reinterpret_cast<const char*>(&info);
     bas_push_string_copy(bytes[0] == 0 ? std::string_view{} : std::string_view(bytes, sizeof info));
 }
@@ -137,7 +137,7 @@ void FnGetWifi()
 {
     gBas.token += 2;
     __WIFI_INFO info{};
-    gFileTransResult = SDK_RemotePort_GetWIFI(&info);
+    gFileTransResult = Kernel_RemotePort_GetWIFI(&info);
     bas_push_string_copy(std::string_view(reinterpret_cast<const char*>(&info), sizeof info));
 }
 
@@ -148,12 +148,12 @@ void bas_install_remote_functions()
     bas_set_ext_function(0x70, &FnFileTransError);
     bas_set_factor_handler(0xC9, &FnFileTransBaud);
     bas_set_factor_handler(0xCE, &FnFileTransInterface);
-    bas_set_ext_function(0x65, &FnCount<&SDK_RemotePort_FileTran_Status>);
+    bas_set_ext_function(0x65, &FnCount<&Kernel_RemotePort_FileTran_Status>);
     bas_set_ext_function(0x66, &FnFileTransSuccess);
     bas_set_ext_function(0x73, &FnFileTransInfo);
-    bas_set_ext_function(0x8B, &FnCount<&SDK_RemotePort_SendBarcode_Status>);
-    bas_set_ext_function(0x8D, &FnCount<&SDK_RemotePort_ReadBarcode_Status>);
-    bas_set_ext_function(0x8E, &FnCount<&SDK_RemotePort_SendMsg_Status_1>);
+    bas_set_ext_function(0x8B, &FnCount<&Kernel_RemotePort_SendBarcode_Status>);
+    bas_set_ext_function(0x8D, &FnCount<&Kernel_RemotePort_ReadBarcode_Status>);
+    bas_set_ext_function(0x8E, &FnCount<&Kernel_RemotePort_SendMsg_Status_1>);
     bas_set_ext_function(0x8C, &FnReadBarcode);
     bas_set_ext_function(0x8F, &FnReadMessage);
     bas_set_ext_function(0x84, &FnGetBt);

@@ -45,9 +45,9 @@ void StatementFileTransSetBt()
 {
     ++gBas.token;
     __BT_INFO info{};
-    SDK_RemotePort_GetBT(&info);
+    Kernel_RemotePort_GetBT(&info);
     bas_read_bt_arguments(info);
-    gFileTransResult = SDK_RemotePort_SetBT(&info);
+    gFileTransResult = Kernel_RemotePort_SetBT(&info);
 }
 
 // The MAC fields keep the values the port has.
@@ -55,9 +55,9 @@ void StatementFileTransSetWifi()
 {
     ++gBas.token;
     __WIFI_INFO info{};
-    SDK_RemotePort_GetWIFI(&info);
+    Kernel_RemotePort_GetWIFI(&info);
     bas_read_wifi_arguments(info);
-    gFileTransResult = SDK_RemotePort_SetWIFI(&info);
+    gFileTransResult = Kernel_RemotePort_SetWIFI(&info);
 }
 
 // text, number, id: the text and the id cut so that their zero bytes always follow them.
@@ -87,19 +87,19 @@ void StatementSendBarcode()
     std::memcpy(buffer.data(), data.data(), data.size());
     char idField[8] = {};
     std::memcpy(idField, id.data(), id.size());
-    gFileTransResult = SDK_RemotePort_SendBarcode(buffer.data(), length, idField);
+    gFileTransResult = Kernel_RemotePort_SendBarcode(buffer.data(), length, idField);
 }
 
 void StatementSendBcClr()
 {
     ++gBas.token;
-    SDK_RemotePort_SendBarcode_Clr();
+    Kernel_RemotePort_SendBarcode_Clr();
 }
 
 void StatementReadBcClr()
 {
     ++gBas.token;
-    SDK_RemotePort_ReadBarcode_Clr();
+    Kernel_RemotePort_ReadBarcode_Clr();
 }
 
 void StatementFileTransClrSta()
@@ -114,14 +114,14 @@ void bas_install_remote_statements()
 {
     bas_set_ext_statement(0x0E, &StatementFileTransSetWifi);
     bas_set_ext_statement(0x1C, &StatementFileTrans);
-    bas_set_ext_statement(0x27, &StatementSendMessage<&SDK_RemotePort_SendMsg>);
+    bas_set_ext_statement(0x27, &StatementSendMessage<&Kernel_RemotePort_SendMsg>);
     bas_set_ext_statement(0x2A, &StatementSendBarcode);
     bas_set_ext_statement(0x2B, &StatementSendBcClr);
     bas_set_ext_statement(0x2C, &StatementReadBcClr);
-    bas_set_ext_statement(0x2D, &StatementSendMessage<&SDK_RemotePort_SendMsg_1>);
+    bas_set_ext_statement(0x2D, &StatementSendMessage<&Kernel_RemotePort_SendMsg_1>);
     bas_set_ext_statement(0x2F, &StatementFileTransClrSta);
-    bas_set_statement(0xC9, &StatementFileTransAssign<&SDK_RemotePort_SetCOM>);
-    bas_set_statement(0xCE, &StatementFileTransAssign<&SDK_RemotePort_SelectIF>);
+    bas_set_statement(0xC9, &StatementFileTransAssign<&Kernel_RemotePort_SetCOM>);
+    bas_set_statement(0xCE, &StatementFileTransAssign<&Kernel_RemotePort_SelectIF>);
     // TEXTBLOCK_MODE shares the code and runs the same statement.
     bas_set_statement(0xA6, &StatementFileTransSetBt);
 }

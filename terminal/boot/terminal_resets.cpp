@@ -1,10 +1,11 @@
 // The reset of every module's global records, in one fixed order: kernel, scan engine, menus,
-// interpreter. A new module with global state adds its reset function here.
+// interpreter, SDK. A new module with global state adds its reset function here.
 #include "terminal/basic/basic_resets.h"
 #include "terminal/boot/terminal_start.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/menus/menu_resets.h"
 #include "terminal/scan/scan_resets.h"
+#include "terminal/sdk/sdk_resets.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ constexpr ResetFunction kResets[] = {
     &BasicStatements_ResetGlobals,
     &BasicTrapArming_ResetGlobals,
     &BasicVariables_ResetGlobals,
+    &KernelApiTable_ResetGlobals,
+    &SdkData_ResetGlobals,
 };
 
 }  // namespace

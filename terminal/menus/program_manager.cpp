@@ -29,6 +29,7 @@
 #include "terminal/menus/menu_engine.h"
 #include "terminal/menus/menu_slots.h"
 #include "terminal/menus/menu_texts.h"
+#include "terminal/sdk/kernel_api_table.h"
 
 namespace {
 
@@ -139,10 +140,15 @@ void RunChosen(const PROGRAM_ENTRY& entry, int selectWithEnt)
         Key_ResetFnKeys();
         bas_run_file(entry.text);
         programRan = 1;
-    } else if (programRan == 0) {
-        // Native programs do not run here; nothing has changed since the choice.
-        LeaveWithoutRun(selectWithEnt);
-        return;
+    } else {
+        // A native program would find the kernel's routines in the table; the board's hook that
+        // starts one does nothing here.
+        ApiTable_Build();
+        if (programRan == 0) {
+            // Nothing has changed since the choice.
+            LeaveWithoutRun(selectWithEnt);
+            return;
+        }
     }
     CleanUpAfterProgram(selectWithEnt);
 }

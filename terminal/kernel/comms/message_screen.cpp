@@ -101,7 +101,7 @@ void Browse(int list)
 
 void SendScreen()
 {
-    if (SDK_RemotePort_SendMsg_Status_1() == -1) {
+    if (Kernel_RemotePort_SendMsg_Status_1() == -1) {
         Key_Flush();
         Kernel_clr_scr();
         Row(0, "Temp buffer is full.");
@@ -120,7 +120,7 @@ void SendScreen()
     const int read = Kernel_scanf("%100s", text);
     Kernel_scanf_ctrl_AlphaKey(0);
     if (read == 255 || text[0] == 0) return;
-    const int queued = SDK_RemotePort_SendMsg_1(text, static_cast<int>(strnlen(text, 100)), label);
+    const int queued = Kernel_RemotePort_SendMsg_1(text, static_cast<int>(strnlen(text, 100)), label);
     Row(7, queued == 1 ? "Sending....." : "Buffer is full..");
     Kernel_SysDelay(500);
 }

@@ -62,7 +62,7 @@ bool RestartNeeded(int interface)
 
 }  // namespace
 
-int SDK_RemotePort_SelectIF(int interface)
+int Kernel_RemotePort_SelectIF(int interface)
 {
     const int highest = HighestInterface();
     if (interface < kIfNone || (highest >= 0 && interface > highest)) return kPortBadArgument;
@@ -75,9 +75,9 @@ int SDK_RemotePort_SelectIF(int interface)
     return kPortDone;
 }
 
-int SDK_RemotePort_GetSelectIF() { return static_cast<int>(Record().interface); }
+int Kernel_RemotePort_GetSelectIF() { return static_cast<int>(Record().interface); }
 
-int SDK_RemotePort_SetCOM(int baudIndex)
+int Kernel_RemotePort_SetCOM(int baudIndex)
 {
     if (baudIndex < 0 || baudIndex > 5) return kPortBadArgument;
     const bool restart = RestartNeeded(kIfCom);
@@ -89,9 +89,9 @@ int SDK_RemotePort_SetCOM(int baudIndex)
     return kPortDone;
 }
 
-int SDK_RemotePort_GetCOM() { return static_cast<int>(Record().comBaudIndex); }
+int Kernel_RemotePort_GetCOM() { return static_cast<int>(Record().comBaudIndex); }
 
-int SDK_RemotePort_SetBT(const __BT_INFO* info)
+int Kernel_RemotePort_SetBT(const __BT_INFO* info)
 {
     if (!info || Ident_GetRadioOption() == '0') return kPortBadArgument;
     if (!BtInfo_FieldsValid(*info) || !BtInfo_OwnAddressMatches(*info)) return kPortBadArgument;
@@ -106,14 +106,14 @@ int SDK_RemotePort_SetBT(const __BT_INFO* info)
     return kPortDone;
 }
 
-int SDK_RemotePort_GetBT(__BT_INFO* info)
+int Kernel_RemotePort_GetBT(__BT_INFO* info)
 {
     if (!info) return kPortBadArgument;
     *info = Record().bt;
     return kPortDone;
 }
 
-int SDK_RemotePort_SetWIFI(__WIFI_INFO* info)
+int Kernel_RemotePort_SetWIFI(__WIFI_INFO* info)
 {
     if (!info || Ident_GetRadioOption() == '0') return kPortBadArgument;
     // The remote port always joins an infrastructure network; the caller's record stays as given.
@@ -129,33 +129,33 @@ int SDK_RemotePort_SetWIFI(__WIFI_INFO* info)
     return kPortDone;
 }
 
-int SDK_RemotePort_GetWIFI(__WIFI_INFO* info)
+int Kernel_RemotePort_GetWIFI(__WIFI_INFO* info)
 {
     if (!info) return kPortBadArgument;
     *info = Record().wifi;
     return kPortDone;
 }
 
-int SDK_RemotePort_FileTran_Status()
+int Kernel_RemotePort_FileTran_Status()
 {
     if (!RemoteLink_RealTimeOn()) return -1;
     return FileTranLog_Active();
 }
 
-int SDK_RemotePort_FileTran_Success(int log) { return FileTranLog_SuccessCount(log); }
+int Kernel_RemotePort_FileTran_Success(int log) { return FileTranLog_SuccessCount(log); }
 
-int SDK_RemotePort_FileTran_StatusClr()
+int Kernel_RemotePort_FileTran_StatusClr()
 {
     FileTranLog_Clear();
     return 0;
 }
 
-int SDK_RemotePort_FileTran_Info(int log, int index, char* folder, char* name, char* time)
+int Kernel_RemotePort_FileTran_Info(int log, int index, char* folder, char* name, char* time)
 {
     return FileTranLog_GetInfo(log, index, folder, name, time);
 }
 
-int SDK_RemotePort_SendMsg(const char* text, int kind, const char* label)
+int Kernel_RemotePort_SendMsg(const char* text, int kind, const char* label)
 {
     if (!LabelFits(label) || !text || (kind != 0 && kind != 1)) return 0;
     const size_t limit = kind == 1 ? 100 : 2047;
@@ -212,20 +212,20 @@ int Post(const char* data, int kind, const char* label, int length)
 
 }  // namespace
 
-int SDK_RemotePort_SendBarcode(const char* data, int length, const char* label)
+int Kernel_RemotePort_SendBarcode(const char* data, int length, const char* label)
 {
     if (!data || length < 1 || length > 2047 || !LabelFits(label)) return -1;
     if (!Task_RemoteLinkRunning()) return 0;
     return Post(data, 0, label, length) ? 1 : -2;
 }
 
-int SDK_RemotePort_SendBarcode_Status()
+int Kernel_RemotePort_SendBarcode_Status()
 {
     const int queued = RemoteMsg_QueuedBarcodes();
     return queued >= 20 ? -1 : queued;
 }
 
-void SDK_RemotePort_SendBarcode_Clr()
+void Kernel_RemotePort_SendBarcode_Clr()
 {
     RemoteLink_RequestClearOutgoing();
     Kernel_SysDelay(kClearSettleMs);
@@ -233,7 +233,7 @@ void SDK_RemotePort_SendBarcode_Clr()
     if (!Task_RemoteLinkRunning()) RemoteLink_ApplyClearRequests();
 }
 
-int SDK_RemotePort_ReadBarcode(char* station, char* time, char* data, int* length)
+int Kernel_RemotePort_ReadBarcode(char* station, char* time, char* data, int* length)
 {
     if (!station || !time || !data || !length) return -1;
     REMOTE_BARCODE record{};
@@ -246,29 +246,29 @@ int SDK_RemotePort_ReadBarcode(char* station, char* time, char* data, int* lengt
     return 1;
 }
 
-int SDK_RemotePort_ReadBarcode_Status() { return RemoteBarcode_Count(); }
+int Kernel_RemotePort_ReadBarcode_Status() { return RemoteBarcode_Count(); }
 
-void SDK_RemotePort_ReadBarcode_Clr()
+void Kernel_RemotePort_ReadBarcode_Clr()
 {
     RemoteLink_RequestClearIncoming();
     Kernel_SysDelay(kClearSettleMs);
     if (!Task_RemoteLinkRunning()) RemoteLink_ApplyClearRequests();
 }
 
-int SDK_RemotePort_SendMsg_1(const char* text, int length, const char* label)
+int Kernel_RemotePort_SendMsg_1(const char* text, int length, const char* label)
 {
     if (!text || length < 1 || length > 100 || !LabelFits(label)) return -1;
     if (!Task_RemoteLinkRunning()) return 0;
     return Post(text, 1, label, length) ? 1 : -2;
 }
 
-int SDK_RemotePort_SendMsg_Status_1()
+int Kernel_RemotePort_SendMsg_Status_1()
 {
     const int queued = RemoteMsg_QueuedMessages();
     return queued >= 20 ? -1 : queued;
 }
 
-int SDK_RemotePort_ReadMsg_1(int* listFlag, char* station, char* time, char* text, int* length)
+int Kernel_RemotePort_ReadMsg_1(int* listFlag, char* station, char* time, char* text, int* length)
 {
     if (!listFlag || !station || !time || !text || !length) return -1;
     CURRENT_MESSAGE* message = Bios_RemoteHostMsg();

@@ -29,6 +29,9 @@ enum FileError : int {
 
 // The error word; SDK_fErrorCode points here.
 int* File_ErrorWord();
+extern "C" {
+extern int* const SDK_fErrorCode;
+}
 int Kernel_read_error_code();
 
 // Handle calls. A handle is a small positive integer (1..30); 0 and -1 are never handles.

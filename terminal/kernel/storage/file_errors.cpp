@@ -18,6 +18,8 @@ void ResetErrorWord()
 
 }  // namespace
 
+int* const SDK_fErrorCode = &errorWord;
+
 void File_SetError(int code)
 {
     std::atomic_ref<int>(errorWord).store(code);

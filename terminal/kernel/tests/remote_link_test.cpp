@@ -213,7 +213,7 @@ TEST_F(RemoteLinkTest, NewRequestDuringADownloadDeletesThePartialFile)
     const std::string bytes = Pattern(3000);
     ASSERT_EQ(host.Request(9, LinkTestHost::FileHeader("C:\\Data\\PART.DAT", bytes.size(), true), 4), 0);
     ASSERT_EQ(host.Request(9, AsBytes(bytes.substr(0, 1024)), 4, 2), 0);
-    EXPECT_EQ(SDK_RemotePort_FileTran_Status(), -1);
+    EXPECT_EQ(Kernel_RemotePort_FileTran_Status(), -1);
     EXPECT_EQ(host.Request(16, {}), 0);
     ASSERT_TRUE(host.Collect(16));
     EXPECT_EQ(Get("C:\\Data\\PART.DAT"), "<missing>");
@@ -347,11 +347,11 @@ TEST_F(RemoteLinkTest, HostMessagesAreStoredOnceAndRead)
     EXPECT_EQ(host.Request(22, HostRecord(1, "9BOSS", "Urgent")), 0);
     int list = -1, length = 0;
     char station[4], time[14], text[104];
-    ASSERT_EQ(SDK_RemotePort_ReadMsg_1(&list, station, time, text, &length), 1);
+    ASSERT_EQ(Kernel_RemotePort_ReadMsg_1(&list, station, time, text, &length), 1);
     EXPECT_EQ(list, 0) << "priority";
     EXPECT_EQ(std::string(station, 4), "9BOS");
     EXPECT_EQ(std::string(text, static_cast<size_t>(length)), "Urgent");
-    EXPECT_EQ(SDK_RemotePort_ReadMsg_1(&list, station, time, text, &length), 0);
+    EXPECT_EQ(Kernel_RemotePort_ReadMsg_1(&list, station, time, text, &length), 0);
     EXPECT_EQ(Bios_RemoteMsgHistory()->priorityCount, 1u);
 
     EXPECT_EQ(host.Request(22, HostRecord(1, "PC01", std::string(101, 'm'))), 'X');
@@ -361,7 +361,7 @@ TEST_F(RemoteLinkTest, HostMessagesAreStoredOnceAndRead)
 TEST_F(RemoteLinkTest, HostBarcodesInOnePieceOrSeveral)
 {
     EXPECT_EQ(host.Request(22, HostRecord(0, "PC01", "4711")), 0);
-    ASSERT_EQ(SDK_RemotePort_ReadBarcode_Status(), 1);
+    ASSERT_EQ(Kernel_RemotePort_ReadBarcode_Status(), 1);
 
     // 2000 bytes: 981 in piece 1, 1024 in piece 2 (the rest of the announced length).
     const std::string long_ = Pattern(2000);
@@ -373,27 +373,27 @@ TEST_F(RemoteLinkTest, HostBarcodesInOnePieceOrSeveral)
     EXPECT_EQ(piece(2), '0') << "no collection started";
     EXPECT_EQ(piece(1), 0);
     EXPECT_EQ(piece(2), 0);
-    ASSERT_EQ(SDK_RemotePort_ReadBarcode_Status(), 2);
+    ASSERT_EQ(Kernel_RemotePort_ReadBarcode_Status(), 2);
 
     char station[4], time[14];
     std::string data(2048, '\0');
     int length = 0;
-    ASSERT_EQ(SDK_RemotePort_ReadBarcode(station, time, data.data(), &length), 1);
+    ASSERT_EQ(Kernel_RemotePort_ReadBarcode(station, time, data.data(), &length), 1);
     EXPECT_EQ(data.substr(0, 4), "4711");
-    ASSERT_EQ(SDK_RemotePort_ReadBarcode(station, time, data.data(), &length), 1);
+    ASSERT_EQ(Kernel_RemotePort_ReadBarcode(station, time, data.data(), &length), 1);
     EXPECT_EQ(length, 2000);
     EXPECT_EQ(data.substr(0, 2000), long_);
 
     // The 21st barcode from the host replaces the oldest unread one.
     for (int i = 0; i < 21; ++i) ASSERT_EQ(host.Request(22, HostRecord(0, "PC01", "B" + std::to_string(i))), 0);
-    EXPECT_EQ(SDK_RemotePort_ReadBarcode_Status(), 20);
-    ASSERT_EQ(SDK_RemotePort_ReadBarcode(station, time, data.data(), &length), 1);
+    EXPECT_EQ(Kernel_RemotePort_ReadBarcode_Status(), 20);
+    ASSERT_EQ(Kernel_RemotePort_ReadBarcode(station, time, data.data(), &length), 1);
     EXPECT_EQ(data.substr(0, static_cast<size_t>(length)), "B1");
 }
 
 TEST_F(RemoteLinkTest, BarcodesForTheHostLeaveTheQueueWhenAcknowledged)
 {
-    ASSERT_EQ(SDK_RemotePort_SendBarcode("12345", 5, "AB"), 1);
+    ASSERT_EQ(Kernel_RemotePort_SendBarcode("12345", 5, "AB"), 1);
     const auto record = host.NextData(22);
     ASSERT_TRUE(record);
     ASSERT_EQ(record->DataLength(), 48);
@@ -401,23 +401,23 @@ TEST_F(RemoteLinkTest, BarcodesForTheHostLeaveTheQueueWhenAcknowledged)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record->data.data()) + 1), "T001");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record->data.data()) + 13), "AB");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(record->data.data()) + 43, 5), "12345");
-    EXPECT_EQ(SDK_RemotePort_SendBarcode_Status(), 1);
+    EXPECT_EQ(Kernel_RemotePort_SendBarcode_Status(), 1);
     const BYTE ok[1] = {0};
     host.Send(kLinkKindAck, 22, record->total, record->piece, record->retry, ok);
-    EXPECT_TRUE(WaitFor([] { return SDK_RemotePort_SendBarcode_Status() == 0; }));
+    EXPECT_TRUE(WaitFor([] { return Kernel_RemotePort_SendBarcode_Status() == 0; }));
 
-    EXPECT_EQ(SDK_RemotePort_SendBarcode("1", 5, "TOOLONG"), -1);
-    EXPECT_EQ(SDK_RemotePort_SendBarcode("1", 2048, nullptr), -1);
+    EXPECT_EQ(Kernel_RemotePort_SendBarcode("1", 5, "TOOLONG"), -1);
+    EXPECT_EQ(Kernel_RemotePort_SendBarcode("1", 2048, nullptr), -1);
 }
 
 TEST_F(RemoteLinkTest, QueueOfTwentyRefusesTheNext)
 {
     // Twenty barcodes wait while the host does not answer; the first is in flight.
-    for (int i = 0; i < 20; ++i) ASSERT_EQ(SDK_RemotePort_SendBarcode("B", 1, nullptr), 1) << i;
-    EXPECT_EQ(SDK_RemotePort_SendBarcode_Status(), -1);
-    EXPECT_EQ(SDK_RemotePort_SendBarcode("B", 1, nullptr), -2);
-    SDK_RemotePort_SendBarcode_Clr();
-    EXPECT_TRUE(WaitFor([] { return SDK_RemotePort_SendBarcode_Status() == 0; }));
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Kernel_RemotePort_SendBarcode("B", 1, nullptr), 1) << i;
+    EXPECT_EQ(Kernel_RemotePort_SendBarcode_Status(), -1);
+    EXPECT_EQ(Kernel_RemotePort_SendBarcode("B", 1, nullptr), -2);
+    Kernel_RemotePort_SendBarcode_Clr();
+    EXPECT_TRUE(WaitFor([] { return Kernel_RemotePort_SendBarcode_Status() == 0; }));
 }
 
 TEST_F(RemoteLinkTest, SendMsgWaitsForTheHostsAnswer)
@@ -428,7 +428,7 @@ TEST_F(RemoteLinkTest, SendMsgWaitsForTheHostsAnswer)
         const BYTE ok[1] = {0};
         host.Send(kLinkKindAck, 22, record->total, record->piece, record->retry, ok);
     });
-    EXPECT_EQ(SDK_RemotePort_SendMsg("Done", 1, nullptr), 1);
+    EXPECT_EQ(Kernel_RemotePort_SendMsg("Done", 1, nullptr), 1);
     answer.join();
     const MSG_HISTORY* h = Bios_RemoteMsgHistory();
     ASSERT_EQ(h->normalCount, 1u);

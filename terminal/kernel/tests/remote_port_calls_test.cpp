@@ -66,17 +66,17 @@ TEST_F(RemotePortCalls, WifiSetterChecksFieldsAndLeavesTheCallersRecord)
     const char wifiModel[] = "1000000002";
     Ident_SetHwVersion(wifiModel, sizeof wifiModel - 1);
     __WIFI_INFO info = GoodWifi();
-    ASSERT_EQ(SDK_RemotePort_SetWIFI(&info), -1);
+    ASSERT_EQ(Kernel_RemotePort_SetWIFI(&info), -1);
     EXPECT_EQ(info.networkType, 1u) << "the caller's record was changed";
     __WIFI_INFO stored{};
-    ASSERT_EQ(SDK_RemotePort_GetWIFI(&stored), -1);
+    ASSERT_EQ(Kernel_RemotePort_GetWIFI(&stored), -1);
     EXPECT_EQ(stored.networkType, 0u);
     EXPECT_STREQ(stored.ssid, "Store");
 
     __WIFI_INFO bad = GoodWifi();
     std::strcpy(bad.ipAddress, "10.0.5");
-    EXPECT_EQ(SDK_RemotePort_SetWIFI(&bad), -4);
-    ASSERT_EQ(SDK_RemotePort_GetWIFI(&stored), -1);
+    EXPECT_EQ(Kernel_RemotePort_SetWIFI(&bad), -4);
+    ASSERT_EQ(Kernel_RemotePort_GetWIFI(&stored), -1);
     EXPECT_STREQ(stored.ipAddress, "10.0.0.5");
 }
 
