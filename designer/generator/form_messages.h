@@ -110,9 +110,22 @@ inline constexpr const char* kPasswordFormMissingFormat =
     "Error -- Form - %s: the password %s entry would goto a form (id %u) that does not exist!";
 inline constexpr const char* kPasswordEmptyFormat =
     "Error -- Form - %s: the password is on but empty, no entry could ever be right!";
-// Parts this version does not generate: their routine ends the program, so the build fails.
-inline constexpr const char* kFormNotGeneratedFormat =
-    "Error -- Form - %s: %s forms are not generated yet, the program would end at this form!";
+// Data Manager forms.
+inline constexpr const char* kDmNoFunctionFormat = "Error -- DM Form - There must be at least one working item in %s!";
+inline constexpr const char* kDmNoFileFormat = "Error -- DM Form - %s there is no working file!";
+inline constexpr const char* kDmNoBrowseOptionFormat =
+    "Error -- DM Form - There must be at least one selection in brower item in %s";
+inline constexpr const char* kDmNoEditOptionFormat =
+    "Error -- DM Form - There must be at least one selection in edit item in %s";
+inline constexpr const char* kDmNoDeleteOptionFormat =
+    "Error -- DM Form - There must be at least one selection in delete item in %s";
+
+// Option Menu forms.
+inline constexpr const char* kOptionVariableFormat = "Error -- Form - %s: The Option saved variable is invalid!";
+inline constexpr const char* kOptionRefFileFormat = "Error -- Form - %s: Reference Data File is invalid!";
+// A check of ours: form name, which field ("input", "prompt" or "refer") and its number.
+inline constexpr const char* kOptionFieldFormat =
+    "Error -- Form - %s: the Option %s field %u is not a field of the Reference Data File!";
 inline constexpr const char* kSystemFunctionFormat =
     "Error -- Form - %s: item %d calls system function %u, which does not exist!";
 inline constexpr const char* kReActionRangeFormat =

@@ -105,7 +105,7 @@ TEST_F(FreshAccount, TheSampleOpensCompilesAndRunsInTheSimulator)
     CBramblexApp app;
     ASSERT_EQ(app.InitInstance({"bramblex", "run/STOCK.dvp"}), 1);
     CMainFrame& frame = *app.MainFrame();
-    EXPECT_EQ(app.Document().m_FormList.size(), 4u);
+    EXPECT_EQ(app.Document().m_FormList.size(), 6u);
     for (const char* folder : {"Bramblex/Project", "Bramblex/Template", "Bramblex/Simulator", "Trellbin"})
         EXPECT_TRUE(fs::is_directory(documents() / folder)) << folder;
     // The entry opens from any folder the designer starts in next.

@@ -44,6 +44,14 @@ const std::map<std::string, std::string>& FirstFormSteps()
         {"output", portEmpty},
         {"import", portEmpty},
         {"rftag", "until Code:\n"},
+        {"keypad", input},
+        {"optread", ends},
+        {"twobyte", input},
+        {"dmall", "until 3.Delete\n"},
+        {"dmparts", "until 1.prices.txt\n"},
+        {"optkeys", "until 0.Head office\n"},
+        {"optfile", "until 3.West\n"},
+        {"optdata", "until B1.Banana\n"},
     };
     return steps;
 }

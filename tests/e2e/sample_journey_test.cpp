@@ -37,6 +37,22 @@ TEST(SampleJourneyTest, TheSampleCompilesReceivesIntoItsStockFileAndLooksItemsUp
     EXPECT_EQ(journey.BackedUpFile("STOCK.TXT"), received);
 }
 
+// Records browses the Stock file that Receiving wrote; Choose Shop takes a key.
+TEST(SampleJourneyTest, RecordsBrowsesWhatReceivingWrote)
+{
+    Journey journey;
+    ASSERT_EQ(WriteCompanions(journey.Documents()), 0);
+    const fs::path project = journey.Documents() / "Bramblex" / "Project" / "STOCK.dvp";
+    fs::copy_file(fs::path(QV_SOURCE_DIR) / "samples" / "STOCK.dvp", project);
+    std::string error;
+    ASSERT_TRUE(journey.CompileFile(project, error)) << error;
+    journey.Boot();
+    const ScriptResult result = journey.Play("samplerec");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+    EXPECT_TRUE(journey.Terminal().Messages().empty()) << journey.Report();
+    EXPECT_EQ(journey.TerminalFile("C:\\STOCK\\STOCK.TXT"), "4006381333931" "12    " "\r\n" "5012345678900" "3     " "\r\n");
+}
+
 // The companions never overwrite a file the user already has there.
 TEST(SampleJourneyTest, CompanionsLeaveExistingFilesAlone)
 {

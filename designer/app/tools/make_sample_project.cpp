@@ -1,6 +1,6 @@
 // bramblex-make-sample <path.dvp>: writes a small stock-taking project with a form of every
-// kind and two data files, so the sample is rebuilt the same way. Receiving and Stocktake are
-// complete, so the sample compiles and runs in the simulator.
+// kind and two data files, so the sample is rebuilt the same way. Every form is complete, so
+// the sample compiles and runs in the simulator.
 // bramblex-make-sample --companions: writes the sample's data files into the work folder's
 // project folder where they are missing (never over a user's file).
 #include "designer/project/document.h"
@@ -19,7 +19,7 @@ enum DisplaySource : DWORD { ShowField = 1, ShowVariable = 2 };
 enum DisplayHold : DWORD { HoldNone = 0, HoldAnyKey = 1, HoldNoDelay = 2 };
 enum Branch : DWORD { BranchAction = 2 };
 enum FormEnd : DWORD { EndHalfSecond = 2 };
-enum Variables : DWORD { Barcode = 1, Quantity = 2 };
+enum Variables : DWORD { Barcode = 1, Quantity = 2, Shop = 3 };
 
 constexpr std::string_view kItemsName = "ITEMS.TXT";
 constexpr std::string_view kStockName = "STOCK.TXT";
@@ -106,6 +106,34 @@ void fillReceiving(CForm& form)
     form.m_nEscForm = 1;
 }
 
+// The Stock file's records: browsed from the head or by barcode, edited by barcode, deleted
+// by barcode or all at once.
+void fillRecords(CForm& form)
+{
+    form.m_DMFileList = {2};
+    form.m_nDMFunctions = 0x7;
+    form.m_bBrowseFromHead = form.m_bBrowseSearch = TRUE;
+    form.m_bEditSearch = TRUE;
+    form.m_bDeleteSearch = form.m_bDeleteAll = TRUE;
+    form.m_nEscForm = 1;
+}
+
+// The shop the stock is counted for, by its key, into the Shop variable.
+void fillChooseShop(CForm& form)
+{
+    const char* shops[] = {"North", "South", "East"};
+    for (int i = 0; i < 3; ++i) {
+        form.m_anOptionKey[i] = static_cast<DWORD>(i + 1);
+        form.m_OptionPromptList[i] = shops[i];
+        form.m_OptionReferList[i] = shops[i];
+    }
+    form.m_bOptionRefer = TRUE;
+    form.m_nOptionVariable = Shop;
+    form.m_nOptionInputSource = 0;
+    form.m_anItemTarget[0] = 1;
+    form.m_nEscForm = 1;
+}
+
 // A barcode looked up in the Items file: its name until a key, or "Not found" and again.
 void fillStocktake(CForm& form)
 {
@@ -160,11 +188,12 @@ int main(int argc, char* argv[])
     doc.m_nStartForm = 1;
     addVariable(doc, Barcode, "Barcode");
     addVariable(doc, Quantity, "Qty");
+    addVariable(doc, Shop, "Shop");
 
     CForm& menu = addForm(doc, 1, MenuForm, "Main Menu", "STOCK TAKING");
-    const char* prompts[] = {"Receiving", "Stocktake", "Upload"};
-    const DWORD targets[] = {2, 3, 4};
-    for (int i = 0; i < 3; ++i) {
+    const char* prompts[] = {"Receiving", "Stocktake", "Upload", "Records", "Choose Shop"};
+    const DWORD targets[] = {2, 3, 4, 5, 6};
+    for (int i = 0; i < 5; ++i) {
         menu.m_astrItemPrompt[i] = prompts[i];
         menu.m_anItemAction[i] = 1;  // Goto
         menu.m_anItemTarget[i] = targets[i];
@@ -172,8 +201,8 @@ int main(int argc, char* argv[])
     fillReceiving(addForm(doc, 2, ActionForm, "Receiving", "Receiving"));
     fillStocktake(addForm(doc, 3, ActionForm, "Stocktake", "Stocktake"));
     addForm(doc, 4, TransForm, "Upload", "Upload").m_nEscForm = 1;
-    // No Data Manager or Option Menu form yet: until the generator writes them, a build with
-    // one fails and the Simulator would not run the sample.
+    fillRecords(addForm(doc, 5, DMForm, "Records", "Records"));
+    fillChooseShop(addForm(doc, 6, OptionMenuForm, "Choose Shop", "Shop"));
 
     addDataFile(doc, 1, "Items", kItemsName, {{"Barcode", 13}, {"Name", 20}});
     addDataFile(doc, 2, "Stock", kStockName, {{"Barcode", 13}, {"Qty", 6}});

@@ -45,12 +45,6 @@ namespace fs = std::filesystem;
 
 const std::string kBuildJob = genmsg::kBuildJob;
 
-// What the build says of a form kind it does not generate yet.
-std::string notGenerated(const char* form, const char* kind)
-{
-    return Line(genmsg::kFormNotGeneratedFormat, form, kind);
-}
-
 CFormAction& action(CForm& form, int number, DWORD kind)
 {
     CFormAction& slot = form.m_Actions[number - 1];
@@ -142,10 +136,12 @@ std::vector<FixtureProject> makeFixtures()
                             CForm& options = AddForm(doc, 4, OptionMenuForm);
                             options.m_nOptionSelect = 1;
                             options.m_nOptionInputSource = 0;
+                            options.m_nOptionVariable = 1;
+                            options.m_nOptionCount = 2;
+                            options.m_OptionInputList[0] = "A1";
+                            options.m_OptionInputList[1] = "B1";
                         },
-                        {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"), notGenerated("Form4", "Option Menu"),
-                         "", Line(genmsg::kSummaryFormat, 1, 1)},
-                        1});
+                        {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"), "", Line(genmsg::kSummaryFormat, 0, 1)}});
 
     // An Option Menu "With Data" from reader and keypad uses the reader.
     fixtures.push_back({"optread",
@@ -155,9 +151,13 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionSelect = 1;
                             options.m_nOptionInputSource = 2;
                             options.m_bPassword = TRUE;
+                            options.m_strPassword = "12";
+                            AddVariable(doc, 1, "Value", 0);
+                            options.m_nOptionVariable = 1;
+                            options.m_nOptionCount = 1;
+                            options.m_OptionInputList[0] = "X";
                         },
-                        {kBuildJob, "", notGenerated("Form2", "Option Menu"), "", Line(genmsg::kSummaryFormat, 1, 0)},
-                        1});
+                        {kBuildJob, "", "", Line(genmsg::kSummaryFormat, 0, 0)}});
 
     // Linking ports: 1 and 4 open at program start, 3 on each transmission, 2 unused;
     // the default indication beeps, vibrates and lights the LED.
@@ -313,10 +313,11 @@ std::vector<FixtureProject> makeFixtures()
                             options.m_nOptionCount = 1;
                             options.m_OptionInputList[0] = "1";
                             options.m_OptionPromptList[0] = "\xB1\xBD\xB4\x79";
+                            options.m_anOptionKey[0] = 1;
+                            options.m_nOptionVariable = 1;
                         },
-                        {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"),
-                         notGenerated("Form3", "Data Manager"), notGenerated("Form4", "Option Menu"), "", Line(genmsg::kSummaryFormat, 2, 1)},
-                         1});
+                        {kBuildJob, "", Line(genmsg::kEscToExitFormat, "Form2"), Line(genmsg::kEscToExitFormat, "Form4"),
+                         "", Line(genmsg::kSummaryFormat, 0, 2)}});
 
     // No form at all: the warning box (on stderr), and no program.
     fixtures.push_back({"noforms", [](CDravikDoc&, const fs::path&) {}, {"", Line(genmsg::kSummaryFormat, 0, 1)}, 1, false,
@@ -326,6 +327,7 @@ std::vector<FixtureProject> makeFixtures()
     AddInputFixtures(fixtures);
     AddActionFixtures(fixtures);
     AddLinkFixtures(fixtures);
+    AddOptionDmFixtures(fixtures);
     return fixtures;
 }
 

@@ -37,6 +37,8 @@ void AddInputFixtures(std::vector<FixtureProject>& fixtures);
 void AddActionFixtures(std::vector<FixtureProject>& fixtures);
 // The fixtures of the Output, Import and RF Tag Calling actions.
 void AddLinkFixtures(std::vector<FixtureProject>& fixtures);
+// The fixtures of the Data Manager and Option Menu forms.
+void AddOptionDmFixtures(std::vector<FixtureProject>& fixtures);
 
 // A Build output line from one of the generator's message formats.
 std::string Line(const char* format, ...) __attribute__((format(printf, 1, 2)));
