@@ -79,6 +79,21 @@ TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
               "4006381333931" "12    " "\r\n");
 }
 
+// The sample's Records (Data Manager) browses what Receiving wrote, and Choose Shop (Option
+// Menu) answers its key, in the window as the user sees them.
+TEST_F(WindowJourneyTest, TheSampleBrowsesReceivedRecordsAndChoosesAShop)
+{
+    std::string error;
+    const fs::path program = CompileSample(root / "documents", root / "out", error);
+    ASSERT_FALSE(program.empty()) << error;
+    WindowTerminal terminal(program.string());
+    ASSERT_TRUE(terminal.RuntimeLoaded());
+    ASSERT_TRUE(terminal.ReadAlsoInFont((root / "documents" / "Bramblex" / "Font16.lft").string()));
+    terminal.PowerOn();
+    const ScriptResult result = PlayFile(terminal, "samplerec");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+}
+
 // Whatever order the library's objects were linked in, every statement is installed: a
 // record-database statement between two PRINTs runs and the second line shows (the loop after
 // it holds the screen).
