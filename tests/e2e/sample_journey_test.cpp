@@ -20,15 +20,22 @@ int WriteCompanions(const fs::path& documents)
     return std::system(command.c_str());
 }
 
-TEST(SampleJourneyTest, TheSampleCompilesReceivesIntoItsStockFileAndLooksItemsUp)
+// The sample with its companions compiled in the journey's documents and the terminal booted.
+void CompileAndBootSample(Journey& journey)
 {
-    Journey journey;
     ASSERT_EQ(WriteCompanions(journey.Documents()), 0);
     const fs::path project = journey.Documents() / "Bramblex" / "Project" / "STOCK.dvp";
     fs::copy_file(fs::path(QV_SOURCE_DIR) / "samples" / "STOCK.dvp", project);
     std::string error;
     ASSERT_TRUE(journey.CompileFile(project, error)) << error;
     journey.Boot();
+}
+
+TEST(SampleJourneyTest, TheSampleCompilesReceivesIntoItsStockFileAndLooksItemsUp)
+{
+    Journey journey;
+    CompileAndBootSample(journey);
+    if (::testing::Test::HasFatalFailure()) return;
     const ScriptResult result = journey.Play("sample");
     ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
 
@@ -41,12 +48,8 @@ TEST(SampleJourneyTest, TheSampleCompilesReceivesIntoItsStockFileAndLooksItemsUp
 TEST(SampleJourneyTest, RecordsBrowsesWhatReceivingWrote)
 {
     Journey journey;
-    ASSERT_EQ(WriteCompanions(journey.Documents()), 0);
-    const fs::path project = journey.Documents() / "Bramblex" / "Project" / "STOCK.dvp";
-    fs::copy_file(fs::path(QV_SOURCE_DIR) / "samples" / "STOCK.dvp", project);
-    std::string error;
-    ASSERT_TRUE(journey.CompileFile(project, error)) << error;
-    journey.Boot();
+    CompileAndBootSample(journey);
+    if (::testing::Test::HasFatalFailure()) return;
     const ScriptResult result = journey.Play("samplerec");
     ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
     EXPECT_TRUE(journey.Terminal().Messages().empty()) << journey.Report();

@@ -49,6 +49,20 @@ protected:
         for (const QString& message : messages) report += "message box: " + message.toStdString() + "\n";
         return report;
     }
+    // Compiles the sample, powers the window on with it and plays the named script to its end.
+    void PlaySample(const std::string& script)
+    {
+        std::string error;
+        const fs::path program = CompileSample(root / "documents", root / "out", error);
+        ASSERT_FALSE(program.empty()) << error;
+        WindowTerminal terminal(program.string());
+        ASSERT_TRUE(terminal.RuntimeLoaded());
+        // The sample's forms draw in the font its build made and the program loads.
+        ASSERT_TRUE(terminal.ReadAlsoInFont((root / "documents" / "Bramblex" / "Font16.lft").string()));
+        terminal.PowerOn();
+        const ScriptResult result = PlayFile(terminal, script);
+        ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    }
     fs::path WriteProgram(const std::string& text) const
     {
         const fs::path program = root / "PROG.BAS";
@@ -64,16 +78,8 @@ constexpr const char* kRunOnlyProgram = "until User Menu\nkey ENT\nuntil Select 
 
 TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
 {
-    std::string error;
-    const fs::path program = CompileSample(root / "documents", root / "out", error);
-    ASSERT_FALSE(program.empty()) << error;
-    WindowTerminal terminal(program.string());
-    ASSERT_TRUE(terminal.RuntimeLoaded());
-    // The sample's forms draw in the font its build made and the program loads.
-    ASSERT_TRUE(terminal.ReadAlsoInFont((root / "documents" / "Bramblex" / "Font16.lft").string()));
-    terminal.PowerOn();
-    const ScriptResult result = PlayFile(terminal, "sample");
-    ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    PlaySample("sample");
+    if (HasFatalFailure()) return;
     // The backup the program makes on the PC, byte for byte.
     EXPECT_EQ(ReadPcFile(root / "documents" / "Bramblex" / "Simulator" / "STOCK.TXT"),
               "4006381333931" "12    " "\r\n");
@@ -83,15 +89,7 @@ TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
 // Menu) answers its key, in the window as the user sees them.
 TEST_F(WindowJourneyTest, TheSampleBrowsesReceivedRecordsAndChoosesAShop)
 {
-    std::string error;
-    const fs::path program = CompileSample(root / "documents", root / "out", error);
-    ASSERT_FALSE(program.empty()) << error;
-    WindowTerminal terminal(program.string());
-    ASSERT_TRUE(terminal.RuntimeLoaded());
-    ASSERT_TRUE(terminal.ReadAlsoInFont((root / "documents" / "Bramblex" / "Font16.lft").string()));
-    terminal.PowerOn();
-    const ScriptResult result = PlayFile(terminal, "samplerec");
-    ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    PlaySample("samplerec");
 }
 
 // Whatever order the library's objects were linked in, every statement is installed: a
