@@ -31,6 +31,28 @@ public:
     void ShowMessage(const CString& text) override { ADD_FAILURE() << text.str(); }
 };
 
+// The program of the document as Build > Compile generates it, written into folder.
+inline std::string CompiledProgram(CDravikDoc& document, const fs::path& folder)
+{
+    CreateWorkFolders();
+    const fs::path output = folder / "program.bas";
+    GoldenNoSaveHost host;
+    CBuildOutputLines lines;
+    if (GenerateProgram(document, CString(output.string()), host, lines, DefaultGeneratorParts()) != 1)
+        for (const CString& line : lines.Texts()) ADD_FAILURE() << line.str();
+    return readFile(output);
+}
+
+// The golden program at path, its documents folder token replaced by documents.
+inline std::string GoldenProgramText(const fs::path& path, const fs::path& documents)
+{
+    std::string text = readFile(path);
+    const std::string placeholder = "<DOCUMENTS>";
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
+        text.replace(at, placeholder.size(), documents.string());
+    return text;
+}
+
 class GoldenShell : public ShellTest {
 protected:
     fs::path documents() const { return fs::path(folder()) / "Documents"; }
@@ -66,23 +88,9 @@ protected:
     }
     CForm& form(size_t index) { return *doc->m_FormList[index]; }
     // The program of the project as Build > Compile generates it.
-    std::string program()
-    {
-        CreateWorkFolders();
-        const fs::path output = fs::path(folder()) / "program.bas";
-        GoldenNoSaveHost host;
-        CBuildOutputLines lines;
-        const int result = GenerateProgram(*doc, CString(output.string()), host, lines, DefaultGeneratorParts());
-        if (result != 1)
-            for (const CString& line : lines.Texts()) ADD_FAILURE() << line.str();
-        return readFile(output);
-    }
+    std::string program() { return CompiledProgram(*doc, folder()); }
     std::string goldenProgram(const std::string& name) const
     {
-        std::string text = readFile(fixture(name + ".bas"));
-        const std::string placeholder = "<DOCUMENTS>";
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-            text.replace(at, placeholder.size(), documents().string());
-        return text;
+        return GoldenProgramText(fixture(name + ".bas"), documents());
     }
 };

@@ -5,30 +5,10 @@
 #include "designer/dialogs/menu_setup_dlg.h"
 #include "designer/dialogs/password_setting_dlg.h"
 #include "designer/dialogs/register_editors.h"
-#include "designer/generator/generate_program.h"
-#include "designer/project/work_folder.h"
 #include "form_editors_shell.h"
-
-#include <fstream>
-#include <sstream>
+#include "golden_shell.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-class NoSaveHost : public BuildHost {
-public:
-    int SaveBeforeBuild() override { return 1; }
-    void ShowMessage(const CString& text) override { ADD_FAILURE() << text.str(); }
-};
 
 class MenuGolden : public FormEditorsShell {
 protected:
@@ -45,24 +25,8 @@ protected:
     fs::path documents() const { return fs::path(folder()) / "Documents"; }
     static fs::path fixture(const std::string& name) { return fs::path(QV_SOURCE_DIR) / "tests" / "fixtures" / name; }
 
-    std::string program()
-    {
-        CreateWorkFolders();
-        const fs::path output = fs::path(folder()) / "program.bas";
-        NoSaveHost host;
-        CBuildOutputLines lines;
-        if (GenerateProgram(*doc, CString(output.string()), host, lines, DefaultGeneratorParts()) != 1)
-            for (const CString& line : lines.Texts()) ADD_FAILURE() << line.str();
-        return readFile(output);
-    }
-    std::string goldenProgram() const
-    {
-        std::string text = readFile(fixture("menu.bas"));
-        const std::string placeholder = "<DOCUMENTS>";
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
-            text.replace(at, placeholder.size(), documents().string());
-        return text;
-    }
+    std::string program() { return CompiledProgram(*doc, folder()); }
+    std::string goldenProgram() const { return GoldenProgramText(fixture("menu.bas"), documents()); }
     // What a new Menu form holds, but its name.
     static void clearMenu(CForm& menu)
     {
