@@ -183,7 +183,7 @@ void UserMenu_ScannerHid()
         if (result == kScanfNothing || line[0] == 0) continue;
         Screen_PrintAt(0, kHidResultRow, T(kSlotSending));
         const int length = static_cast<int>(std::strlen(line.data()));
-        const bool sent = SDK_RemotePort_SendBarcode(line.data(), length, nullptr) == 1;
+        const bool sent = Kernel_RemotePort_SendBarcode(line.data(), length, nullptr) == 1;
         Screen_ClearRow(kHidResultRow);
         Screen_PrintAt(0, kHidResultRow, T(sent ? kSlotSent : kSlotSendFail));
         Kernel_clr_kb();

@@ -40,28 +40,3 @@ int Kernel_RemotePort_SendMsg_Status_1();
 // for a null argument.
 int Kernel_RemotePort_ReadMsg_1(int* listFlag, char* station, char* time, char* text, int* length);
 
-// The SDK's exports of this family (include/tervane_sdk.h), which the menus may call themselves.
-extern "C" {
-int SDK_RemotePort_SelectIF(unsigned int interface);
-int SDK_RemotePort_GetSelectIF(void);
-int SDK_RemotePort_SetCOM(unsigned int baudIndex);
-int SDK_RemotePort_GetCOM(void);
-int SDK_RemotePort_SetBT(__BT_INFO* info);
-int SDK_RemotePort_GetBT(__BT_INFO* info);
-int SDK_RemotePort_SetWIFI(__WIFI_INFO* info);
-int SDK_RemotePort_GetWIFI(__WIFI_INFO* info);
-int SDK_RemotePort_SendMsg(char* text, char kind, char* label);
-int SDK_RemotePort_SendBarcode(char* data, int length, char* label);
-int SDK_RemotePort_SendBarcode_Status(void);
-void SDK_RemotePort_SendBarcode_Clr(void);
-int SDK_RemotePort_ReadBarcode(char* station, char* time, char* data, int* length);
-int SDK_RemotePort_ReadBarcode_Status(void);
-void SDK_RemotePort_ReadBarcode_Clr(void);
-int SDK_RemotePort_SendMsg_1(char* text, int length, char* label);
-int SDK_RemotePort_SendMsg_Status_1(void);
-int SDK_RemotePort_ReadMsg_1(int* listFlag, char* station, char* time, char* text, int* length);
-int SDK_RemotePort_FileTran_Status(void);
-int SDK_RemotePort_FileTran_Success(int log);
-void SDK_RemotePort_FileTran_StatusClr(void);
-int SDK_RemotePort_FileTran_Info(int log, int index, char* folder, char* name, char* time);
-}
