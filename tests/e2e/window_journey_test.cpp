@@ -117,5 +117,16 @@ TEST_F(WindowJourneyTest, ClosingStopsAProgramThatLoopsWithoutWaiting)
     EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0) << "every task ended";
 }
 
+// A bad line is shown as a warning when the program loads; after a key the user is back at the
+// User Menu and no line of the program ran.
+TEST_F(WindowJourneyTest, ABadLineIsWarnedAboutAndNothingRuns)
+{
+    WindowTerminal terminal(WriteProgram("PRINT \"BEFORE\"\r\nA% = (1 +\r\nPRINT \"AFTER\"\r\n").string());
+    ASSERT_TRUE(terminal.RuntimeLoaded());
+    terminal.PowerOn();
+    const ScriptResult result = Play(terminal, std::string(kRunOnlyProgram) + "until exceeds the number\nkey ENT\nuntil 1.Run Program\nabsent BEFORE\nabsent AFTER\n");
+    EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+}
+
 }  // namespace
 }  // namespace e2e
