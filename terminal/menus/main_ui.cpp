@@ -11,13 +11,14 @@
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/not_built_screen.h"
+#include "terminal/menus/supervisor_menu.h"
 
 namespace {
 
 // The serial number's digits from this character on seed the random numbers.
 constexpr std::size_t kSeedOffset = 3;
 
-// Run In Test, the inspection program and the supervisor menu are not part of this build: the
+// Run In Test and the inspection program are not part of this build: the
 // terminal stays on a screen that says so, as those programs never return either.
 [[noreturn]] void StayNotBuilt()
 {
@@ -65,7 +66,7 @@ void MainUI_Start()
         MainUI_SetBootMode(kBootSupervisor);
         Menu_SetEnvironmentItems(1);
         Menu_SetRemoteLinkItems(1);
-        StayNotBuilt();
+        SupervisorMenuMain();
     default:
         break;
     }

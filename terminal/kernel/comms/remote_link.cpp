@@ -98,9 +98,7 @@ void ResetState()
 {
     ResetTransfer();
     ResetHostChannel();
-    char id[5] = {};
-    Bios_GetEquipmentId(id);
-    std::memcpy(state.station.data(), id, 4);
+    RemoteLink_RefreshStation();
     RemoteLink_ClearQueues();
 }
 
@@ -294,6 +292,14 @@ void RemoteLink_Shutdown()
     state.receiveBuffer = state.sendBuffer = nullptr;
 }
 
+void RemoteLink_RefreshStation()
+{
+    char id[5] = {};
+    Bios_GetEquipmentId(id);
+    std::lock_guard lock(Link_Mutex());
+    std::memcpy(state.station.data(), id, 4);
+}
+
 int RemoteLink_IsBusy() { return state.busy; }
 int RemoteLink_IsActive() { return state.active ? 1 : 0; }
 
@@ -336,7 +342,11 @@ void Link_Queue(const LINK_FRAME& request)
 {
     if (request.length < kLinkMinLength || request.length > kLinkMaxLength) return;
     LINK_FRAME frame = request;
-    frame.station = state.station;
+    {
+        // The supervisor's equipment ID screen may be renewing it.
+        std::lock_guard lock(Link_Mutex());
+        frame.station = state.station;
+    }
     frame.sum = 0;
     for (;;) {
         for (auto& slot : state.send) {

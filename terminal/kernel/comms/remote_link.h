@@ -27,6 +27,8 @@ void RemoteMsg_ClearArrivalList();
 void Kernel_RemoteLink_RealTime(int on);
 // 1 while the background PC link is switched on.
 int RemoteLink_RealTimeOn();
+// Takes the station of the frames sent from here on from the equipment ID again.
+void RemoteLink_RefreshStation();
 // The Remote Link screen; returns when ESC is pressed.
 void Kernel_RemoteLink();
 
