@@ -96,6 +96,17 @@ TEST_F(RemoteLinkTest, DamagedFrameIsIgnoredAndTheGoodOneServed)
     EXPECT_FALSE(host.Next(400));
 }
 
+TEST_F(RemoteLinkTest, ANewEquipmentIdIsTheStationOfTheNextFrames)
+{
+    EXPECT_EQ(host.Request(16, {}), 0);
+    EXPECT_EQ(std::string(host.LastAck().station.begin(), host.LastAck().station.end()), "T001");
+    host.Collect(16);
+    Bios_SetEquipmentId("8999");
+    RemoteLink_RefreshStation();
+    EXPECT_EQ(host.Request(16, {}), 0);
+    EXPECT_EQ(std::string(host.LastAck().station.begin(), host.LastAck().station.end()), "8999");
+}
+
 TEST_F(RemoteLinkTest, DiskInformationAndItsRefusals)
 {
     const BYTE c[1] = {'c'};
