@@ -1,7 +1,7 @@
 // The supervisor's password prompt and its settings screens: equipment ID, password, factory defaults.
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <span>
 

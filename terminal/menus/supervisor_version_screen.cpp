@@ -1,5 +1,4 @@
 // The supervisor's "4.Information": board, kernel, scanner and identity versions, and the RF module's.
-#include <cstdio>
 
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/comms/rf_host.h"
