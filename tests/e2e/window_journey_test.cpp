@@ -128,5 +128,21 @@ TEST_F(WindowJourneyTest, ABadLineIsWarnedAboutAndNothingRuns)
     EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
 }
 
+// Power's right-click entry for the supervisor menu: the password (typed as stars), then the
+// menu and its version page, in the window over libtervane.so.
+TEST_F(WindowJourneyTest, TheSupervisorMenuOpensWithItsPassword)
+{
+    const std::string password = QV_FACTORY_SUPERVISOR_PASSWORD;
+    if (password.find_first_not_of("0123456789") != std::string::npos)
+        GTEST_SKIP() << "the window's keypad types digits only";
+    WindowTerminal terminal(WriteProgram("PRINT \"A\"\r\n").string());
+    ASSERT_TRUE(terminal.RuntimeLoaded());
+    ASSERT_TRUE(terminal.PowerOnHolding("Power on holding FN + 2"));
+    const ScriptResult result = Play(terminal, "until Input password\nkey ESC\nrow Input password\ntype " + password +
+                                                   "\nrow *****\nkey ENT\nuntil Supervisor Menu\nkey 4\nkey ENT\n"
+                                                   "until Version Info.\nuntil Kernel :A00-2.02\n");
+    EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -3,10 +3,12 @@
 
 #include <map>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest/QTest>
 
 #include "devicewindow/device/device_state.h"
@@ -123,6 +125,17 @@ WindowTerminal::~WindowTerminal()
 bool WindowTerminal::RuntimeLoaded() const { return window_->RuntimeLoaded(); }
 
 void WindowTerminal::PowerOn() { QTest::mouseClick(window_->Button(mimbrel::kPowerControl), Qt::LeftButton); }
+
+bool WindowTerminal::PowerOnHolding(std::string_view label)
+{
+    const QString wanted = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    for (QAction* action : window_->PowerMenu()->actions()) {
+        if (!action->text().startsWith(wanted)) continue;
+        action->trigger();
+        return true;
+    }
+    return false;
+}
 
 std::chrono::milliseconds WindowTerminal::Close()
 {

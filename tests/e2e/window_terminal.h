@@ -26,6 +26,9 @@ public:
     bool RuntimeLoaded() const;
     // Clicks Power.
     void PowerOn();
+    // Chooses the entry of Power's right-click menu whose text starts with label (a service key
+    // combination held at power-on); false when there is none.
+    bool PowerOnHolding(std::string_view label);
     // Closes the window as its close button does; how long closing took.
     std::chrono::milliseconds Close();
 
