@@ -104,6 +104,8 @@ void Inspect_PrepareTerminal();
 void Inspect_IdentityDefaults();
 // The stored default language's two letters: "EN", "CT", "SC" or "PL".
 const char* Inspect_LanguageCode(DWORD lcid);
+// The stored default language as the station reads it: 1033, 1028, 2052 or 1045.
+DWORD Inspect_StoredLanguage();
 
 // The Run In Test (boot mode 4); never returns.
 [[noreturn]] void RunIn_Main();

@@ -59,7 +59,7 @@ void BoardTest()
     int dMb = 0;
     Inspect_MemorySizes(cMb, dMb);
     Reply(kReplyMemorySize, {static_cast<BYTE>(cMb), static_cast<BYTE>(dMb)});
-    const DWORD lcid = Ident_Record().defaultLanguage;
+    const DWORD lcid = Inspect_StoredLanguage();
     inspect_show_title();
     Inspect_ShowName(kTextReadLanguage);
     char outcome[24];
@@ -152,7 +152,7 @@ void WriteLanguage()
 
 void ReadLanguage()
 {
-    const DWORD lcid = Ident_Record().defaultLanguage;
+    const DWORD lcid = Inspect_StoredLanguage();
     inspect_show_title();
     Inspect_ShowName(kTextReadLanguage);
     char outcome[24];

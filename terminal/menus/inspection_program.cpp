@@ -79,6 +79,13 @@ const char* Inspect_LanguageCode(DWORD lcid)
     }
 }
 
+DWORD Inspect_StoredLanguage()
+{
+    // The identity's reader knows no Polish and would store English over it.
+    const DWORD stored = Ident_Record().defaultLanguage;
+    return stored == kLangPolish ? stored : Ident_GetDefaultLanguage();
+}
+
 void Inspect_MemorySizes(int& cMb, int& dMb)
 {
     cMb = SizeMb(Kernel_DiskC_totalsize()) <= 16 ? 16 : 32;
@@ -120,7 +127,7 @@ void inspect_show_identity()
     Kernel_gotoxy(0, 2);
     Kernel_printf("HW.Int :%s", Ident_GetHwVersion());
     Kernel_gotoxy(0, 3);
-    Kernel_printf("DefLang:%s", Inspect_LanguageCode(Ident_Record().defaultLanguage));
+    Kernel_printf("DefLang:%s", Inspect_LanguageCode(Inspect_StoredLanguage()));
     Kernel_gotoxy(0, 4);
     PrintDriveLine();
     Kernel_SetTextBlockCur(block, cursor.x, cursor.y);
