@@ -139,7 +139,11 @@ void WriteHwVersion()
     Ident_SetHwVersion(reinterpret_cast<const char*>(state.data.data()), 11);
     std::memcpy(state.hwVersion, state.data.data(), 11);
     state.hwWritten = true;
-    if (std::memcmp(before, Ident_GetHwVersion(), 11) != 0) Inspect_PrepareTerminal();
+    if (std::memcmp(before, Ident_GetHwVersion(), 11) != 0) {
+        Inspect_PrepareTerminal();
+        // Loading the factory settings rewrites the identity's defaults.
+        Inspect_IdentityDefaults();
+    }
     EndWrite();
 }
 

@@ -198,7 +198,7 @@ TEST_F(InspectionTest, EveryTestCommandIsAnswered)
 {
     BootWithStation();
     using Check = std::function<bool(const std::vector<Reply>&)>;
-    auto results = [](std::initializer_list<int> expected) {
+    auto results = [](std::vector<int> expected) {
         return Check([expected](const std::vector<Reply>& r) {
             if (r.size() != expected.size()) return false;
             std::size_t i = 0;

@@ -47,7 +47,9 @@ protected:
         while (std::chrono::steady_clock::now() < end && titles.size() < stopAfter) {
             const std::vector<std::string> rows = terminal.BlockText(1);
             const std::string title = rows.empty() ? "" : Trimmed(rows[0]);
-            if (kTitles.count(title) && (titles.empty() || titles.back() != title)) {
+            // The menu on screen before the first step has drawn is not a step.
+            const bool menuFirst = titles.empty() && title == kTextRunInTitle;
+            if (kTitles.count(title) && !menuFirst && (titles.empty() || titles.back() != title)) {
                 titles.push_back(title);
                 if (onTitle) onTitle(title, titles.size());
                 if (title == kTextRunInTitle) break;
