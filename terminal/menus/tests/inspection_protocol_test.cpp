@@ -85,7 +85,9 @@ Bytes Text(const char* text, std::size_t n)
     return bytes;
 }
 
-std::tm FixedTime()
+// A clock that runs from 2026-05-04 10:20:30, a second each real second.
+const auto clockStart = std::chrono::steady_clock::now();
+std::tm RunningTime()
 {
     std::tm t{};
     t.tm_year = 126;
@@ -93,8 +95,16 @@ std::tm FixedTime()
     t.tm_mday = 4;
     t.tm_hour = 10;
     t.tm_min = 20;
-    t.tm_sec = 30;
+    t.tm_sec = 30 + static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - clockStart).count());
+    std::mktime(&t);
     return t;
+}
+
+std::string ClockText(const std::tm& t)
+{
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &t);
+    return text;
 }
 
 class InspectionTest : public FactoryTest {
@@ -133,7 +143,7 @@ protected:
 
 TEST_F(InspectionTest, PowersOnIntoTheInspectionScreensWithItsClockLine)
 {
-    Clock_SetSource(&FixedTime);
+    Clock_SetSource(&RunningTime);
     terminal.Boot("", '0', kComboInspection);
     ASSERT_TRUE(WaitFor("  Inspect V1.00")) << Block();
     EXPECT_EQ(MainUI_GetBootMode(), kBootInspection);
@@ -153,8 +163,17 @@ TEST_F(InspectionTest, PowersOnIntoTheInspectionScreensWithItsClockLine)
     Inspect_SetClockLine(0);
     std::this_thread::sleep_for(150ms);
     shown = StatusBar_GetStrip();
-    StatusBar_ShowText("2026/05/04 10:20:30", 0);
-    EXPECT_EQ(shown, StatusBar_GetStrip()) << "the clock line shows the clock's text";
+    // The line last drew this second's text or the one before.
+    std::tm now = RunningTime();
+    bool matched = false;
+    for (int back = 0; back < 3 && !matched; ++back) {
+        std::tm t = now;
+        t.tm_sec -= back;
+        std::mktime(&t);
+        StatusBar_ShowText(ClockText(t).c_str(), 0);
+        matched = shown == StatusBar_GetStrip();
+    }
+    EXPECT_TRUE(matched) << "the clock line shows the clock's text";
 }
 
 TEST_F(InspectionTest, AcknowledgesAndDropsBadFrames)
