@@ -58,6 +58,11 @@ void BoardTest()
     int cMb = 0;
     int dMb = 0;
     Inspect_MemorySizes(cMb, dMb);
+    inspect_show_title();
+    Inspect_ShowName(kTextMemorySizeTest);
+    char sizes[24];
+    std::snprintf(sizes, sizeof sizes, "C:%dMB D:%dMB", cMb, dMb);
+    Inspect_ShowOutcome(sizes);
     Reply(kReplyMemorySize, {static_cast<BYTE>(cMb), static_cast<BYTE>(dMb)});
     const DWORD lcid = Inspect_StoredLanguage();
     inspect_show_title();
