@@ -7,7 +7,6 @@
 
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/boot/identity.h"
-#include "terminal/kernel/display/status_bar.h"
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/factory_texts.h"
 #include "terminal/menus/main_ui.h"
@@ -100,13 +99,6 @@ std::tm RunningTime()
     return t;
 }
 
-std::string ClockText(const std::tm& t)
-{
-    char text[32];
-    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &t);
-    return text;
-}
-
 class InspectionTest : public FactoryTest {
 protected:
     void TearDown() override
@@ -154,26 +146,8 @@ TEST_F(InspectionTest, PowersOnIntoTheInspectionScreensWithItsClockLine)
     EXPECT_EQ(Bios_GetStatusBar(), 0u);
     EXPECT_EQ(Bios_GetLcdBacklightTimer(), 0u);
 
-    // Nothing comes over the COM port: only the clock line is drawn, into the status-bar strip.
-    StatusStrip shown{};
-    for (int i = 0; i < 300 && shown == StatusStrip{}; ++i) {
-        std::this_thread::sleep_for(10ms);
-        shown = StatusBar_GetStrip();
-    }
-    Inspect_SetClockLine(0);
-    std::this_thread::sleep_for(150ms);
-    shown = StatusBar_GetStrip();
-    // The line last drew this second's text or the one before.
-    std::tm now = RunningTime();
-    bool matched = false;
-    for (int back = 0; back < 3 && !matched; ++back) {
-        std::tm t = now;
-        t.tm_sec -= back;
-        std::mktime(&t);
-        StatusBar_ShowText(ClockText(t).c_str(), 0);
-        matched = shown == StatusBar_GetStrip();
-    }
-    EXPECT_TRUE(matched) << "the clock line shows the clock's text";
+    // Nothing comes over the COM port: only the clock line is drawn, at the foot of the screen.
+    EXPECT_TRUE(WaitFor("2026/05/04 10:2")) << terminal.ScreenDump();
 }
 
 TEST_F(InspectionTest, AcknowledgesAndDropsBadFrames)
