@@ -8,3 +8,4 @@ void MenuEngine_ResetGlobals();
 void MenuTexts_ResetGlobals();
 void ProgramManager_ResetGlobals();
 void UserSystemMenus_ResetGlobals();
+void PortTarget_ResetGlobals();
