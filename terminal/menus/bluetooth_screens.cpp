@@ -170,6 +170,7 @@ void SetBySearch()
     if (found == 0) {
         // Powered off again, so that the port can still be opened afterwards.
         StopModule();
+        Screen_ClearRow(1);
         PortScreen_Message(0, 1, PortText(kSlotNoDevice));
         return;
     }

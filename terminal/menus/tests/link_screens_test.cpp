@@ -388,7 +388,9 @@ TEST_F(LinkScreensTest, AddressScreensConfirmOnlyWhatWasStored)
         Type(c.typed);
         Keys("ENT");
         ASSERT_TRUE(WaitFor(c.shows)) << Screen();
-        if (std::string(c.shows) != "IP setting success.") EXPECT_FALSE(terminal.ScreenShows("success")) << Screen();
+        if (std::string(c.shows) != "IP setting success.") {
+            EXPECT_FALSE(terminal.ScreenShows("success")) << Screen();
+        }
         Keys("ENT");
         ASSERT_TRUE(WaitFor("  Network")) << Screen();
         EXPECT_EQ(std::string(Port(0).wifi.ipAddress), c.stored);
