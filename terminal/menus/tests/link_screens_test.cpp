@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
@@ -20,8 +21,10 @@
 #include "terminal/kernel/comms/port_result.h"
 #include "terminal/kernel/comms/remote_port.h"
 #include "terminal/kernel/comms/wifi.h"
+#include "terminal/kernel/device/radio_module.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/kernel/tests/radio_script.h"
 #include "terminal/menus/bluetooth_screens.h"
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/linking_port_screens.h"
@@ -500,6 +503,88 @@ TEST_F(LinkScreensTest, PortInformationPagesShowEachPortsInterface)
     EXPECT_TRUE(terminal.ScreenShows("rPort: ")) << Screen();
     Keys("ESC");
     ASSERT_TRUE(WaitFor("3.Port info.")) << "ESC leaves the pages\n" << Screen();
+}
+
+// A WIFI module whose scan finds the access points the test lists.
+class ScanningWifi : public ScriptedWifi {
+public:
+    struct AccessPoint {
+        std::string ssid;
+        BYTE security;
+        signed char rssi;
+    };
+    std::vector<AccessPoint> found;
+
+    int ScanAccessPoints(WIFI_AP_LIST& list) override
+    {
+        list = {};
+        for (const AccessPoint& ap : found) {
+            std::strncpy(list.ssid[list.count], ap.ssid.c_str(), 35);
+            list.security[list.count] = ap.security;
+            list.rssi[list.count] = ap.rssi;
+            ++list.count;
+        }
+        return 1;
+    }
+};
+
+TEST_F(LinkScreensTest, WifiSearchListsAccessPointsAndAsksASecuredOnesKeyMasked)
+{
+    char line[32];
+    WifiScreens_AccessPointLine("Depot", 0, -40, line);
+    EXPECT_STREQ(line, "Depot           -40");
+    WifiScreens_AccessPointLine("WarehouseNorth", 2, -71, line);
+    EXPECT_STREQ(line, "WarehouseN..(*) -71");
+
+    BootWithoutMenus();
+    auto module = std::make_shared<ScanningWifi>();
+    module->found = {{"Depot", 0, -40}, {"WarehouseNorth", 3, -71}};
+    Radio_PlugWifi(module);
+    PortTarget_Set(2);
+    Run(&WifiScreens_Settings, "  Setting");
+    Keys("1 ENT 1 ENT");
+    ASSERT_TRUE(WaitFor("[SSID]", 10s)) << Screen();
+    EXPECT_TRUE(RowStarts(2, "WarehouseN..(*)")) << Screen();
+    EXPECT_EQ(Wifi_GetPowerState(), 0) << "the module is off while the list is shown";
+    Keys("1 ENT");
+    ASSERT_TRUE(WaitFor("Set SSID OK.")) << Screen();
+    EXPECT_EQ(std::string(Port(2).wifi.ssid), "Depot");
+    EXPECT_EQ(Port(2).wifi.securityMode, 0u);
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  WIFI SSID")) << Screen();
+
+    Keys("1 ENT");
+    ASSERT_TRUE(WaitFor("[SSID]", 10s)) << Screen();
+    Keys("2 ENT");
+    ASSERT_TRUE(WaitFor("Input new key:")) << Screen();
+    EXPECT_TRUE(RowStarts(2, "********")) << Screen();
+    Type("12345");
+    EXPECT_TRUE(RowStarts(4, "*****")) << Screen();
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("Set Key OK.")) << Screen();
+    EXPECT_EQ(std::string(Port(2).wifi.ssid), "WarehouseNorth");
+    EXPECT_EQ(std::string(Port(2).wifi.securityKey), "12345");
+    EXPECT_EQ(Port(2).wifi.securityMode, 1u);
+    Keys("ENT");
+    ASSERT_TRUE(WaitFor("  WIFI SSID")) << Screen();
+}
+
+TEST_F(LinkScreensTest, BluetoothSearchListsDevicesByNameAndStoresTheChosenPeer)
+{
+    BootWithoutMenus();
+    auto module = std::make_shared<ScriptedBt>();
+    module->devices = {"001122334455", "66778899AABB"};
+    module->names = {{"001122334455", "Printer"}, {"66778899AABB", "Scale"}};
+    Radio_PlugBt(module);
+    PortTarget_Set(kRemotePortTarget);
+    Run(&BtScreens_Settings, "  Bluetooth setting");
+    Keys("6 ENT 1 ENT");
+    ASSERT_TRUE(WaitFor("Scale", 10s)) << Screen();
+    EXPECT_TRUE(RowStarts(1, "Printer")) << Screen();
+    Keys("2 ENT");
+    ASSERT_TRUE(WaitFor("  Set peer device")) << Screen();
+    EXPECT_EQ(std::string(Port(0).bt.linkAddress), "66778899AABB");
+    EXPECT_EQ(Bt_GetPowerState(), kBtPowerOff);
 }
 
 }  // namespace
