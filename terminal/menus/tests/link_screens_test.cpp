@@ -125,6 +125,15 @@ protected:
         return static_cast<size_t>(row) < rows.size() ? rows[static_cast<size_t>(row)] : std::string();
     }
     bool RowStarts(int row, const std::string& text) const { return Row(row).rfind(text, 0) == 0; }
+    // Waits until the row starts with the text (the echo of the last key may still be drawing).
+    bool WaitRow(int row, const std::string& text) const
+    {
+        for (int i = 0; i < 200; ++i) {
+            if (RowStarts(row, text)) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
     std::string Screen() const { return terminal.ScreenDump(); }
 
     // The text row whose cells are inverted (the highlighted menu line), -1 when none.
@@ -335,7 +344,7 @@ TEST_F(LinkScreensTest, WifiKeyInMasksTheKeyAndLeavesTheInterface)
     EXPECT_TRUE(RowStarts(6, "********")) << Screen();
     EXPECT_FALSE(terminal.ScreenShows(oldKey)) << Screen();
     Type("4711");
-    EXPECT_TRUE(RowStarts(8, "****")) << "typed with the echo masked\n" << Screen();
+    EXPECT_TRUE(WaitRow(8, "****")) << "typed with the echo masked\n" << Screen();
     EXPECT_FALSE(terminal.ScreenShows("4711")) << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("  WIFI SSID")) << Screen();
@@ -559,7 +568,7 @@ TEST_F(LinkScreensTest, WifiSearchListsAccessPointsAndAsksASecuredOnesKeyMasked)
     ASSERT_TRUE(WaitFor("Input new key:")) << Screen();
     EXPECT_TRUE(RowStarts(2, "********")) << Screen();
     Type("12345");
-    EXPECT_TRUE(RowStarts(4, "*****")) << Screen();
+    EXPECT_TRUE(WaitRow(4, "*****")) << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("Set Key OK.")) << Screen();
     EXPECT_EQ(std::string(Port(2).wifi.ssid), "WarehouseNorth");
