@@ -274,7 +274,6 @@ TEST_F(LinkScreensTest, PeerAddressKeyInIsCheckedAndUpperCased)
     Keys("ENT");
     ASSERT_TRUE(WaitFor("  Set peer device")) << Screen();
     EXPECT_EQ(std::string(Port(2).bt.linkAddress), "00A0B1C2D3E4");
-    EXPECT_EQ(Port(2).interface, Port(2).interface);
 }
 
 TEST_F(LinkScreensTest, SimulatedBluetoothModuleEndsTheSearchAndTheTestWithTheirFailureTexts)
