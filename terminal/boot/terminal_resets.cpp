@@ -76,6 +76,8 @@ constexpr ResetFunction kResets[] = {
     &ChangeThisPicker_ResetGlobals,
     &ScannerScreens_ResetGlobals,
     &PortTarget_ResetGlobals,
+    &FactoryBoard_ResetGlobals,
+    &InspectProtocol_ResetGlobals,
     &BasicComRing_ResetGlobals,
     &BasicControlJumps_ResetGlobals,
     &BasicErrors_ResetGlobals,

@@ -9,3 +9,5 @@ void MenuTexts_ResetGlobals();
 void ProgramManager_ResetGlobals();
 void UserSystemMenus_ResetGlobals();
 void PortTarget_ResetGlobals();
+void FactoryBoard_ResetGlobals();
+void InspectProtocol_ResetGlobals();
