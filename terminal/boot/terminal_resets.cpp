@@ -75,6 +75,7 @@ constexpr ResetFunction kResets[] = {
     &UserSystemMenus_ResetGlobals,
     &ChangeThisPicker_ResetGlobals,
     &ScannerScreens_ResetGlobals,
+    &PortTarget_ResetGlobals,
     &FactoryBoard_ResetGlobals,
     &InspectProtocol_ResetGlobals,
     &BasicComRing_ResetGlobals,

@@ -4,3 +4,5 @@
 
 // Runs the "  Linking Port" menu until ESC.
 void SupMenu_LinkingPort();
+// The information pages of ports 1..4; ESC leaves early.
+void LinkingPort_InfoPages();

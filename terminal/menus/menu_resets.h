@@ -8,5 +8,6 @@ void MenuEngine_ResetGlobals();
 void MenuTexts_ResetGlobals();
 void ProgramManager_ResetGlobals();
 void UserSystemMenus_ResetGlobals();
+void PortTarget_ResetGlobals();
 void FactoryBoard_ResetGlobals();
 void InspectProtocol_ResetGlobals();

@@ -1,7 +1,7 @@
 // The constant language tables behind the menu text table: one zero-padded text per 24-byte slot.
 #pragma once
 
-inline constexpr int kMenuTextSlots = 1088;
+inline constexpr int kMenuTextSlots = 1090;
 inline constexpr int kMenuTextSlotSize = 24;
 
 using MenuTextTable = char[kMenuTextSlots][kMenuTextSlotSize];

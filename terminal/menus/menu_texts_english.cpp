@@ -274,4 +274,5 @@ const MenuTextTable kMenuTextsEnglish = {
     "Send again??", "1:Send", "2:Cancel", "Sending.....",  // 1076
     "Send success...", "Send fail.", "Send to:", "Message:",  // 1080
     "Send fail, retry?", "1.Yes  2.Cancel", "  Auto send set", "Off",  // 1084
+    "Port is open.", "Value refused.",  // 1088
 };

@@ -6,8 +6,8 @@
 #include "terminal/menus/menu_engine.h"
 #include "terminal/menus/menu_slots.h"
 #include "terminal/menus/menu_texts.h"
-#include "terminal/menus/not_built_screen.h"
 #include "terminal/menus/program_manager.h"
+#include "terminal/menus/remote_link_screens.h"
 #include "terminal/menus/system_screens.h"
 
 namespace {
@@ -19,12 +19,12 @@ constexpr int kEnvironmentSupervisor = 8;
 
 const char* T(int slot) { return MenuText_Slot(slot); }
 
-SMENU_SCROLL_ITEM NotBuilt(int slot) { return {T(slot), &Menu_ShowNotBuilt, nullptr}; }
 SMENU_SCROLL_ITEM Runs(int slot, MenuFunction screen) { return {T(slot), screen, nullptr}; }
 
 // The texts are slot addresses of the RAM table, so a language switch changes every menu at once.
 std::array<SMENU_SCROLL_ITEM, 3> remoteLinkItems = {
-    NotBuilt(kSlotRemoteConnect), NotBuilt(kSlotRemoteIfSelect), NotBuilt(kSlotRemoteIfSet)};
+    Runs(kSlotRemoteConnect, &SysMenu_RemoteConnect), Runs(kSlotRemoteIfSelect, &SysMenu_RemoteIfSelect),
+    Runs(kSlotRemoteIfSet, &SysMenu_RemoteIfSet)};
 SMENU_SCROLL remoteLinkMenu{kRemoteLinkUser, 1, 0, T(kSlotRemoteLinkTitle), 0, kRemoteLinkUser, remoteLinkItems.data()};
 
 std::array<SMENU_SCROLL_ITEM, 8> environmentItems = {

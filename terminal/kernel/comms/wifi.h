@@ -39,6 +39,9 @@ int Wifi_GetLocalSet(__WIFI_INFO* info);
 // Stores the record in WIFI_LOCAL_SETTING: 1; 5 for a key of 64 characters, an address text that
 // fills its field or a connect port outside 1..65535 (nothing is stored then); 22 no module.
 int Wifi_SetLocalSet(const __WIFI_INFO* info);
+// The access points in reach, with the module on: 1; 22 no module, 18 module off, 4 the scan failed.
+struct WIFI_AP_LIST;
+int Wifi_ScanAccessPoints(WIFI_AP_LIST* list);
 // Takes port record 0..4 into WIFI_LOCAL_SETTING.
 int Wifi_ApplyPortSettings(int port);
 // The direct transfers of the TCP test screens.

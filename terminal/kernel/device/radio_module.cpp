@@ -1,6 +1,7 @@
 // The radio modules in use: the board's stand-ins, or the module a test plugged in.
 #include "terminal/kernel/device/radio_module.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -38,6 +39,14 @@ public:
     {
         if (cipher) *cipher = 0;
         return WifiModuleScan(mode, nullptr, nullptr);
+    }
+    int ScanAccessPoints(WIFI_AP_LIST& list) override
+    {
+        list = {};
+        int count = 0;
+        const int result = WifiModuleScan(0, &list, &count);
+        list.count = static_cast<DWORD>(std::clamp(count, 0, 15));
+        return result;
     }
     int SetSecurity(int a, int b, int c) override { return WifiModule_SetSecurity(a, b, c); }
     int SetCipher(int) override { return BoardStubOk(); }

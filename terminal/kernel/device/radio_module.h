@@ -29,10 +29,26 @@ public:
     virtual int DeviceName(const char* address, char* name) = 0;
 };
 
+// The access points a WIFI scan found: SSID texts, security bytes (0 open, 1..3 secured) and
+// signal strengths, then their number.
+struct WIFI_AP_LIST {
+    char ssid[15][36];
+    BYTE security[15];
+    signed char rssi[15];
+    DWORD count;
+};
+static_assert(sizeof(WIFI_AP_LIST) == 576);
+
 // The WIFI module's operations; their results are the driver's WIFI result codes.
 class WifiModule {
 public:
     virtual ~WifiModule() = default;
+    // Every access point in reach into the list: 1 done. A module without the scan finds none.
+    virtual int ScanAccessPoints(WIFI_AP_LIST& list)
+    {
+        list = {};
+        return 1;
+    }
     virtual int EnterCommandMode(int mode) = 0;
     virtual int Check() = 0;  // 1 or 3 when the module answers
     // Looks for the network: 1 found (its cipher type 0..3 out), 6 not found, 20 already joined.

@@ -21,7 +21,6 @@
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/menu_engine.h"
-#include "terminal/menus/not_built_screen.h"
 
 namespace {
 
@@ -100,10 +99,10 @@ TEST_F(UserMenuTest, PowerOnShowsTheUserMenuAndEscPathsComeBackToIt)
     EXPECT_EQ(Row(2).rfind("2.Remote I/F Select", 0), 0u);
     EXPECT_EQ(Row(3).find_first_not_of(' '), std::string::npos) << Screen();
 
-    // Its screens are not built: the item says so and any key returns to the sub-menu.
+    // Connect runs the link screen until ESC, then the sub-menu is back.
     Keys("ENT");
-    ASSERT_TRUE(WaitFor(kNotBuiltLine1)) << Screen();
-    Keys("ENT");
+    ASSERT_TRUE(WaitFor("<Remote Link>")) << Screen();
+    Keys("ESC");
     ASSERT_TRUE(WaitFor("  Remote Link")) << Screen();
     Keys("ESC");
     EXPECT_TRUE(WaitFor("  User Menu")) << Screen();

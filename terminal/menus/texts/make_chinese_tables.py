@@ -17,7 +17,7 @@ def english_slots():
     out = []
     for m in re.finditer(r'"((?:[^"\\]|\\.)*)"', body):
         out.append(m.group(1).replace('\\"', '"').replace('\\\\', '\\'))
-    assert len(out) == 1088, len(out)
+    assert len(out) == 1090, len(out)
     return out
 
 def escape(data):
