@@ -117,6 +117,7 @@ int Lcd_Printf(const char* format, ...)
 
 int Lcd_GotoXY(int column, int row)
 {
+    DisplayReadLock lock(Display_Mutex());
     TEXT_BLOCK& block = TextBlock_Current();
     if (column >= block.columns) {
         column = 0;
@@ -132,6 +133,7 @@ int Lcd_GotoXY(int column, int row)
 
 void Lcd_GetCursor(int* column, int* row)
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     if (column != nullptr) *column = block.cursorColumn;
     if (row != nullptr) *row = block.cursorRow;
@@ -139,6 +141,7 @@ void Lcd_GetCursor(int* column, int* row)
 
 void Lcd_GetTextSize(int* columns, int* rows)
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     if (columns != nullptr) *columns = block.columns;
     if (rows != nullptr) *rows = block.rows;
@@ -146,6 +149,7 @@ void Lcd_GetTextSize(int* columns, int* rows)
 
 POINT Lcd_CellPixelPos(int column, int row)
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     return {block.originX + block.cellWidth * column, block.originY + block.cellHeight * row};
 }
@@ -221,6 +225,7 @@ void Lcd_Publish()
 
 void Lcd_SelectBlockFont()
 {
+    DisplayReadLock lock(Display_Mutex());
     TEXT_BLOCK& block = TextBlock_Current();
     if (!Font_IsBound(block.fontSlot)) return;
     block.fontKind = Font_Kind(block.fontSlot);
