@@ -133,6 +133,7 @@ int Bios_CompareWithFlash()
     std::memset(Bytes(*stored), 0, sizeof(BIOS_SETTING));
     Flash_Read(kBiosFlashOffset, Bytes(*stored), sizeof(BIOS_SETTING));
     const auto lock = Bios_LockSettings();
+    const auto queueLock = Bios_LockMsgQueue();
     copies.image = *stored;
     return std::memcmp(Bytes(copies.live), Bytes(copies.image), sizeof(BIOS_SETTING)) == 0 ? 1 : 0;
 }
@@ -160,6 +161,7 @@ void Bios_Load(int force)
     if (wasEditMode) Bios_SelectCopy(0);
     {
         const auto lock = Bios_LockSettings();
+        const auto queueLock = Bios_LockMsgQueue();
         std::memset(Bytes(copies.live), 0xFF, sizeof(BIOS_SETTING));
     }
     Bios_LoadFromFlash();
