@@ -156,16 +156,20 @@ POINT Lcd_CellPixelPos(int column, int row)
 
 POINT Lcd_CursorPixelPos()
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     return Lcd_CellPixelPos(block.cursorColumn, block.cursorRow);
 }
 
 void Lcd_ClearScreen()
 {
-    TEXT_BLOCK& block = TextBlock_Current();
-    TextBlock_ClearCanvas(TextBlock_GetCurrent());
-    block.cursorColumn = 0;
-    block.cursorRow = 0;
+    {
+        DisplayReadLock lock(Display_Mutex());
+        TEXT_BLOCK& block = TextBlock_Current();
+        TextBlock_ClearCanvas(TextBlock_GetCurrent());
+        block.cursorColumn = 0;
+        block.cursorRow = 0;
+    }
     Lcd_Publish();
 }
 
