@@ -179,9 +179,12 @@ void Lcd_FillRect(int x, int y, int width, int height, COLORREF colour, int refr
     const long long top = std::max(y, 0);
     const long long right = std::min<long long>(static_cast<long long>(x) + std::max(width, 0), kLcdWidth);
     const long long bottom = std::min<long long>(static_cast<long long>(y) + std::max(height, 0), kLcdHeight);
-    for (long long row = top; row < bottom; ++row)
-        for (long long column = left; column < right; ++column)
-            TextBlock_PutPixel(static_cast<int>(column), static_cast<int>(row), static_cast<BYTE>(colour));
+    {
+        DisplayReadLock lock(Display_Mutex());
+        for (long long row = top; row < bottom; ++row)
+            for (long long column = left; column < right; ++column)
+                TextBlock_PutPixel(static_cast<int>(column), static_cast<int>(row), static_cast<BYTE>(colour));
+    }
     if (refresh) Lcd_Publish();
 }
 
