@@ -21,19 +21,29 @@ constexpr int kHoldSecondsByte = 97;
 constexpr int kInvertImageByte = 103;
 constexpr int kAimId = 2;
 
+int GeneralByte(int at)
+{
+    const auto lock = Ccd_LockWorkCopy();
+    return Ccd_WorkCopy().a.general[at];
+}
+
 }  // namespace
 
 CCD_DECODE_OUTPUT& Ccd_Output() { return output; }
 
 std::string_view Ccd_OutputText() { return {reinterpret_cast<const char*>(output.buffer), static_cast<size_t>(output.end)}; }
 
-const CCD_SYMBOLOGY& Ccd_Symbology(int group) { return Ccd_WorkCopy().b.symbology[group - 10]; }
+CCD_SYMBOLOGY Ccd_Symbology(int group)
+{
+    const auto lock = Ccd_LockWorkCopy();
+    return Ccd_WorkCopy().b.symbology[group - 10];
+}
 bool Ccd_ReadEnabled(int group) { return Ccd_Symbology(group).readEnable != 0; }
 int Ccd_CheckMode(int group) { return Ccd_Symbology(group).checkDigitMode; }
-int Ccd_ScanMode() { return Ccd_WorkCopy().a.general[kScanModeByte]; }
-int Ccd_CodeIdTransmission() { return Ccd_WorkCopy().a.general[kCodeIdTransmissionByte]; }
-bool Ccd_InvertImage() { return Ccd_WorkCopy().a.general[kInvertImageByte] != 0; }
-int Ccd_HoldSeconds() { return Ccd_WorkCopy().a.general[kHoldSecondsByte]; }
+int Ccd_ScanMode() { return GeneralByte(kScanModeByte); }
+int Ccd_CodeIdTransmission() { return GeneralByte(kCodeIdTransmissionByte); }
+bool Ccd_InvertImage() { return GeneralByte(kInvertImageByte) != 0; }
+int Ccd_HoldSeconds() { return GeneralByte(kHoldSecondsByte); }
 
 int Ccd_Emit(int group, std::string_view text, char aimModifier)
 {

@@ -22,7 +22,7 @@ CCD_DECODE_OUTPUT& Ccd_Output();
 std::string_view Ccd_OutputText();
 
 // The decoders' view of the settings (the working copy).
-const CCD_SYMBOLOGY& Ccd_Symbology(int group);
+CCD_SYMBOLOGY Ccd_Symbology(int group);
 bool Ccd_ReadEnabled(int group);
 int Ccd_CheckMode(int group);
 int Ccd_ScanMode();

@@ -19,11 +19,13 @@ struct CcdRecordPointers {
 };
 
 CcdRecordPointers pointers;
+std::mutex workMutex;
 CCD_WORK_COPY workCopy;
 
 void ResetCcdSettings()
 {
     pointers = {};
+    const auto lock = Ccd_LockWorkCopy();
     workCopy = {};
 }
 
@@ -89,6 +91,7 @@ bool Ccd_RecordsBound()
 }
 
 CCD_WORK_COPY& Ccd_WorkCopy() { return workCopy; }
+std::unique_lock<std::mutex> Ccd_LockWorkCopy() { return std::unique_lock(workMutex); }
 
 const CCD_WORK_COPY& Ccd_FactoryRecords()
 {
@@ -96,12 +99,17 @@ const CCD_WORK_COPY& Ccd_FactoryRecords()
     return factory;
 }
 
-void Ccd_LoadFactoryWork() { workCopy = Ccd_FactoryRecords(); }
+void Ccd_LoadFactoryWork()
+{
+    const auto lock = Ccd_LockWorkCopy();
+    workCopy = Ccd_FactoryRecords();
+}
 
 int Ccd_SetDefaults()
 {
     Ccd_LoadFactoryWork();
     if (Ccd_RecordsBound()) {
+        const auto lock = Ccd_LockWorkCopy();
         *pointers.currentA = workCopy.a;
         *pointers.currentB = workCopy.b;
     }
@@ -111,8 +119,11 @@ int Ccd_SetDefaults()
 void Ccd_CommitSettings()
 {
     if (!Ccd_RecordsBound()) return;
-    workCopy.a = *pointers.currentA;
-    workCopy.b = *pointers.currentB;
+    {
+        const auto lock = Ccd_LockWorkCopy();
+        workCopy.a = *pointers.currentA;
+        workCopy.b = *pointers.currentB;
+    }
     Bios_SaveToFlash();
 }
 
@@ -122,6 +133,7 @@ int Ccd_CheckSettings()
     if (!Bios_IsEditMode() && (Differ(pointers.currentA, pointers.imageA, sizeof(CCD_SETTING_A)) ||
                                Differ(pointers.currentB, pointers.imageB, sizeof(CCD_SETTING_B))))
         return 0;
+    const auto lock = Ccd_LockWorkCopy();
     if (Differ(pointers.currentA, &workCopy.a, sizeof(CCD_SETTING_A))) workCopy.a = *pointers.currentA;
     if (Differ(pointers.currentB, &workCopy.b, sizeof(CCD_SETTING_B))) workCopy.b = *pointers.currentB;
     return 1;

@@ -1,6 +1,8 @@
 // The CCD records: current and flash-image pointers, the working copy, factory values and saving.
 #pragma once
 
+#include <mutex>
+
 #include "terminal/kernel/storage/bios_setting.h"
 
 // The copy of both records that the scan step and the decoders read.
@@ -18,6 +20,9 @@ CCD_SETTING_B* Ccd_ImageB();
 bool Ccd_RecordsBound();
 
 CCD_WORK_COPY& Ccd_WorkCopy();
+// Held while the working copy is read or changed: the scanner task decodes with it while the
+// application task changes and saves the settings. Never held across a device call.
+std::unique_lock<std::mutex> Ccd_LockWorkCopy();
 // The factory records.
 const CCD_WORK_COPY& Ccd_FactoryRecords();
 void Ccd_LoadFactoryWork();

@@ -1,6 +1,7 @@
 // The imager driver: the engine's power, scan enable and configuration life cycle, the scanner
 // task's reading of decode data into SCAN_RESULT, the reset sequence and the revision query.
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cstring>
 #include <string>
@@ -24,9 +25,10 @@
 
 namespace {
 
+// Bound again by whichever task (re)loads the settings while others read them.
 struct ImagerRecordPointers {
-    IMAGER_SETTING* live = nullptr;
-    IMAGER_SETTING* edit = nullptr;
+    std::atomic<IMAGER_SETTING*> live{nullptr};
+    std::atomic<IMAGER_SETTING*> edit{nullptr};
 };
 
 ImagerRecordPointers records;
@@ -134,12 +136,17 @@ void ResetStep(const std::array<BYTE, N>& packet, unsigned replyMs)
 
 void ImagerDriver_ResetGlobals()
 {
-    records = {};
+    records.live = nullptr;
+    records.edit = nullptr;
     ImagerPort_Attach(nullptr);
     Imager_SimulatedEngine().Reset();
 }
 
-void Imager_SetRecordPointers(IMAGER_SETTING* live, IMAGER_SETTING* edit) { records = {live, edit}; }
+void Imager_SetRecordPointers(IMAGER_SETTING* live, IMAGER_SETTING* edit)
+{
+    records.live = live;
+    records.edit = edit;
+}
 
 IMAGER_SETTING* Imager_CurrentRecord() { return Bios_IsEditMode() ? records.edit : records.live; }
 

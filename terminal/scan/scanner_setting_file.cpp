@@ -48,6 +48,7 @@ int LoadCcd(std::span<const BYTE> records)
 {
     if (records.size() < sizeof(CCD_SETTING_A) + sizeof(CCD_SETTING_B) || !Ccd_RecordsBound()) return 0;
     InConfigMode([records] {
+        const auto lock = Ccd_LockWorkCopy();
         CCD_WORK_COPY& work = Ccd_WorkCopy();
         std::memcpy(&work.a, records.data(), sizeof work.a);
         std::memcpy(&work.b, records.data() + sizeof work.a, sizeof work.b);

@@ -226,13 +226,27 @@ void Task_WifiBody(void*)
     }
 }
 
+namespace {
+
+// Tells the group's stop that this body has ended, however it ends (a deleted task unwinds).
+struct RemoteBodyEnd {
+    RemoteBodyEnd() = default;
+    RemoteBodyEnd(const RemoteBodyEnd&) = delete;
+    RemoteBodyEnd& operator=(const RemoteBodyEnd&) = delete;
+    ~RemoteBodyEnd() { Task_RemoteBodyEnded(); }
+};
+
+}  // namespace
+
 void Task_RemoteLinkBody(void*)
 {
+    const RemoteBodyEnd marksTheEnd{};
     RemoteLink_Task();
 }
 
 void Task_RemoteReceiveBody(void*)
 {
+    const RemoteBodyEnd marksTheEnd{};
     for (;;) {
         RemoteLink_ReceiveFrame();
         DelayMs(10);
@@ -241,6 +255,7 @@ void Task_RemoteReceiveBody(void*)
 
 void Task_RemoteSendBody(void*)
 {
+    const RemoteBodyEnd marksTheEnd{};
     for (;;) {
         RemoteLink_SendStep();
         DelayMs(10);

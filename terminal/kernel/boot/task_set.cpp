@@ -112,11 +112,20 @@ void Task_DeleteBluetooth() { DeleteOnDemand(kWordBluetooth, kPrioBluetooth); }
 void Task_CreateWifi() { CreateOnDemand(kWordWifi, Task_WifiBody, kPrioWifi); }
 void Task_DeleteWifi() { DeleteOnDemand(kWordWifi, kPrioWifi); }
 
+namespace {
+
+// The remote link group's bodies not yet ended: stopping the group frees the buffers they use.
+std::atomic<int> remoteBodiesRunning{0};
+constexpr int kRemoteBodies = 3;
+
+}  // namespace
+
 void Task_StartRemoteLink()
 {
     int expected = kTaskNotCreated;
     if (!stateWords[kWordRemoteLink].compare_exchange_strong(expected, kTaskRunning)) return;
     RemoteLink_Start();
+    remoteBodiesRunning.store(kRemoteBodies);
     Task_Create(Task_RemoteLinkBody, nullptr, nullptr, kPrioRemoteLink);
     Task_Create(Task_RemoteReceiveBody, nullptr, nullptr, kPrioRemoteReceive);
     Task_Create(Task_RemoteSendBody, nullptr, nullptr, kPrioRemoteSend);
@@ -133,8 +142,15 @@ void Task_StopRemoteLink()
     }
     while (RemoteLink_IsBusy()) Task_DelayHMSM(0, 0, 0, 5);
     for (BYTE prio : Task_PrioritiesOf(kWordRemoteLink)) Task_Delete(prio);
+    // Each body ends at its next device call; the wait is bounded for a caller that is one of them.
+    for (int i = 0; i < 400 && remoteBodiesRunning.load() > 0; ++i) Task_DelayHMSM(0, 0, 0, 5);
     RemoteLink_Shutdown();
     remoteLinkRunning.store(0);
+}
+
+void Task_RemoteBodyEnded()
+{
+    remoteBodiesRunning.fetch_sub(1);
 }
 
 int Task_RemoteLinkRunning()
@@ -144,5 +160,6 @@ int Task_RemoteLinkRunning()
 
 void TaskSet_ResetGlobals()
 {
+    remoteBodiesRunning.store(0);
     ResetTaskSet();
 }

@@ -72,6 +72,8 @@ void Task_DeleteWifi();
 // The remote link group 35, 36, 37 with the link prepared before and closed after.
 void Task_StartRemoteLink();
 void Task_StopRemoteLink();
+// Called by each of the group's three bodies as it ends.
+void Task_RemoteBodyEnded();
 int Task_RemoteLinkRunning();
 
 // The boot task set's bodies and the order in which start-up creates them.

@@ -115,8 +115,15 @@ std::vector<BYTE> BuildRecord(const HostItem& item)
     return record;
 }
 
+DWORD QueuedMessageCount()
+{
+    const auto queueLock = Bios_LockMsgQueue();
+    return Bios_RemoteMsgQueue()->count;
+}
+
 HostItem OldestMessage()
 {
+    const auto queueLock = Bios_LockMsgQueue();
     const MSG_QUEUE* q = Bios_RemoteMsgQueue();
     const MSG_QUEUE_ENTRY& e = q->entries[q->readIndex % kQueueSize];
     return {kRecordMessage, FieldText(e.text), FieldText(e.label), FieldText(e.station), FieldText(e.time)};
@@ -148,6 +155,7 @@ void Begin(int which, const HostItem& item)
 void Retire(int which)
 {
     if (which == kQueuedMessage) {
+        const auto queueLock = Bios_LockMsgQueue();
         MSG_QUEUE* q = Bios_RemoteMsgQueue();
         if (q->count == 0) return;
         q->readIndex = (q->readIndex + 1) % kQueueSize;
@@ -161,7 +169,7 @@ void Retire(int which)
 
 bool TakeQueued()
 {
-    if (Bios_RemoteMsgQueue()->count > 0) {
+    if (QueuedMessageCount() > 0) {
         Begin(kQueuedMessage, OldestMessage());
         return true;
     }
@@ -269,6 +277,7 @@ int RemoteMsg_Queue(const char* data, int kind, const char* label, int mode, int
         return 1;
     }
     if (kind == 1) {
+        const auto queueLock = Bios_LockMsgQueue();
         MSG_QUEUE* q = Bios_RemoteMsgQueue();
         if (q->count >= kQueueSize) return 0;
         MSG_QUEUE_ENTRY& e = q->entries[q->writeIndex % kQueueSize];
@@ -308,7 +317,7 @@ int RemoteMsg_QueuedBarcodes()
 int RemoteMsg_QueuedMessages()
 {
     std::lock_guard lock(Link_Mutex());
-    return static_cast<int>(Bios_RemoteMsgQueue()->count);
+    return static_cast<int>(QueuedMessageCount());
 }
 
 void RemoteLink_RequestClearOutgoing() { hs.clearOutgoing = true; }
@@ -318,7 +327,7 @@ bool LinkHost_HasWork()
 {
     std::lock_guard lock(Link_Mutex());
     const int request = hs.requestState;
-    return Bios_RemoteMsgQueue()->count > 0 || hs.barcodeCount > 0 || request == kRequested || request == kRequestInFlight ||
+    return QueuedMessageCount() > 0 || hs.barcodeCount > 0 || request == kRequested || request == kRequestInFlight ||
            hs.unfinished;
 }
 
@@ -333,7 +342,7 @@ void RemoteLink_SendNextHostRecord()
         hs.unfinished = false;
         const int which = hs.which;
         hs.which = kNone;
-        if (which == kQueuedMessage && Bios_RemoteMsgQueue()->count > 0) return Begin(kQueuedMessage, OldestMessage());
+        if (which == kQueuedMessage && QueuedMessageCount() > 0) return Begin(kQueuedMessage, OldestMessage());
         if (which == kQueuedBarcode && hs.barcodeCount > 0) return Begin(kQueuedBarcode, OldestBarcode());
         if (which == kRequestedItem) hs.requestState = kRequestFailed;
         if (!TakeQueued()) host.pending = false;

@@ -1,7 +1,6 @@
 // The serial channels' records, opened, closed and reset.
 #include "terminal/kernel/device/serial_channels.h"
 
-#include <atomic>
 #include <cstddef>
 #include <mutex>
 
@@ -10,6 +9,10 @@
 
 namespace {
 
+// The records are changed by one task (a driver opening its channel, a ring reset) while
+// others read them (the link's pump tasks); channelsMutex guards them and is never held across
+// a stream call, where a task may park.
+std::mutex channelsMutex;
 std::array<UART_CHANNEL, 4> channels;
 
 std::mutex streamsMutex;
@@ -20,49 +23,61 @@ bool ValidChannel(int id)
     return id >= kUartHost && id <= kUartRadio;
 }
 
-// The open mark is read by the link's pump tasks while another task opens or closes the channel.
-std::atomic_ref<BOOL> OpenMark(int id)
-{
-    return std::atomic_ref<BOOL>(channels[static_cast<size_t>(id - 1)].open);
-}
-
-// The stream of an open channel, or nullptr.
-std::shared_ptr<UartStream> OpenStream(int id)
-{
-    if (!ValidChannel(id) || !OpenMark(id).load()) return nullptr;
-    std::lock_guard lock(streamsMutex);
-    return streams[static_cast<size_t>(id - 1)];
-}
-
 UART_CHANNEL& Channel(int id)
 {
     return channels[static_cast<size_t>(id - 1)];
 }
 
+bool IsOpen(int id)
+{
+    std::lock_guard lock(channelsMutex);
+    return Channel(id).open != FALSE;
+}
+
+// The stream of an open channel, or nullptr.
+std::shared_ptr<UartStream> OpenStream(int id)
+{
+    if (!ValidChannel(id) || !IsOpen(id)) return nullptr;
+    std::lock_guard lock(streamsMutex);
+    return streams[static_cast<size_t>(id - 1)];
+}
+
 void Open(int id, DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d)
 {
-    UART_CHANNEL& channel = Channel(id);
-    channel.baud = baud;
-    channel.line = {a, b, c, d};
-    OpenMark(id).store(TRUE);
+    {
+        std::lock_guard lock(channelsMutex);
+        UART_CHANNEL& channel = Channel(id);
+        channel.baud = baud;
+        channel.line = {a, b, c, d};
+        channel.open = TRUE;
+    }
     if (const auto stream = OpenStream(id)) stream->Configure(baud);
 }
 
 void Close(int id)
 {
+    std::lock_guard lock(channelsMutex);
     UART_CHANNEL& channel = Channel(id);
     channel.baud = 0;
     channel.line = {};
-    OpenMark(id).store(FALSE);
+    channel.open = FALSE;
+}
+
+void ResetRing(int id)
+{
+    std::lock_guard lock(channelsMutex);
+    Channel(id).ring = {};
 }
 
 void ResetChannels()
 {
-    channels = {};
+    {
+        std::lock_guard lock(channelsMutex);
+        channels = {};
+    }
     std::lock_guard lock(streamsMutex);
     streams = {};
 }
-
 
 }  // namespace
 
@@ -80,21 +95,21 @@ int Uart_CloseEngine()
 }
 
 void Uart_CloseRadio() { Close(kUartRadio); }
-void UartRingResetHost() { Channel(kUartHost).ring = {}; }
-void UartRingResetBt() { Channel(kUartBt).ring = {}; }
+void UartRingResetHost() { ResetRing(kUartHost); }
+void UartRingResetBt() { ResetRing(kUartBt); }
 
 int UartRingResetEngine()
 {
-    Channel(kUartEngine).ring = {};
+    ResetRing(kUartEngine);
     return 0;
 }
 
-void UartRingResetRadio() { Channel(kUartRadio).ring = {}; }
+void UartRingResetRadio() { ResetRing(kUartRadio); }
 
 void Uart_Flush(int channel)
 {
     if (!ValidChannel(channel)) return;
-    Channel(channel).ring = {};
+    ResetRing(channel);
     if (const auto stream = OpenStream(channel)) stream->Discard();
 }
 
@@ -126,8 +141,9 @@ int Uart_WriteByte(int channel, BYTE value)
     return stream->Write(std::span<const BYTE>(&value, 1)) == 1 ? 1 : 0;
 }
 
-const UART_CHANNEL& Uart_Channel(int channel)
+UART_CHANNEL Uart_Channel(int channel)
 {
+    std::lock_guard lock(channelsMutex);
     return Channel(ValidChannel(channel) ? channel : kUartHost);
 }
 

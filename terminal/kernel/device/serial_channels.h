@@ -63,5 +63,5 @@ DWORD Uart_ReadByte(int channel);
 // 1 when the byte was taken by an open, bound channel; 0 otherwise (it is lost).
 int Uart_WriteByte(int channel, BYTE value);
 
-// Channel 1..4, for the drivers above and tests.
-const UART_CHANNEL& Uart_Channel(int channel);
+// A copy of channel 1..4's record, for the drivers above and tests.
+UART_CHANNEL Uart_Channel(int channel);

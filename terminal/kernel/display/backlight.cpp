@@ -1,6 +1,8 @@
 // The two backlights' countdowns and brightness; the board's backlight hooks do nothing here.
 #include "terminal/kernel/display/backlight.h"
 
+#include <mutex>
+
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/boot/power.h"
 #include "terminal/kernel/device/board_stubs.h"
@@ -11,11 +13,16 @@ namespace {
 
 constexpr DWORD kTicksPerSecond = 100;
 
+// The device poll task counts the lights down while any task restarts them; lightMutex guards
+// both records (recursive: the public calls use one another).
+std::recursive_mutex lightMutex;
+using LightLock = std::lock_guard<std::recursive_mutex>;
 LCD_BACKLIGHT lcdLight;
 KEYPAD_BACKLIGHT keypadLight;
 
 void ResetBacklights()
 {
+    LightLock lock(lightMutex);
     lcdLight = LCD_BACKLIGHT{};
     keypadLight = KEYPAD_BACKLIGHT{};
 }
@@ -32,6 +39,7 @@ void LcdDark()
 
 void Backlight_PrepareLcd()
 {
+    LightLock lock(lightMutex);
     BoardStubEmpty();
     lcdLight.countdown = Bios_GetLcdBacklightTimer() * kTicksPerSecond;
     LcdDark();
@@ -39,6 +47,7 @@ void Backlight_PrepareLcd()
 
 void Backlight_SetLcdLevel(int timerSeconds, int level)
 {
+    LightLock lock(lightMutex);
     if (level < 0 || level > 3) return;
     if (BatteryEmpty()) {
         lcdLight.countdown = 0;
@@ -53,14 +62,20 @@ void Backlight_SetLcdLevel(int timerSeconds, int level)
 
 void Backlight_RestartLcd()
 {
+    LightLock lock(lightMutex);
     Backlight_PrepareLcd();
     Backlight_SetLcdLevel(static_cast<int>(Bios_GetLcdBacklightTimer()), static_cast<int>(Bios_GetLcdBacklightLevel()));
 }
 
-void Backlight_ReloadLcdTimer() { lcdLight.countdown = Bios_GetLcdBacklightTimer() * kTicksPerSecond; }
+void Backlight_ReloadLcdTimer()
+{
+    LightLock lock(lightMutex);
+    lcdLight.countdown = Bios_GetLcdBacklightTimer() * kTicksPerSecond;
+}
 
 void Backlight_LcdOff()
 {
+    LightLock lock(lightMutex);
     BoardStubEmpty();
     lcdLight.countdown = 0;
     LcdDark();
@@ -68,12 +83,14 @@ void Backlight_LcdOff()
 
 void Backlight_KeypadOn()
 {
+    LightLock lock(lightMutex);
     if (BatteryEmpty()) keypadLight.countdown = 0;
     BoardStubEmpty();
 }
 
 int Backlight_RestartKeypad()
 {
+    LightLock lock(lightMutex);
     Backlight_KeypadOn();
     keypadLight.countdown = Bios_GetKeypadBacklightTimer() * kTicksPerSecond;
     BoardStubEmpty();
@@ -82,12 +99,14 @@ int Backlight_RestartKeypad()
 
 void Backlight_KeypadOff()
 {
+    LightLock lock(lightMutex);
     keypadLight.countdown = 0;
     BoardStubEmpty();
 }
 
 void Backlight_LcdTick()
 {
+    LightLock lock(lightMutex);
     if (BatteryEmpty()) {
         lcdLight.countdown = 0;
         BoardStubEmpty();
@@ -108,6 +127,7 @@ void Backlight_LcdTick()
 
 void Backlight_KeypadTick()
 {
+    LightLock lock(lightMutex);
     if (BatteryEmpty()) {
         keypadLight.countdown = 0;
         BoardStubEmpty();
@@ -123,10 +143,19 @@ void Backlight_KeypadTick()
     }
 }
 
-LCD_BACKLIGHT Backlight_GetLcdState() { return lcdLight; }
-KEYPAD_BACKLIGHT Backlight_GetKeypadState() { return keypadLight; }
+LCD_BACKLIGHT Backlight_GetLcdState()
+{
+    LightLock lock(lightMutex);
+    return lcdLight;
+}
+KEYPAD_BACKLIGHT Backlight_GetKeypadState()
+{
+    LightLock lock(lightMutex);
+    return keypadLight;
+}
 
 void Backlight_ResetGlobals()
 {
+    LightLock lock(lightMutex);
     ResetBacklights();
 }

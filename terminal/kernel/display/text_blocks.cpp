@@ -66,16 +66,26 @@ void CellFromSlot(TEXT_BLOCK& block, int slot)
 }  // namespace
 
 TEXT_BLOCK& TextBlock_Get(int id) { return State().blocks[static_cast<size_t>(ValidId(id) ? id : 0)]; }
-TEXT_BLOCK& TextBlock_Current() { return TextBlock_Get(State().current); }
-int TextBlock_GetCurrent() { return State().current; }
+TEXT_BLOCK& TextBlock_Current()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return TextBlock_Get(State().current);
+}
+int TextBlock_GetCurrent()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return State().current;
+}
 void TextBlock_SetCurrentId(int id)
 {
+    DisplayReadLock lock(Display_Mutex());
     if (ValidId(id)) State().current = id;
 }
 std::array<int, kTextBlocks> TextBlock_GetStack() { return State().stack; }
 
 void TextBlock_Select(int id)
 {
+    DisplayReadLock lock(Display_Mutex());
     if (!ValidId(id)) return;
     State().current = id;
     const int slot = TextBlock_Get(id).fontSlot;
@@ -97,13 +107,41 @@ bool TextBlock_SlotInUse(int slot)
                        [slot](const TEXT_BLOCK& block) { return block.state == kTextBlockShown && block.fontSlot == slot; });
 }
 
-int TextBlock_GetCursorShape() { return TextBlock_Current().cursorShape; }
-int TextBlock_GetCharWidth() { return TextBlock_Current().cellWidth; }
-int TextBlock_GetCharHeight() { return TextBlock_Current().cellHeight; }
-SIZE TextBlock_GetCharSize() { return {TextBlock_Current().cellWidth, TextBlock_Current().cellHeight}; }
-int TextBlock_GetColumns() { return TextBlock_Current().columns; }
-int TextBlock_GetRows() { return TextBlock_Current().rows; }
-POINT TextBlock_GetOrigin() { return {TextBlock_Current().originX, TextBlock_Current().originY}; }
+int TextBlock_GetCursorShape()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return TextBlock_Current().cursorShape;
+}
+int TextBlock_GetCharWidth()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return TextBlock_Current().cellWidth;
+}
+int TextBlock_GetCharHeight()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return TextBlock_Current().cellHeight;
+}
+SIZE TextBlock_GetCharSize()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return {TextBlock_Current().cellWidth, TextBlock_Current().cellHeight};
+}
+int TextBlock_GetColumns()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return TextBlock_Current().columns;
+}
+int TextBlock_GetRows()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return TextBlock_Current().rows;
+}
+POINT TextBlock_GetOrigin()
+{
+    DisplayReadLock lock(Display_Mutex());
+    return {TextBlock_Current().originX, TextBlock_Current().originY};
+}
 
 void TextBlock_PutPixel(int x, int y, BYTE value)
 {

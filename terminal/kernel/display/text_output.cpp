@@ -117,6 +117,7 @@ int Lcd_Printf(const char* format, ...)
 
 int Lcd_GotoXY(int column, int row)
 {
+    DisplayReadLock lock(Display_Mutex());
     TEXT_BLOCK& block = TextBlock_Current();
     if (column >= block.columns) {
         column = 0;
@@ -132,6 +133,7 @@ int Lcd_GotoXY(int column, int row)
 
 void Lcd_GetCursor(int* column, int* row)
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     if (column != nullptr) *column = block.cursorColumn;
     if (row != nullptr) *row = block.cursorRow;
@@ -139,6 +141,7 @@ void Lcd_GetCursor(int* column, int* row)
 
 void Lcd_GetTextSize(int* columns, int* rows)
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     if (columns != nullptr) *columns = block.columns;
     if (rows != nullptr) *rows = block.rows;
@@ -146,22 +149,27 @@ void Lcd_GetTextSize(int* columns, int* rows)
 
 POINT Lcd_CellPixelPos(int column, int row)
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     return {block.originX + block.cellWidth * column, block.originY + block.cellHeight * row};
 }
 
 POINT Lcd_CursorPixelPos()
 {
+    DisplayReadLock lock(Display_Mutex());
     const TEXT_BLOCK& block = TextBlock_Current();
     return Lcd_CellPixelPos(block.cursorColumn, block.cursorRow);
 }
 
 void Lcd_ClearScreen()
 {
-    TEXT_BLOCK& block = TextBlock_Current();
-    TextBlock_ClearCanvas(TextBlock_GetCurrent());
-    block.cursorColumn = 0;
-    block.cursorRow = 0;
+    {
+        DisplayReadLock lock(Display_Mutex());
+        TEXT_BLOCK& block = TextBlock_Current();
+        TextBlock_ClearCanvas(TextBlock_GetCurrent());
+        block.cursorColumn = 0;
+        block.cursorRow = 0;
+    }
     Lcd_Publish();
 }
 
@@ -171,9 +179,12 @@ void Lcd_FillRect(int x, int y, int width, int height, COLORREF colour, int refr
     const long long top = std::max(y, 0);
     const long long right = std::min<long long>(static_cast<long long>(x) + std::max(width, 0), kLcdWidth);
     const long long bottom = std::min<long long>(static_cast<long long>(y) + std::max(height, 0), kLcdHeight);
-    for (long long row = top; row < bottom; ++row)
-        for (long long column = left; column < right; ++column)
-            TextBlock_PutPixel(static_cast<int>(column), static_cast<int>(row), static_cast<BYTE>(colour));
+    {
+        DisplayReadLock lock(Display_Mutex());
+        for (long long row = top; row < bottom; ++row)
+            for (long long column = left; column < right; ++column)
+                TextBlock_PutPixel(static_cast<int>(column), static_cast<int>(row), static_cast<BYTE>(colour));
+    }
     if (refresh) Lcd_Publish();
 }
 
@@ -221,6 +232,7 @@ void Lcd_Publish()
 
 void Lcd_SelectBlockFont()
 {
+    DisplayReadLock lock(Display_Mutex());
     TEXT_BLOCK& block = TextBlock_Current();
     if (!Font_IsBound(block.fontSlot)) return;
     block.fontKind = Font_Kind(block.fontSlot);

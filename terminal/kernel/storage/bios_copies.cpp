@@ -28,6 +28,8 @@ struct BiosCopies {
 
 BiosCopies copies;
 std::mutex settingsMutex;
+// Taken after settingsMutex where both are held.
+std::recursive_mutex msgQueueMutex;
 std::atomic<BIOS_SETTING*> current{&copies.live};
 std::atomic<int> editMode{0};
 std::atomic<int> loadInProgress{0};
@@ -108,6 +110,7 @@ void Bios_LoadFromFlash()
     if (Flash_Read(kBiosFlashOffset, Bytes(*stored), sizeof(BIOS_SETTING)) != kFlashOk)
         std::memset(Bytes(*stored), 0, sizeof(BIOS_SETTING));
     const auto lock = Bios_LockSettings();
+    const auto queueLock = Bios_LockMsgQueue();
     copies.image = *stored;
     copies.live = copies.image;
 }
@@ -117,6 +120,7 @@ void Bios_SaveToFlash()
     auto toWrite = std::make_unique<BIOS_SETTING>();
     {
         const auto lock = Bios_LockSettings();
+        const auto queueLock = Bios_LockMsgQueue();
         copies.image = copies.live;
         *toWrite = copies.image;
     }
@@ -129,6 +133,7 @@ int Bios_CompareWithFlash()
     std::memset(Bytes(*stored), 0, sizeof(BIOS_SETTING));
     Flash_Read(kBiosFlashOffset, Bytes(*stored), sizeof(BIOS_SETTING));
     const auto lock = Bios_LockSettings();
+    const auto queueLock = Bios_LockMsgQueue();
     copies.image = *stored;
     return std::memcmp(Bytes(copies.live), Bytes(copies.image), sizeof(BIOS_SETTING)) == 0 ? 1 : 0;
 }
@@ -156,6 +161,7 @@ void Bios_Load(int force)
     if (wasEditMode) Bios_SelectCopy(0);
     {
         const auto lock = Bios_LockSettings();
+        const auto queueLock = Bios_LockMsgQueue();
         std::memset(Bytes(copies.live), 0xFF, sizeof(BIOS_SETTING));
     }
     Bios_LoadFromFlash();
@@ -239,6 +245,7 @@ void Bios_BindImagerSetting()
 
 MSG_HISTORY* Bios_RemoteMsgHistory() { return &copies.live.msgHistory; }
 MSG_QUEUE* Bios_RemoteMsgQueue() { return &copies.live.msgQueue; }
+std::unique_lock<std::recursive_mutex> Bios_LockMsgQueue() { return std::unique_lock(msgQueueMutex); }
 CURRENT_MESSAGE* Bios_RemoteHostMsg() { return &copies.live.hostMessage; }
 
 void BiosCopies_ResetGlobals()

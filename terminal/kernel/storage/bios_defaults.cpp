@@ -202,6 +202,7 @@ void Bios_SetFactoryDefaults()
     // 7. Message store, ports, the applied-port words and the RF region.
     {
         const auto lock = Bios_LockSettings();
+        const auto queueLock = Bios_LockMsgQueue();
         std::memset(&r.msgHistory, 0, sizeof(BIOS_SETTING) - kBiosEditableBytes);
     }
     RemoteMsg_ClearArrivalList();

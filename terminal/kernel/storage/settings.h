@@ -1,6 +1,8 @@
 // The settings record: its three copies, loading, saving, factory defaults, upgrade and accessors.
 #pragma once
 
+#include <mutex>
+
 #include "platform/types/types.h"
 #include "terminal/kernel/storage/bios_setting.h"
 
@@ -36,6 +38,9 @@ void Bios_BindImagerSetting();
 // The message store, always in the live copy.
 MSG_HISTORY* Bios_RemoteMsgHistory();
 MSG_QUEUE* Bios_RemoteMsgQueue();
+// Held while the queue above is read or changed: the link task keeps it while the application
+// task may reload or save the whole live copy. Never held across a device call.
+std::unique_lock<std::recursive_mutex> Bios_LockMsgQueue();
 CURRENT_MESSAGE* Bios_RemoteHostMsg();
 
 // The copies themselves, for the scan engine's settings file and tests.

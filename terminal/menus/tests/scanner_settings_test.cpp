@@ -36,7 +36,9 @@ protected:
     {
         MainUI_SetNoMenuForTests(1);
         terminal.Boot("", engine);
-        for (int i = 0; i < 200 && !MainUI_AppStarted(); ++i) std::this_thread::sleep_for(10ms);
+        // The settings are set from here as the application would: only once it has loaded them.
+        for (int i = 0; i < 2000 && !MainUI_AppStarted(); ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(MainUI_AppStarted());
     }
 
     // Opens the supervisor's "5.Scanner" on a thread of its own.

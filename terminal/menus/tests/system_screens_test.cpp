@@ -337,8 +337,13 @@ TEST_F(SystemScreensTest, MemoryBuzzerAndLcdLedTests)
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(lit) << "the LED shows red first";
-    EXPECT_EQ(mimbrel::TheDevice().Lcd().Get(10, 10) != mimbrel::TheDevice().Lcd().Get(150, 10), true)
-        << "the left half is filled";
+    // The LCD reaches the device at its next refresh, which may come after the LED.
+    bool halfFilled = false;
+    for (int i = 0; i < 200 && !halfFilled; ++i) {
+        halfFilled = mimbrel::TheDevice().Lcd().Get(10, 10) != mimbrel::TheDevice().Lcd().Get(150, 10);
+        if (!halfFilled) std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(halfFilled) << "the left half is filled";
     Keys("ENT");
     ASSERT_TRUE(WaitFor("3.LCD & LED test")) << Screen();
     EXPECT_EQ(Kernel_lcd_contrast_Getlv(), contrast);
