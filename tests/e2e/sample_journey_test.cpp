@@ -56,6 +56,23 @@ TEST(SampleJourneyTest, RecordsBrowsesWhatReceivingWrote)
     EXPECT_EQ(journey.TerminalFile("C:\\STOCK\\STOCK.TXT"), "4006381333931" "12    " "\r\n" "5012345678900" "3     " "\r\n");
 }
 
+// Turned off and on, the sample starts again on the drives it wrote: nothing the last run kept
+// in the kernel heap (the flash layer's buffers once landed over the new program's tokens)
+// reaches the new one.
+TEST(SampleJourneyTest, TheSampleStartsAgainAfterAPowerCycleOnWhatItStored)
+{
+    Journey journey;
+    CompileAndBootSample(journey);
+    if (::testing::Test::HasFatalFailure()) return;
+    ScriptResult result = journey.Play("sample");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+
+    journey.Terminal().PowerCycle();
+    result = journey.Play("sampleagain");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+    EXPECT_EQ(journey.TerminalFile("C:\\STOCK\\STOCK.TXT"), "4006381333931" "12    " "\r\n" "5012345678900" "3     " "\r\n");
+}
+
 // The companions never overwrite a file the user already has there.
 TEST(SampleJourneyTest, CompanionsLeaveExistingFilesAlone)
 {

@@ -55,6 +55,11 @@ protected:
         std::string error;
         const fs::path program = CompileSample(root / "documents", root / "out", error);
         ASSERT_FALSE(program.empty()) << error;
+        PlayInNewWindow(program, script);
+    }
+    // Opens a window on the program, presses Power, plays the script and closes the window.
+    void PlayInNewWindow(const fs::path& program, const std::string& script)
+    {
         WindowTerminal terminal(program.string());
         ASSERT_TRUE(terminal.RuntimeLoaded());
         // The sample's forms draw in the font its build made and the program loads.
@@ -90,6 +95,23 @@ TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
 TEST_F(WindowJourneyTest, TheSampleBrowsesReceivedRecordsAndChoosesAShop)
 {
     PlaySample("samplerec");
+}
+
+// The runtime stays loaded when a window closes: a second window in the same process starts it
+// again with nothing of the first run left (its kernel heap once held the flash layer's buffers
+// over the program's tokens), and with the drives as the first run left them.
+TEST_F(WindowJourneyTest, TheSampleRunsAgainInANewWindowWithTheDeliveryItStored)
+{
+    std::string error;
+    const fs::path program = CompileSample(root / "documents", root / "out", error);
+    ASSERT_FALSE(program.empty()) << error;
+    PlayInNewWindow(program, "sample");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0) << "closing ended every task";
+    PlayInNewWindow(program, "sampleagain");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ReadPcFile(root / "documents" / "Bramblex" / "Simulator" / "STOCK.TXT"),
+              "4006381333931" "12    " "\r\n" "5012345678900" "3     " "\r\n");
 }
 
 // Whatever order the library's objects were linked in, every statement is installed: a
