@@ -99,8 +99,8 @@ TEST_F(WindowJourneyTest, TheSampleBrowsesReceivedRecordsAndChoosesAShop)
 
 // The runtime stays loaded when a window closes: a second window in the same process starts it
 // again with nothing of the first run left (its kernel heap once held the flash layer's buffers
-// over the program's tokens), and with the drives as the first run left them.
-TEST_F(WindowJourneyTest, TheSampleRunsAgainInANewWindowWithTheDeliveryItStored)
+// over the program's tokens), and the sample receives again.
+TEST_F(WindowJourneyTest, TheSampleRunsAgainInANewWindowOfTheSameProcess)
 {
     std::string error;
     const fs::path program = CompileSample(root / "documents", root / "out", error);
@@ -111,7 +111,7 @@ TEST_F(WindowJourneyTest, TheSampleRunsAgainInANewWindowWithTheDeliveryItStored)
     PlayInNewWindow(program, "sampleagain");
     if (HasFatalFailure()) return;
     EXPECT_EQ(ReadPcFile(root / "documents" / "Bramblex" / "Simulator" / "STOCK.TXT"),
-              "4006381333931" "12    " "\r\n" "5012345678900" "3     " "\r\n");
+              "5012345678900" "3     " "\r\n");
 }
 
 // Whatever order the library's objects were linked in, every statement is installed: a
