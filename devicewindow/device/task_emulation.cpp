@@ -193,6 +193,10 @@ bool TaskEmulation::StopAll(std::chrono::milliseconds limit)
             std::unique_lock lock(mutex_);
             stopping_ = true;
             running.swap(threads_);
+            // Threads an earlier limited stop left behind are waited for again.
+            std::erase_if(strays_, [](const auto& t) { return t->finished.load(); });
+            running.insert(running.end(), strays_.begin(), strays_.end());
+            strays_.clear();
             for (auto& t : running) t->ending.store(true);
             changed_.notify_all();
             auto ended = [&] {
@@ -202,12 +206,19 @@ bool TaskEmulation::StopAll(std::chrono::milliseconds limit)
             else if (!changed_.wait_until(lock, start + limit, ended)) allEnded = false;
         }
         if (running.empty()) break;
+        std::vector<std::shared_ptr<TaskThread>> leftRunning;
         for (auto& t : running) {
-            if (!t->thread.joinable()) continue;
-            if (t->finished.load()) t->thread.join();
-            else t->thread.detach();
+            if (t->thread.joinable()) {
+                if (t->finished.load()) t->thread.join();
+                else t->thread.detach();
+            }
+            if (!t->finished.load()) leftRunning.push_back(t);
         }
-        if (!allEnded) break;
+        if (!allEnded) {
+            std::lock_guard lock(mutex_);
+            strays_.insert(strays_.end(), leftRunning.begin(), leftRunning.end());
+            break;
+        }
     }
     std::lock_guard lock(mutex_);
     slots_.clear();
@@ -236,8 +247,9 @@ std::vector<TaskSlotView> TaskEmulation::Table() const
 int TaskEmulation::LiveThreads() const
 {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(threads_.begin(), threads_.end(),
-                                          [](const auto& t) { return !t->finished.load(); }));
+    auto running = [](const auto& t) { return !t->finished.load(); };
+    return static_cast<int>(std::count_if(threads_.begin(), threads_.end(), running) +
+                            std::count_if(strays_.begin(), strays_.end(), running));
 }
 
 }  // namespace mimbrel

@@ -67,11 +67,12 @@ public:
     // Tells every task to end and joins every thread; false when called from a task thread.
     bool StopAll();
     // The same, but a thread that has not ended within the limit (a task stuck outside every
-    // device call) is left to run detached, so the caller always goes on; false then too.
+    // device call) is left to run detached, so the caller always goes on; false then too. Such
+    // a thread is still told to end and waited for by every later stop.
     bool StopAll(std::chrono::milliseconds limit);
 
     std::vector<TaskSlotView> Table() const;
-    // Threads started and not yet joined.
+    // Threads started and not yet ended, those a limited stop left running included.
     int LiveThreads() const;
 
 private:
@@ -83,6 +84,7 @@ private:
     std::condition_variable changed_;
     std::vector<TaskSlot> slots_;
     std::vector<std::shared_ptr<TaskThread>> threads_;  // every thread not yet joined
+    std::vector<std::shared_ptr<TaskThread>> strays_;   // detached by a limited stop, maybe still running
     std::vector<const TaskThread*> parked_;
     DWORD nextThreadId_ = 1000;
     bool stopping_ = false;

@@ -9,6 +9,7 @@
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_statements.h"
+#include "terminal/boot/power_cycle.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/boot/upper_layers.h"
 #include "terminal/menus/boot_state.h"
@@ -74,6 +75,7 @@ extern "C" int fnTervane(char* path)
 {
     try {
         Terminal_Install();
+        if (!Terminal_PrepareStart()) return -1;
         return Kernel_Start(path);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "start-up failed: %s\n", e.what());

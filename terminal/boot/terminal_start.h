@@ -8,6 +8,8 @@ void Terminal_Install();
 // Runs the reset function of every module's global records, kernel first, in a fixed order.
 // Only while no task runs.
 void Terminal_ResetGlobals();
+// The same, less what a power cycle keeps: the storage media and the board's fitted parts.
+void Terminal_ResetForPowerCycle();
 
 // The one entry for tests: ends and joins every task thread, returns every global record of the
 // runtime to its start value and the device to a freshly constructed window (keys, LCD, LEDs,

@@ -58,6 +58,17 @@ void HeadlessTerminal::Shutdown()
     Terminal_StopAndReset();
 }
 
+void HeadlessTerminal::PowerCycle()
+{
+    mimbrel::Device& device = mimbrel::TheDevice();
+    const std::string programPath = device.ProgramPath();
+    mimbrel::TheTasks().StopAll(std::chrono::milliseconds(1500));
+    device.Construct(1, programPath);
+    mimbrel::TheTasks().InitTaskTable();
+    booted_ = true;
+    device.PressPower();
+}
+
 bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
 {
     mimbrel::Device& device = mimbrel::TheDevice();

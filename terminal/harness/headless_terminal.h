@@ -25,6 +25,10 @@ public:
     void Boot(const std::string& programPath, char engine = '0', mimbrel::ScanKeyMask heldKeys = mimbrel::kNoKey);
     // Ends every task and returns runtime and device to their start values.
     void Shutdown();
+    // Turns the terminal off and on as the device window does when it is closed and opened again
+    // in one process: the tasks are stopped, the device constructed anew and Power pressed; the
+    // runtime's own start-up is left to clear what the last run left behind.
+    void PowerCycle();
 
     // Presses a key and waits until the device poll task has taken it and seen the key released,
     // so that two equal keys in a row count twice, and the key task has acted on it. False (with a

@@ -56,6 +56,25 @@ TEST(SampleJourneyTest, RecordsBrowsesWhatReceivingWrote)
     EXPECT_EQ(journey.TerminalFile("C:\\STOCK\\STOCK.TXT"), "4006381333931" "12    " "\r\n" "5012345678900" "3     " "\r\n");
 }
 
+// Turned off and on, the sample starts again and receives: nothing the last run kept in the
+// kernel heap (the flash layer's buffers once landed over the new program's tokens) reaches the
+// new one. The program takes its Stock file from the PC again as it starts.
+TEST(SampleJourneyTest, TheSampleStartsAgainAfterAPowerCycleAndReceives)
+{
+    Journey journey;
+    CompileAndBootSample(journey);
+    if (::testing::Test::HasFatalFailure()) return;
+    ScriptResult result = journey.Play("sample");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+
+    journey.Terminal().PowerCycle();
+    result = journey.Play("sampleagain");
+    ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
+    const std::string received = "5012345678900" "3     " "\r\n";
+    EXPECT_EQ(journey.TerminalFile("C:\\STOCK\\STOCK.TXT"), received);
+    EXPECT_EQ(journey.BackedUpFile("STOCK.TXT"), received);
+}
+
 // The companions never overwrite a file the user already has there.
 TEST(SampleJourneyTest, CompanionsLeaveExistingFilesAlone)
 {

@@ -38,10 +38,6 @@ protected:
         std::istringstream lines(script);
         return RunScript(terminal, lines, Clock::now() + std::chrono::seconds(60));
     }
-    ScriptResult PlayFile(WindowTerminal& terminal, const std::string& name)
-    {
-        return Play(terminal, ReadPcFile(fs::path(QV_SOURCE_DIR) / "tests" / "e2e" / "journeys" / (name + ".txt")).value_or(""));
-    }
     std::string Report(const WindowTerminal& terminal) const
     {
         std::string report = "screen:\n";
@@ -55,12 +51,21 @@ protected:
         std::string error;
         const fs::path program = CompileSample(root / "documents", root / "out", error);
         ASSERT_FALSE(program.empty()) << error;
+        PlayInNewWindow(program, JourneyScript(script));
+    }
+    std::string JourneyScript(const std::string& name) const
+    {
+        return ReadPcFile(fs::path(QV_SOURCE_DIR) / "tests" / "e2e" / "journeys" / (name + ".txt")).value_or("");
+    }
+    // Opens a window on the program, presses Power, plays the script's text and closes the window.
+    void PlayInNewWindow(const fs::path& program, const std::string& script)
+    {
         WindowTerminal terminal(program.string());
         ASSERT_TRUE(terminal.RuntimeLoaded());
         // The sample's forms draw in the font its build made and the program loads.
         ASSERT_TRUE(terminal.ReadAlsoInFont((root / "documents" / "Bramblex" / "Font16.lft").string()));
         terminal.PowerOn();
-        const ScriptResult result = PlayFile(terminal, script);
+        const ScriptResult result = Play(terminal, script);
         ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
     }
     fs::path WriteProgram(const std::string& text) const
@@ -90,6 +95,25 @@ TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
 TEST_F(WindowJourneyTest, TheSampleBrowsesReceivedRecordsAndChoosesAShop)
 {
     PlaySample("samplerec");
+}
+
+// The runtime stays loaded when a window closes: a second window in the same process starts it
+// again with nothing of the first run left (its kernel heap once held the flash layer's buffers
+// over the program's tokens), and the sample receives again.
+TEST_F(WindowJourneyTest, TheSampleRunsAgainInANewWindowOfTheSameProcess)
+{
+    std::string error;
+    const fs::path program = CompileSample(root / "documents", root / "out", error);
+    ASSERT_FALSE(program.empty()) << error;
+    // The first run needs only start the program: the settings it saves at its first start-up
+    // put the flash layer's buffers into the heap.
+    PlayInNewWindow(program, "until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\nuntil 1.Receiving\n");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0) << "closing ended every task";
+    PlayInNewWindow(program, JourneyScript("sampleagain"));
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ReadPcFile(root / "documents" / "Bramblex" / "Simulator" / "STOCK.TXT"),
+              "5012345678900" "3     " "\r\n");
 }
 
 // Whatever order the library's objects were linked in, every statement is installed: a

@@ -9,6 +9,8 @@
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
+#include "terminal/kernel/boot/heap.h"
+#include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/display/keypad.h"
@@ -16,6 +18,7 @@
 #include "terminal/kernel/storage/fat/tests/fat_test_support.h"
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/kernel/storage/volumes.h"
 #include "terminal/menus/boot_state.h"
 
 namespace {
@@ -153,6 +156,38 @@ TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
         EXPECT_EQ(std::string(item.begin(), item.end()), "apple");
     }
     terminal.Shutdown();
+}
+
+// Power off and on again in one process, as a second device window does: the drives, the saved
+// settings and the board's scanner engine stay; the kernel heap and the files left open do not.
+TEST(HeadlessTerminalTest, APowerCycleKeepsDrivesAndSettingsAndStartsTheRestAfresh)
+{
+    HeadlessTerminal terminal;
+    terminal.Boot("", '2');
+    ASSERT_TRUE(terminal.WaitForText("User Menu", std::chrono::seconds(5))) << terminal.ScreenDump();
+    const int heapAtMenu = Kernel_UsedHeapSize();
+    for (const char* path : {"C:\\Data\\kept.txt", "D:\\Lookup\\kept.txt"}) {
+        FAT_FILE* file = Kernel_fopen(path, "w");
+        ASSERT_NE(file, nullptr) << path;
+        ASSERT_EQ(Kernel_fwrite("kept", 1, 4, file), 4);
+        ASSERT_EQ(Kernel_fclose(file), 0);
+    }
+    ASSERT_EQ(Bios_SetAutoPowerOff(60), 1);
+    Bios_SaveToFlash();
+    // What a run leaves behind: a heap block never freed and a file never closed.
+    ASSERT_NE(Kernel_Tmalloc(1 << 20), nullptr);
+    ASSERT_NE(Kernel_fopen("D:\\Lookup\\open.txt", "w"), nullptr);
+
+    terminal.PowerCycle();
+    ASSERT_TRUE(terminal.WaitForText("User Menu", std::chrono::seconds(5))) << terminal.ScreenDump();
+    EXPECT_LE(Kernel_UsedHeapSize(), heapAtMenu) << "the block the last run left is gone";
+    EXPECT_EQ(terminal.ReadFile("C:\\Data\\kept.txt"), "kept");
+    EXPECT_EQ(terminal.ReadFile("D:\\Lookup\\kept.txt"), "kept");
+    EXPECT_EQ(Fat_IsFileOpen("D:\\Lookup\\open.txt"), 0);
+    EXPECT_EQ(Bios_GetAutoPowerOff(), 60u);
+    EXPECT_EQ(Ident_GetScannerEngine(), '2');
+    terminal.Shutdown();
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0);
 }
 
 TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)

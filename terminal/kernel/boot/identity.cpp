@@ -36,7 +36,6 @@ void MirrorSelectors()
 void ResetIdentity()
 {
     identity = DeviceIdentity{};
-    fittedEngine.store('0');
     MirrorSelectors();
 }
 
@@ -113,4 +112,9 @@ const DeviceIdentity& Ident_Record()
 void Identity_ResetGlobals()
 {
     ResetIdentity();
+}
+
+void BoardEngine_ResetGlobals()
+{
+    fittedEngine.store('0');
 }

@@ -10,6 +10,8 @@ void Clock_ResetGlobals();
 void FirmwareImage_ResetGlobals();
 void Heap_ResetGlobals();
 void Identity_ResetGlobals();
+// The scanner engine fitted to the board: hardware, so a power cycle keeps it.
+void BoardEngine_ResetGlobals();
 void KernelStart_ResetGlobals();
 void PowerTimers_ResetGlobals();
 void TaskBodies_ResetGlobals();

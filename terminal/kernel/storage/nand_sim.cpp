@@ -50,6 +50,9 @@ bool Fails(int block, NandFault fault)
 
 void NandSimInit(int /*poolSize*/)
 {
+    // The medium is made once; a later start-up in the same process (a power cycle) finds what
+    // was written before, D: and the settings record.
+    if (nand.ready) return;
     for (auto& block : nand.blocks) block.reset();
     nand.ready = true;
 }

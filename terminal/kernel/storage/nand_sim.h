@@ -3,6 +3,7 @@
 
 #include "platform/types/types.h"
 
+// Makes the zero-filled medium; one that exists already (made at an earlier start-up) is kept.
 void NandSimInit(int poolSize);
 void NandSimFree();
 int NandSimIsReady();

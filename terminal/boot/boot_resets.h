@@ -1,0 +1,4 @@
+// The start-up layer's own reset functions, run by the terminal's reset list.
+#pragma once
+
+void PowerCycle_ResetGlobals();
