@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -67,12 +69,38 @@ void StoreLocked(int x, int y, BYTE value)
     lcd.anyChanged = true;
 }
 
-// Hands the changed pixels to the device and refreshes it. The task does not park meanwhile, so
-// a suspended drawer never keeps the screen from the others.
+// Where a row differs from what the device was shown: [first, end), empty when it does not.
+// Eight pixels at a time: most of a changed row is as it was shown.
+std::pair<int, int> ChangedSpan(const BYTE* now, const BYTE* shown)
+{
+    int first = 0;
+    while (first < kLcdWidth && std::memcmp(now + first, shown + first, kRun) == 0) first += kRun;
+    if (first == kLcdWidth) return {first, first};
+    int end = kLcdWidth;
+    while (std::memcmp(now + end - kRun, shown + end - kRun, kRun) == 0) end -= kRun;
+    while (now[first] == shown[first]) ++first;
+    while (now[end - 1] == shown[end - 1]) --end;
+    return {first, end};
+}
+
+// One changed row's run: its place on the screen and its colours' place in the buffer.
+struct DEV_RUN {
+    int x;
+    int y;
+    size_t at;
+    size_t count;
+};
+
+// Hands the changed pixels to the device, one run a changed row, and refreshes it. The task
+// does not park meanwhile, so a suspended drawer never keeps the screen from the others.
 void Publish(std::unique_lock<std::mutex>& publishing)
 {
-    static thread_local std::vector<DEV_PIXEL> changes;
-    changes.clear();
+    static thread_local std::vector<COLORREF> colourBuffer;
+    static thread_local std::vector<DEV_RUN> runBuffer;
+    std::vector<COLORREF>& colours = colourBuffer;
+    std::vector<DEV_RUN>& runs = runBuffer;
+    colours.clear();
+    runs.clear();
     {
         std::lock_guard lock(storeMutex);
         if (lcd.anyChanged) {
@@ -82,15 +110,15 @@ void Publish(std::unique_lock<std::mutex>& publishing)
                 const size_t row = static_cast<size_t>(y * kLcdWidth);
                 const BYTE* now = lcd.store.data() + row;
                 BYTE* shown = published.shown.data() + row;
-                // Eight pixels at a time: most of a changed row is as it was shown.
-                for (int x0 = 0; x0 < kLcdWidth; x0 += kRun) {
-                    if (std::memcmp(now + x0, shown + x0, kRun) == 0) continue;
-                    for (int x = x0; x < x0 + kRun; ++x) {
-                        if (now[x] == shown[x]) continue;
-                        shown[x] = now[x];
-                        changes.push_back({static_cast<BYTE>(x), static_cast<BYTE>(y), now[x] != 0 ? kDeviceInk : kDevicePaper});
-                    }
-                }
+                const auto [first, end] = ChangedSpan(now, shown);
+                if (first == end) continue;
+                const size_t at = colours.size();
+                const size_t count = static_cast<size_t>(end - first);
+                runs.push_back({first, y, at, count});
+                colours.resize(at + count);
+                COLORREF* out = colours.data() + at;
+                for (size_t i = 0; i < count; ++i) out[i] = now[first + static_cast<int>(i)] != 0 ? kDeviceInk : kDevicePaper;
+                std::memcpy(shown + first, now + first, static_cast<size_t>(end - first));
             }
             lcd.anyChanged = false;
         }
@@ -99,7 +127,7 @@ void Publish(std::unique_lock<std::mutex>& publishing)
     published.last = std::chrono::steady_clock::now();
     {
         TaskParkingHold noParking;
-        Dev_SetPixels(changes);
+        for (const DEV_RUN& run : runs) Dev_SetPixelRun(run.x, run.y, std::span(colours).subspan(run.at, run.count));
         Dev_Refresh();
     }
     publishing.unlock();
