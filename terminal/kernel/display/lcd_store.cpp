@@ -83,6 +83,15 @@ std::pair<int, int> ChangedSpan(const BYTE* now, const BYTE* shown)
     return {first, end};
 }
 
+// Store bytes as device colours; eight at a time where it can, which the compiler vectorises.
+void ToDeviceColours(const BYTE* bytes, COLORREF* colours, size_t count)
+{
+    size_t i = 0;
+    for (; i + kRun <= count; i += kRun)
+        for (size_t k = 0; k < kRun; ++k) colours[i + k] = bytes[i + k] != 0 ? kDeviceInk : kDevicePaper;
+    for (; i < count; ++i) colours[i] = bytes[i] != 0 ? kDeviceInk : kDevicePaper;
+}
+
 // One changed row's run: its place on the screen and its colours' place in the buffer.
 struct DEV_RUN {
     int x;
@@ -117,7 +126,7 @@ void Publish(std::unique_lock<std::mutex>& publishing)
                 runs.push_back({first, y, at, count});
                 colours.resize(at + count);
                 COLORREF* out = colours.data() + at;
-                for (size_t i = 0; i < count; ++i) out[i] = now[first + static_cast<int>(i)] != 0 ? kDeviceInk : kDevicePaper;
+                ToDeviceColours(now + first, out, count);
                 std::memcpy(shown + first, now + first, static_cast<size_t>(end - first));
             }
             lcd.anyChanged = false;
