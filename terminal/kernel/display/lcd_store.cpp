@@ -1,6 +1,7 @@
 // LCD_STORE, its device mirror, the LCD power mark and the contrast hook; the display's start-up.
 #include "terminal/kernel/display/lcd_store.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -67,6 +68,25 @@ void StoreLocked(int x, int y, BYTE value)
     at = value;
     lcd.rowChanged[static_cast<size_t>(y)] = true;
     lcd.anyChanged = true;
+}
+
+void StoreRowLocked(int x, int y, std::span<const BYTE> values, bool invert)
+{
+    const size_t row = static_cast<size_t>(y * kLcdWidth);
+    if (!invert && x >= 0 && x + static_cast<int>(values.size()) <= kLcdWidth) {
+        // Most rows of a block are as they were: one comparison, one copy when not.
+        BYTE* at = lcd.store.data() + row + static_cast<size_t>(x);
+        if (std::memcmp(at, values.data(), values.size()) == 0) return;
+        std::memcpy(at, values.data(), values.size());
+        lcd.rowChanged[static_cast<size_t>(y)] = true;
+        lcd.anyChanged = true;
+        return;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int at = x + static_cast<int>(i);
+        if (at < 0 || at >= kLcdWidth) continue;
+        StoreLocked(at, y, invert ? static_cast<BYTE>(255 - values[i]) : values[i]);
+    }
 }
 
 // Where a row differs from what the device was shown: [first, end), empty when it does not.
@@ -156,21 +176,21 @@ void Lcd_StoreRow(int x, int y, std::span<const BYTE> values, bool invert)
 {
     if (y < 0 || y >= kLcdHeight) return;
     std::lock_guard lock(storeMutex);
-    const size_t row = static_cast<size_t>(y * kLcdWidth);
-    if (!invert && x >= 0 && x + static_cast<int>(values.size()) <= kLcdWidth) {
-        // Most rows of a block are as they were: one comparison, one copy when not.
-        BYTE* at = lcd.store.data() + row + static_cast<size_t>(x);
-        if (std::memcmp(at, values.data(), values.size()) == 0) return;
-        std::memcpy(at, values.data(), values.size());
-        lcd.rowChanged[static_cast<size_t>(y)] = true;
-        lcd.anyChanged = true;
-        return;
-    }
-    for (size_t i = 0; i < values.size(); ++i) {
-        const int at = x + static_cast<int>(i);
-        if (at < 0 || at >= kLcdWidth) continue;
-        StoreLocked(at, y, invert ? static_cast<BYTE>(255 - values[i]) : values[i]);
-    }
+    StoreRowLocked(x, y, values, invert);
+}
+
+void Lcd_StoreArea(std::span<const BYTE> image, int left, int top, int right, int bottom, bool invert)
+{
+    if (image.size() < static_cast<size_t>(kLcdWidth * kLcdHeight)) return;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, kLcdWidth);
+    bottom = std::min(bottom, kLcdHeight);
+    if (right <= left || bottom <= top) return;
+    // One lock for the whole area: a block is flushed after every character printed.
+    std::lock_guard lock(storeMutex);
+    for (int y = top; y < bottom; ++y)
+        StoreRowLocked(left, y, image.subspan(static_cast<size_t>(y * kLcdWidth + left), static_cast<size_t>(right - left)), invert);
 }
 
 BYTE Lcd_GetPixel(int x, int y)

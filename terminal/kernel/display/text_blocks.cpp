@@ -180,12 +180,7 @@ void TextBlock_Flush(int id)
     const TEXT_BLOCK& block = TextBlock_Get(id);
     const Area area = CharacterArea(block);
     const bool reverse = block.mode == kBlockModeReverse;
-    if (area.right <= area.left) return;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const auto row = std::span(block.canvas).subspan(static_cast<size_t>(y * kLcdWidth + area.left),
-                                                         static_cast<size_t>(area.right - area.left));
-        Lcd_StoreRow(area.left, y, row, reverse);
-    }
+    Lcd_StoreArea(block.canvas, area.left, area.top, area.right, area.bottom, reverse);
 }
 
 void TextBlock_RedrawStack()
