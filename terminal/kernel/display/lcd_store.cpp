@@ -8,7 +8,6 @@
 #include <cstring>
 #include <mutex>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -89,22 +88,11 @@ void StoreRowLocked(int x, int y, std::span<const BYTE> values, bool invert)
     }
 }
 
-// Where a row differs from what the device was shown: [first, end), empty when it does not.
-// Eight pixels at a time: most of a changed row is as it was shown.
-std::pair<int, int> ChangedSpan(const BYTE* now, const BYTE* shown)
-{
-    int first = 0;
-    while (first < kLcdWidth && std::memcmp(now + first, shown + first, kRun) == 0) first += kRun;
-    if (first == kLcdWidth) return {first, first};
-    int end = kLcdWidth;
-    while (std::memcmp(now + end - kRun, shown + end - kRun, kRun) == 0) end -= kRun;
-    while (now[first] == shown[first]) ++first;
-    while (now[end - 1] == shown[end - 1]) --end;
-    return {first, end};
-}
+bool GroupDiffers(const BYTE* now, const BYTE* shown, int x) { return std::memcmp(now + x, shown + x, kRun) != 0; }
 
-// Store bytes as device colours; eight at a time where it can, which the compiler vectorises.
-void ToDeviceColours(const BYTE* bytes, COLORREF* colours, size_t count)
+// Store bytes as device colours. Eight at a time over buffers that cannot overlap, so that the
+// compiler vectorises it.
+void ToDeviceColours(const BYTE* __restrict bytes, COLORREF* __restrict colours, size_t count)
 {
     size_t i = 0;
     for (; i + kRun <= count; i += kRun)
@@ -112,7 +100,8 @@ void ToDeviceColours(const BYTE* bytes, COLORREF* colours, size_t count)
     for (; i < count; ++i) colours[i] = bytes[i] != 0 ? kDeviceInk : kDevicePaper;
 }
 
-// One changed row's run: its place on the screen and its colours' place in the buffer.
+// A run of one row handed to the device: its place on the screen and its colours' place in
+// the buffer.
 struct DEV_RUN {
     int x;
     int y;
@@ -120,7 +109,39 @@ struct DEV_RUN {
     size_t count;
 };
 
-// Hands the changed pixels to the device, one run a changed row, and refreshes it. The task
+// This many unchanged groups of eight pixels in a row end a run: sending them would cost more
+// than the next run's device call.
+constexpr int kGapGroups = 2;
+
+// The runs where row y differs from what the device was shown, each trimmed to its first and
+// last changed pixel; what they cover becomes shown.
+void CollectRuns(int y, const BYTE* now, BYTE* shown, std::vector<DEV_RUN>& runs, std::vector<COLORREF>& colours)
+{
+    int x = 0;
+    for (;;) {
+        while (x < kLcdWidth && !GroupDiffers(now, shown, x)) x += kRun;
+        if (x == kLcdWidth) return;
+        int first = x;
+        int end = x + kRun;
+        for (int gap = 0; (x += kRun) < kLcdWidth;) {
+            if (GroupDiffers(now, shown, x)) {
+                end = x + kRun;
+                gap = 0;
+            } else if (++gap == kGapGroups) {
+                break;
+            }
+        }
+        while (now[first] == shown[first]) ++first;
+        while (now[end - 1] == shown[end - 1]) --end;
+        const size_t count = static_cast<size_t>(end - first);
+        runs.push_back({first, y, colours.size(), count});
+        colours.resize(colours.size() + count);
+        ToDeviceColours(now + first, colours.data() + colours.size() - count, count);
+        std::memcpy(shown + first, now + first, count);
+    }
+}
+
+// Hands the changed pixels to the device, a run at a time, and refreshes it. The task
 // does not park meanwhile, so a suspended drawer never keeps the screen from the others.
 void Publish(std::unique_lock<std::mutex>& publishing)
 {
@@ -137,17 +158,7 @@ void Publish(std::unique_lock<std::mutex>& publishing)
                 if (!lcd.rowChanged[static_cast<size_t>(y)]) continue;
                 lcd.rowChanged[static_cast<size_t>(y)] = false;
                 const size_t row = static_cast<size_t>(y * kLcdWidth);
-                const BYTE* now = lcd.store.data() + row;
-                BYTE* shown = published.shown.data() + row;
-                const auto [first, end] = ChangedSpan(now, shown);
-                if (first == end) continue;
-                const size_t at = colours.size();
-                const size_t count = static_cast<size_t>(end - first);
-                runs.push_back({first, y, at, count});
-                colours.resize(at + count);
-                COLORREF* out = colours.data() + at;
-                ToDeviceColours(now + first, out, count);
-                std::memcpy(shown + first, now + first, static_cast<size_t>(end - first));
+                CollectRuns(y, lcd.store.data() + row, published.shown.data() + row, runs, colours);
             }
             lcd.anyChanged = false;
         }

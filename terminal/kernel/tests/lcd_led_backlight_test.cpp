@@ -71,10 +71,10 @@ TEST_F(LcdLedBacklightTest, PixelsReachTheDeviceAsBlackOrWhite)
     EXPECT_EQ(Lcd_GetAppliedContrast(), static_cast<int>(Bios_GetLcdContrast()));
 }
 
-TEST_F(LcdLedBacklightTest, PublishingHandsOverOnlyTheChangedStretchOfEachRow)
+TEST_F(LcdLedBacklightTest, PublishingHandsOverOnlyTheChangedStretchesOfEachRow)
 {
     // Red marks put on the device behind the store's back: a publish that sent more than the
-    // changed stretch of a changed row would paint them over.
+    // changed stretches of a changed row would paint them over.
     constexpr COLORREF kRed = 0x0000FF;
     const int marks[] = {0, 9, 40, 159};
     for (int y : {10, 11})
