@@ -102,18 +102,25 @@ TEST_F(LcdLedBacklightTest, PublishingHandsOverOnlyTheChangedStretchesOfEachRow)
 
 TEST_F(LcdLedBacklightTest, TheDeviceShowsTheStoreAfterEveryPublish)
 {
-    // Random stretches of ink and paper, some rows changed and changed back between publishes;
-    // after each publish every device pixel must match the store.
+    // Random stretches of ink and paper and scattered single pixels, some changed and changed
+    // back between publishes; after each publish every device pixel must match the store.
     std::mt19937 random(57);
     std::array<BYTE, kLcdWidth> row{};
     for (int round = 0; round < 40; ++round) {
         for (int strokes = 0; strokes < 12; ++strokes) {
             const int y = static_cast<int>(random() % kLcdHeight);
             const int x = static_cast<int>(random() % kLcdWidth);
-            const size_t length = 1 + random() % static_cast<unsigned>(kLcdWidth - x);
-            for (size_t i = 0; i < length; ++i) row[i] = random() % 3 == 0 ? kInk : kPaper;
-            Lcd_StoreRow(x, y, std::span(row).first(length), random() % 4 == 0);
-            if (random() % 5 == 0) Lcd_SetPixel(static_cast<int>(random() % kLcdWidth), y, kInk);
+            if (random() % 2 == 0) {
+                const size_t length = 1 + random() % static_cast<unsigned>(kLcdWidth - x);
+                for (size_t i = 0; i < length; ++i) row[i] = random() % 3 == 0 ? kInk : kPaper;
+                Lcd_StoreRow(x, y, std::span(row).first(length), random() % 4 == 0);
+            } else {
+                // A few pixels far apart in one row, the rest of it as shown.
+                for (int k = static_cast<int>(random() % 4); k >= 0; --k) {
+                    const int at = static_cast<int>(random() % kLcdWidth);
+                    Lcd_SetPixel(at, y, Lcd_GetPixel(at, y) != 0 ? kPaper : kInk);
+                }
+            }
         }
         round % 2 == 0 ? Lcd_Refresh() : Lcd_PublishPending();
         int wrong = 0;
