@@ -1,6 +1,8 @@
 // The serial device through termios.
 #include "linklib/serial_line.h"
 
+#include "platform/os/raw_line.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -10,39 +12,12 @@
 #include <chrono>
 
 namespace wirlane {
-namespace {
-
-speed_t SpeedOf(int baud)
-{
-    switch (baud) {
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    default: return B115200;
-    }
-}
-
-}  // namespace
 
 std::unique_ptr<SerialLine> SerialLine::Open(const std::string& device, int baud)
 {
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
-    termios settings{};
-    if (!::isatty(fd) || ::tcgetattr(fd, &settings) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    ::cfmakeraw(&settings);
-    settings.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
-    settings.c_cflag |= CS8 | CLOCAL | CREAD;
-    ::cfsetispeed(&settings, SpeedOf(baud));
-    ::cfsetospeed(&settings, SpeedOf(baud));
-    settings.c_cc[VMIN] = 0;
-    settings.c_cc[VTIME] = 0;
-    if (::tcsetattr(fd, TCSANOW, &settings) != 0) {
+    if (!::isatty(fd) || !platform::SetLineRaw(fd, baud)) {
         ::close(fd);
         return nullptr;
     }

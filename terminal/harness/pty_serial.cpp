@@ -1,6 +1,8 @@
 // The pseudo-terminal line of the headless terminal.
 #include "terminal/harness/pty_serial.h"
 
+#include "platform/os/raw_line.h"
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,36 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-speed_t SpeedOf(DWORD baud)
-{
-    switch (baud) {
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    default: return B115200;
-    }
-}
-
-bool MakeRaw(int fd, DWORD baud)
-{
-    termios settings{};
-    if (::tcgetattr(fd, &settings) != 0) return false;
-    ::cfmakeraw(&settings);
-    settings.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
-    settings.c_cflag |= CS8 | CLOCAL | CREAD;
-    ::cfsetispeed(&settings, SpeedOf(baud));
-    ::cfsetospeed(&settings, SpeedOf(baud));
-    settings.c_cc[VMIN] = 0;
-    settings.c_cc[VTIME] = 0;
-    return ::tcsetattr(fd, TCSANOW, &settings) == 0;
-}
-
-}  // namespace
 
 std::shared_ptr<PtySerial> PtySerial::Open(std::string& error)
 {
@@ -54,7 +26,7 @@ std::shared_ptr<PtySerial> PtySerial::Open(std::string& error)
         return nullptr;
     }
     const int slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (slave < 0 || !MakeRaw(slave, 115200)) {
+    if (slave < 0 || !platform::SetLineRaw(slave, 115200)) {
         error = std::string("cannot set up ") + name + ": " + std::strerror(errno);
         if (slave >= 0) ::close(slave);
         ::close(master);
@@ -89,4 +61,4 @@ int PtySerial::Write(std::span<const BYTE> data)
 
 void PtySerial::Discard() { ::tcflush(master_, TCIFLUSH); }
 
-void PtySerial::Configure(DWORD baud) { MakeRaw(slave_, baud); }
+void PtySerial::Configure(DWORD baud) { platform::SetLineRaw(slave_, static_cast<long>(baud)); }
