@@ -75,6 +75,8 @@ constexpr ResetFunction kResets[] = {
     &UserSystemMenus_ResetGlobals,
     &ChangeThisPicker_ResetGlobals,
     &ScannerScreens_ResetGlobals,
+    &FactoryBoard_ResetGlobals,
+    &InspectProtocol_ResetGlobals,
     &BasicComRing_ResetGlobals,
     &BasicControlJumps_ResetGlobals,
     &BasicErrors_ResetGlobals,

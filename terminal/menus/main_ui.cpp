@@ -10,6 +10,7 @@
 #include "terminal/kernel/display/kernel_api.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/menus/boot_state.h"
+#include "terminal/menus/factory_programs.h"
 #include "terminal/menus/not_built_screen.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 // The serial number's digits from this character on seed the random numbers.
 constexpr std::size_t kSeedOffset = 3;
 
-// Run In Test, the inspection program and the supervisor menu are not part of this build: the
-// terminal stays on a screen that says so, as those programs never return either.
+// The supervisor menu is not part of this build: the
+// terminal stays on a screen that says so, as that program never returns either.
 [[noreturn]] void StayNotBuilt()
 {
     for (;;) Menu_ShowNotBuilt();
@@ -44,10 +45,10 @@ void MainUI_Start()
     switch (held) {
     case kComboRunInTest:
         MainUI_SetBootMode(kBootRunInTest);
-        StayNotBuilt();
+        RunIn_Main();
     case kComboInspection:
         MainUI_SetBootMode(kBootInspection);
-        StayNotBuilt();
+        inspect_main();
     case kComboHold:
         // The board hook does nothing here; the application task calls again after its delay.
         return;
@@ -74,7 +75,3 @@ void MainUI_Start()
     Kernel_RemoteLink_RealTime(1);
     UserMenu_Run();
 }
-
-// The clock lines of the inspection and Run In Test programs, which this build does not have.
-void inspect_clock_tick() {}
-void runin_clock_tick() {}

@@ -8,3 +8,5 @@ void MenuEngine_ResetGlobals();
 void MenuTexts_ResetGlobals();
 void ProgramManager_ResetGlobals();
 void UserSystemMenus_ResetGlobals();
+void FactoryBoard_ResetGlobals();
+void InspectProtocol_ResetGlobals();
