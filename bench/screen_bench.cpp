@@ -32,7 +32,8 @@ void FreshDisplay()
     Lcd_ResetDisplay();
 }
 
-// 1,000 PRINTs of 20 characters each, wrapping and scrolling the base block.
+// 1,000 PRINTs of 20 characters each, wrapping and scrolling the base block. Every run ends with
+// the program's clean-up, whose switch of the real-time link waits 150 ms: wall time, not CPU.
 void PrintTwentyThousandCharacters(benchmark::State& state)
 {
     FreshDisplay();
@@ -49,7 +50,8 @@ void PrintTwentyThousandCharacters(benchmark::State& state)
 }
 
 // The same program in a task of its own, as the application task runs it: there the screen is
-// handed to the device at most once a refresh period, the rest at the end.
+// handed to the device at most once a refresh period, the rest at the end. CPU time is the
+// process's, so that it counts the task's thread.
 void PrintTwentyThousandCharactersInATask(benchmark::State& state)
 {
     FreshDisplay();
@@ -86,5 +88,5 @@ void DrawUserMenu(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(PrintTwentyThousandCharacters)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrintTwentyThousandCharactersInATask)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintTwentyThousandCharactersInATask)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(DrawUserMenu)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,9 @@ void SimDevice_LED(int which, int state);
 
 // LCD: 160 x 160 pixels, colour 0x00BBGGRR; nothing shows until the refresh.
 void SimDevice_LCD_SetPixelIndex(int x, int y, int colour);
+// count pixels of row y from x on, colours[i] at x + i; the part outside the screen is ignored.
+// One call for a run, so a changed row costs the runtime one call instead of one a pixel.
+void SimDevice_LCD_SetPixelRun(int x, int y, const unsigned int* colours, int count);
 unsigned int SimDevice_LCD_GetPixelIndex(int x, int y);
 void SimDevice_LCD_Reflash(void);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <span>
 
 #include "platform/types/types.h"
 
@@ -20,6 +21,8 @@ public:
     LcdPixels() { Clear(); }
     // Pixels outside the screen are ignored.
     void Set(int x, int y, COLORREF colour);
+    // colours[i] at (x + i, y); the part outside the screen is ignored.
+    void SetRun(int x, int y, std::span<const COLORREF> colours);
     // Pixels outside the screen read as paper.
     COLORREF Get(int x, int y) const;
     void Clear();

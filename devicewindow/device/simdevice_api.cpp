@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
+#include <span>
 
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/device_texts.h"
@@ -73,6 +74,15 @@ void SimDevice_LCD_SetPixelIndex(int x, int y, int colour)
     GuardVoid([&] {
         Park();
         TheDevice().Lcd().Set(x, y, static_cast<COLORREF>(colour));
+    });
+}
+
+void SimDevice_LCD_SetPixelRun(int x, int y, const unsigned int* colours, int count)
+{
+    GuardVoid([&] {
+        Park();
+        if (colours == nullptr || count <= 0) return;
+        TheDevice().Lcd().SetRun(x, y, std::span<const COLORREF>(colours, static_cast<size_t>(count)));
     });
 }
 

@@ -203,6 +203,42 @@ TEST_F(DeviceTest, PixelsAreStoredRefreshedAndBoundsChecked)
     EXPECT_EQ(recorder.refreshes, 1);
 }
 
+TEST_F(DeviceTest, PixelRunsAreStoredAlongTheirRowAndClippedToTheScreen)
+{
+    // Each run is four ink pixels (the third one red) written on a paper screen; the row read
+    // back as a text where '#' is ink, 'r' red and '.' paper.
+    const unsigned int run[] = {0, 0, 0x0000FF, 0};
+    struct Case {
+        int x, y, count;
+        const unsigned int* colours;
+        int row;  // the row read back
+        std::string near;  // pixels 0..5 when x < 80, else 154..159
+    };
+    const Case cases[] = {
+        {1, 7, 4, run, 7, ".##r#."},
+        {-2, 7, 4, run, 7, "r#...."},      // starts left of the screen
+        {157, 7, 4, run, 7, "...##r"},     // runs off the right edge
+        {160, 7, 4, run, 7, "......"},     // wholly right of the screen
+        {0, -1, 4, run, 0, "......"},      // above the screen
+        {0, 160, 4, run, 159, "......"},   // below the screen
+        {0, 3, 0, run, 3, "......"},       // empty
+        {0, 3, -5, run, 3, "......"},      // negative count
+        {0, 3, 4, nullptr, 3, "......"},   // no colours
+    };
+    for (const Case& c : cases) {
+        TheDevice().Lcd().Clear();
+        SimDevice_LCD_SetPixelRun(c.x, c.y, c.colours, c.count);
+        std::string seen;
+        const int from = c.x < 80 ? 0 : 154;
+        for (int x = from; x < from + 6; ++x) {
+            const unsigned int colour = SimDevice_LCD_GetPixelIndex(x, c.row);
+            seen.push_back(colour == 0 ? '#' : colour == 0x0000FF ? 'r' : '.');
+        }
+        EXPECT_EQ(seen, c.near) << "run at " << c.x << "," << c.y << " of " << c.count;
+    }
+    EXPECT_EQ(recorder.refreshes, 0) << "nothing shows before the refresh";
+}
+
 TEST_F(DeviceTest, ShakeLastsTenTimesTPlusAHundredMilliseconds)
 {
     SimDevice_Shake(0);

@@ -23,9 +23,9 @@ void Dev_SetPixel(int x, int y, COLORREF colour)
     Task_EndIfDeleted();
 }
 
-void Dev_SetPixels(std::span<const DEV_PIXEL> pixels)
+void Dev_SetPixelRun(int x, int y, std::span<const COLORREF> colours)
 {
-    for (const DEV_PIXEL& pixel : pixels) SimDevice_LCD_SetPixelIndex(pixel.x, pixel.y, static_cast<int>(pixel.colour));
+    SimDevice_LCD_SetPixelRun(x, y, colours.data(), static_cast<int>(colours.size()));
     Task_EndIfDeleted();
 }
 

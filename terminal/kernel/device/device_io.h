@@ -8,13 +8,8 @@
 // Each wrapper is a point where a suspended task parks and a deleted task ends.
 void Dev_Led(int which, int frame);
 void Dev_SetPixel(int x, int y, COLORREF colour);
-// The same for a run of pixels; a deleted task ends after the run, not inside it.
-struct DEV_PIXEL {
-    BYTE x;
-    BYTE y;
-    COLORREF colour;
-};
-void Dev_SetPixels(std::span<const DEV_PIXEL> pixels);
+// colours[i] at (x + i, y) in one device call.
+void Dev_SetPixelRun(int x, int y, std::span<const COLORREF> colours);
 void Dev_Refresh();
 DWORD Dev_RawKeyScan();
 // The key scan word of the keys held while Power was pressed.

@@ -1,11 +1,13 @@
 // LCD_STORE, its device mirror, the LCD power mark and the contrast hook; the display's start-up.
 #include "terminal/kernel/display/lcd_store.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "terminal/kernel/boot/kernel_reset.h"
@@ -67,12 +69,88 @@ void StoreLocked(int x, int y, BYTE value)
     lcd.anyChanged = true;
 }
 
-// Hands the changed pixels to the device and refreshes it. The task does not park meanwhile, so
-// a suspended drawer never keeps the screen from the others.
+void StoreRowLocked(int x, int y, std::span<const BYTE> values, bool invert)
+{
+    const size_t row = static_cast<size_t>(y * kLcdWidth);
+    if (!invert && x >= 0 && x + static_cast<int>(values.size()) <= kLcdWidth) {
+        // Most rows of a block are as they were: one comparison, one copy when not.
+        BYTE* at = lcd.store.data() + row + static_cast<size_t>(x);
+        if (std::memcmp(at, values.data(), values.size()) == 0) return;
+        std::memcpy(at, values.data(), values.size());
+        lcd.rowChanged[static_cast<size_t>(y)] = true;
+        lcd.anyChanged = true;
+        return;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int at = x + static_cast<int>(i);
+        if (at < 0 || at >= kLcdWidth) continue;
+        StoreLocked(at, y, invert ? static_cast<BYTE>(255 - values[i]) : values[i]);
+    }
+}
+
+bool GroupDiffers(const BYTE* now, const BYTE* shown, int x) { return std::memcmp(now + x, shown + x, kRun) != 0; }
+
+// Store bytes as device colours. Eight at a time over buffers that cannot overlap, so that the
+// compiler vectorises it.
+void ToDeviceColours(const BYTE* __restrict bytes, COLORREF* __restrict colours, size_t count)
+{
+    size_t i = 0;
+    for (; i + kRun <= count; i += kRun)
+        for (size_t k = 0; k < kRun; ++k) colours[i + k] = bytes[i + k] != 0 ? kDeviceInk : kDevicePaper;
+    for (; i < count; ++i) colours[i] = bytes[i] != 0 ? kDeviceInk : kDevicePaper;
+}
+
+// A run of one row handed to the device: its place on the screen and its colours' place in
+// the buffer.
+struct DEV_RUN {
+    int x;
+    int y;
+    size_t at;
+    size_t count;
+};
+
+// This many unchanged groups of eight pixels in a row end a run: sending them would cost more
+// than the next run's device call.
+constexpr int kGapGroups = 2;
+
+// The runs where row y differs from what the device was shown, each trimmed to its first and
+// last changed pixel; what they cover becomes shown.
+void CollectRuns(int y, const BYTE* now, BYTE* shown, std::vector<DEV_RUN>& runs, std::vector<COLORREF>& colours)
+{
+    int x = 0;
+    for (;;) {
+        while (x < kLcdWidth && !GroupDiffers(now, shown, x)) x += kRun;
+        if (x == kLcdWidth) return;
+        int first = x;
+        int end = x + kRun;
+        for (int gap = 0; (x += kRun) < kLcdWidth;) {
+            if (GroupDiffers(now, shown, x)) {
+                end = x + kRun;
+                gap = 0;
+            } else if (++gap == kGapGroups) {
+                break;
+            }
+        }
+        while (now[first] == shown[first]) ++first;
+        while (now[end - 1] == shown[end - 1]) --end;
+        const size_t count = static_cast<size_t>(end - first);
+        runs.push_back({first, y, colours.size(), count});
+        colours.resize(colours.size() + count);
+        ToDeviceColours(now + first, colours.data() + colours.size() - count, count);
+        std::memcpy(shown + first, now + first, count);
+    }
+}
+
+// Hands the changed pixels to the device, a run at a time, and refreshes it. The task
+// does not park meanwhile, so a suspended drawer never keeps the screen from the others.
 void Publish(std::unique_lock<std::mutex>& publishing)
 {
-    static thread_local std::vector<DEV_PIXEL> changes;
-    changes.clear();
+    static thread_local std::vector<COLORREF> colourBuffer;
+    static thread_local std::vector<DEV_RUN> runBuffer;
+    std::vector<COLORREF>& colours = colourBuffer;
+    std::vector<DEV_RUN>& runs = runBuffer;
+    colours.clear();
+    runs.clear();
     {
         std::lock_guard lock(storeMutex);
         if (lcd.anyChanged) {
@@ -80,17 +158,7 @@ void Publish(std::unique_lock<std::mutex>& publishing)
                 if (!lcd.rowChanged[static_cast<size_t>(y)]) continue;
                 lcd.rowChanged[static_cast<size_t>(y)] = false;
                 const size_t row = static_cast<size_t>(y * kLcdWidth);
-                const BYTE* now = lcd.store.data() + row;
-                BYTE* shown = published.shown.data() + row;
-                // Eight pixels at a time: most of a changed row is as it was shown.
-                for (int x0 = 0; x0 < kLcdWidth; x0 += kRun) {
-                    if (std::memcmp(now + x0, shown + x0, kRun) == 0) continue;
-                    for (int x = x0; x < x0 + kRun; ++x) {
-                        if (now[x] == shown[x]) continue;
-                        shown[x] = now[x];
-                        changes.push_back({static_cast<BYTE>(x), static_cast<BYTE>(y), now[x] != 0 ? kDeviceInk : kDevicePaper});
-                    }
-                }
+                CollectRuns(y, lcd.store.data() + row, published.shown.data() + row, runs, colours);
             }
             lcd.anyChanged = false;
         }
@@ -99,7 +167,7 @@ void Publish(std::unique_lock<std::mutex>& publishing)
     published.last = std::chrono::steady_clock::now();
     {
         TaskParkingHold noParking;
-        Dev_SetPixels(changes);
+        for (const DEV_RUN& run : runs) Dev_SetPixelRun(run.x, run.y, std::span(colours).subspan(run.at, run.count));
         Dev_Refresh();
     }
     publishing.unlock();
@@ -119,21 +187,21 @@ void Lcd_StoreRow(int x, int y, std::span<const BYTE> values, bool invert)
 {
     if (y < 0 || y >= kLcdHeight) return;
     std::lock_guard lock(storeMutex);
-    const size_t row = static_cast<size_t>(y * kLcdWidth);
-    if (!invert && x >= 0 && x + static_cast<int>(values.size()) <= kLcdWidth) {
-        // Most rows of a block are as they were: one comparison, one copy when not.
-        BYTE* at = lcd.store.data() + row + static_cast<size_t>(x);
-        if (std::memcmp(at, values.data(), values.size()) == 0) return;
-        std::memcpy(at, values.data(), values.size());
-        lcd.rowChanged[static_cast<size_t>(y)] = true;
-        lcd.anyChanged = true;
-        return;
-    }
-    for (size_t i = 0; i < values.size(); ++i) {
-        const int at = x + static_cast<int>(i);
-        if (at < 0 || at >= kLcdWidth) continue;
-        StoreLocked(at, y, invert ? static_cast<BYTE>(255 - values[i]) : values[i]);
-    }
+    StoreRowLocked(x, y, values, invert);
+}
+
+void Lcd_StoreArea(std::span<const BYTE> image, int left, int top, int right, int bottom, bool invert)
+{
+    if (image.size() < static_cast<size_t>(kLcdWidth * kLcdHeight)) return;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, kLcdWidth);
+    bottom = std::min(bottom, kLcdHeight);
+    if (right <= left || bottom <= top) return;
+    // One lock for the whole area: a block is flushed after every character printed.
+    std::lock_guard lock(storeMutex);
+    for (int y = top; y < bottom; ++y)
+        StoreRowLocked(left, y, image.subspan(static_cast<size_t>(y * kLcdWidth + left), static_cast<size_t>(right - left)), invert);
 }
 
 BYTE Lcd_GetPixel(int x, int y)

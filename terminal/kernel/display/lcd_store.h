@@ -15,6 +15,9 @@ inline constexpr BYTE kPaper = 0x00;
 void Lcd_SetPixel(int x, int y, BYTE value);
 // Stores a run of bytes of one row from x on, each inverted when invert is set.
 void Lcd_StoreRow(int x, int y, std::span<const BYTE> values, bool invert);
+// Stores columns left..right-1 of rows top..bottom-1 of a screen-sized image (a text block's
+// canvas) at the same place, each byte inverted when invert is set; clipped to the screen.
+void Lcd_StoreArea(std::span<const BYTE> image, int left, int top, int right, int bottom, bool invert);
 // The stored byte; 0 outside the screen.
 BYTE Lcd_GetPixel(int x, int y);
 // Hands the changed pixels to the device and refreshes it; within a task at most once per

@@ -1,16 +1,21 @@
 // The line editor's cell steps on the current text block: clearing cells and moving the cursor.
+#include <algorithm>
+
 #include "terminal/kernel/display/display_lock.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/display/text_output.h"
 
 namespace {
 
-void ClearCell(const TEXT_BLOCK& block, int column, int row)
+// cells cells of one row from column on.
+void ClearCells(const TEXT_BLOCK& block, int column, int row, int cells)
 {
     const int x = block.originX + column * block.cellWidth;
     const int y = block.originY + row * block.cellHeight;
-    TextBlock_ApplyRect(x, y, block.cellWidth, block.cellHeight, CanvasOp::Fill, kPaper);
+    TextBlock_ApplyRect(x, y, cells * block.cellWidth, block.cellHeight, CanvasOp::Fill, kPaper);
 }
+
+void ClearCell(const TEXT_BLOCK& block, int column, int row) { ClearCells(block, column, row, 1); }
 
 void StepRight(const TEXT_BLOCK& block, int& column, int& row)
 {
@@ -53,8 +58,12 @@ void TextBlock_ClearCells(int column, int row, int count, int refresh)
         TEXT_BLOCK& block = TextBlock_Current();
         int c = column;
         int r = row;
-        for (int i = 0; i < count; ++i) {
-            ClearCell(block, c, r);
+        // The cells of one row at a time: a menu clears whole rows.
+        while (count > 0) {
+            const int cells = c >= 0 && c < block.columns ? std::min(count, block.columns - c) : 1;
+            ClearCells(block, c, r, cells);
+            count -= cells;
+            c += cells - 1;
             StepRight(block, c, r);
         }
         block.cursorColumn = column;

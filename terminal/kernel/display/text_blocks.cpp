@@ -180,13 +180,21 @@ void TextBlock_PutGlyphBits(const BYTE* bits, int width, int height, int x, int 
 {
     auto& canvas = TextBlock_Current().canvas;
     const int bands = (height + 7) / 8;
-    for (int column = 0; column < width; ++column) {
-        const int px = x + column;
-        if (px < 0 || px >= kLcdWidth) continue;
-        for (int row = 0; row < height; ++row) {
-            const int py = y + row;
-            if (py < 0 || py >= kLcdHeight) continue;
-            if (bits[column * bands + row / 8] & (1 << (row % 8))) canvas[static_cast<size_t>(py * kLcdWidth + px)] = value;
+    // Clipped once: a glyph is drawn for every character, mostly wholly on the screen.
+    const int firstColumn = static_cast<int>(std::clamp(-1LL * x, 0LL, 1LL * std::max(width, 0)));
+    const int endColumn = static_cast<int>(std::clamp(1LL * kLcdWidth - x, 1LL * firstColumn, 1LL * std::max(width, firstColumn)));
+    const int firstRow = static_cast<int>(std::clamp(-1LL * y, 0LL, 1LL * std::max(height, 0)));
+    const int endRow = static_cast<int>(std::clamp(1LL * kLcdHeight - y, 1LL * firstRow, 1LL * std::max(height, firstRow)));
+    const int columns = endColumn - firstColumn;
+    if (columns <= 0) return;
+    for (int row = firstRow; row < endRow; ++row) {
+        BYTE* const line = canvas.data() + (y + row) * kLcdWidth + (x + firstColumn);
+        const BYTE* const band = bits + firstColumn * bands + row / 8;
+        const int bit = 1 << (row % 8);
+        // Without a branch a pixel: glyph bits are as good as random to the branch predictor.
+        for (int i = 0; i < columns; ++i) {
+            const BYTE was = line[i];
+            line[i] = (band[i * bands] & bit) != 0 ? value : was;
         }
     }
 }
@@ -210,12 +218,7 @@ void TextBlock_Flush(int id)
     const TEXT_BLOCK& block = TextBlock_Get(id);
     const Area area = CharacterArea(block);
     const bool reverse = block.mode == kBlockModeReverse;
-    if (area.right <= area.left) return;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const auto row = std::span(block.canvas).subspan(static_cast<size_t>(y * kLcdWidth + area.left),
-                                                         static_cast<size_t>(area.right - area.left));
-        Lcd_StoreRow(area.left, y, row, reverse);
-    }
+    Lcd_StoreArea(block.canvas, area.left, area.top, area.right, area.bottom, reverse);
 }
 
 void TextBlock_RedrawStack()

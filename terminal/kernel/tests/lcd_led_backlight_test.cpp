@@ -1,8 +1,12 @@
 // The LCD store and its device mirror, the status LED's sequences, the backlights' countdowns.
+#include <array>
+#include <random>
+#include <span>
 #include <vector>
 
 #include "devicewindow/device/device_state.h"
 #include "kernel_globals_fixture.h"
+#include "simdevice.h"
 #include "terminal/kernel/boot/power.h"
 #include "terminal/kernel/display/lcd.h"
 #include "terminal/kernel/storage/settings.h"
@@ -65,6 +69,68 @@ TEST_F(LcdLedBacklightTest, PixelsReachTheDeviceAsBlackOrWhite)
     Lcd_Init();
     EXPECT_EQ(Lcd_IsPowered(), 1);
     EXPECT_EQ(Lcd_GetAppliedContrast(), static_cast<int>(Bios_GetLcdContrast()));
+}
+
+TEST_F(LcdLedBacklightTest, PublishingHandsOverOnlyTheChangedStretchesOfEachRow)
+{
+    // Red marks put on the device behind the store's back: a publish that sent more than the
+    // changed stretches of a changed row would paint them over.
+    constexpr COLORREF kRed = 0x0000FF;
+    const int marks[] = {0, 9, 40, 159};
+    for (int y : {10, 11})
+        for (int x : marks) SimDevice_LCD_SetPixelIndex(x, y, static_cast<int>(kRed));
+    const auto device = [](int x, int y) { return mimbrel::TheDevice().Lcd().Get(x, y); };
+
+    Lcd_SetPixel(10, 10, kInk);
+    Lcd_SetPixel(39, 10, kInk);
+    Lcd_SetPixel(20, 11, kInk);
+    Lcd_SetPixel(20, 11, kPaper);  // changed and changed back before the publish
+    Lcd_Refresh();
+    EXPECT_EQ(device(10, 10), mimbrel::kLcdInk);
+    EXPECT_EQ(device(39, 10), mimbrel::kLcdInk);
+    EXPECT_EQ(device(25, 10), mimbrel::kLcdPaper);
+    for (int y : {10, 11})
+        for (int x : marks) EXPECT_EQ(device(x, y), kRed) << x << "," << y;
+
+    // Nothing changed since: nothing is sent, though the device is refreshed.
+    const auto refreshes = mimbrel::TheDevice().RefreshCount();
+    SimDevice_LCD_SetPixelIndex(10, 10, static_cast<int>(kRed));
+    Lcd_Refresh();
+    EXPECT_EQ(device(10, 10), kRed);
+    EXPECT_EQ(mimbrel::TheDevice().RefreshCount(), refreshes + 1);
+}
+
+TEST_F(LcdLedBacklightTest, TheDeviceShowsTheStoreAfterEveryPublish)
+{
+    // Random stretches of ink and paper and scattered single pixels, some changed and changed
+    // back between publishes; after each publish every device pixel must match the store.
+    std::mt19937 random(57);
+    std::array<BYTE, kLcdWidth> row{};
+    for (int round = 0; round < 40; ++round) {
+        for (int strokes = 0; strokes < 12; ++strokes) {
+            const int y = static_cast<int>(random() % kLcdHeight);
+            const int x = static_cast<int>(random() % kLcdWidth);
+            if (random() % 2 == 0) {
+                const size_t length = 1 + random() % static_cast<unsigned>(kLcdWidth - x);
+                for (size_t i = 0; i < length; ++i) row[i] = random() % 3 == 0 ? kInk : kPaper;
+                Lcd_StoreRow(x, y, std::span(row).first(length), random() % 4 == 0);
+            } else {
+                // A few pixels far apart in one row, the rest of it as shown.
+                for (int k = static_cast<int>(random() % 4); k >= 0; --k) {
+                    const int at = static_cast<int>(random() % kLcdWidth);
+                    Lcd_SetPixel(at, y, Lcd_GetPixel(at, y) != 0 ? kPaper : kInk);
+                }
+            }
+        }
+        round % 2 == 0 ? Lcd_Refresh() : Lcd_PublishPending();
+        int wrong = 0;
+        for (int y = 0; y < kLcdHeight; ++y)
+            for (int x = 0; x < kLcdWidth; ++x) {
+                const COLORREF expected = Lcd_GetPixel(x, y) != 0 ? mimbrel::kLcdInk : mimbrel::kLcdPaper;
+                if (mimbrel::TheDevice().Lcd().Get(x, y) != expected) ++wrong;
+            }
+        ASSERT_EQ(wrong, 0) << "round " << round;
+    }
 }
 
 TEST_F(LcdLedBacklightTest, LedSequencesByMode)

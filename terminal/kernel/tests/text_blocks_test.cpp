@@ -181,6 +181,31 @@ TEST_F(TextBlocksTest, LineEditorStepsWrapAroundTheGrid)
     EXPECT_EQ(ScreenRows()[1].substr(0, 4), "  WX");
 }
 
+TEST_F(TextBlocksTest, GlyphsAreClippedAtEveryEdgeOfTheScreen)
+{
+    // A 10 x 12 glyph of scattered bits (two bands a column), drawn straddling each edge and
+    // corner, then wholly off the screen; compared pixel by pixel with its clipped original.
+    constexpr int kWidth = 10;
+    constexpr int kHeight = 12;
+    BYTE bits[kWidth * 2];
+    for (int i = 0; i < kWidth * 2; ++i) bits[i] = static_cast<BYTE>(0x5B * (i + 1) + i / 3);
+    const auto glyphInk = [&bits](int column, int row) { return ((bits[column * 2 + row / 8] >> (row % 8)) & 1) != 0; };
+    const POINT places[] = {{-4, 20}, {154, 20}, {30, -7}, {30, 152}, {-9, -11}, {151, 149}, {0, 0}, {-10, 30}, {160, 30}, {40, -12}};
+    for (const POINT at : places) {
+        TextBlock_ApplyRect(0, 0, kLcdWidth, kLcdHeight, CanvasOp::Fill, kPaper);
+        TextBlock_PutGlyphBits(bits, kWidth, kHeight, at.x, at.y, kInk);
+        int wrong = 0;
+        for (int y = 0; y < kLcdHeight; ++y)
+            for (int x = 0; x < kLcdWidth; ++x) {
+                const int column = x - at.x;
+                const int row = y - at.y;
+                const bool inGlyph = column >= 0 && column < kWidth && row >= 0 && row < kHeight;
+                if ((TextBlock_GetPixel(x, y) == kInk) != (inGlyph && glyphInk(column, row))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "glyph at " << at.x << "," << at.y;
+    }
+}
+
 TEST_F(TextBlocksTest, TheSettingsNoticeIsCentredInKernelBlock19)
 {
     Bios_ShowNotice(BiosNotice::kUpgrade);
