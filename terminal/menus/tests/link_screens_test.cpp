@@ -31,6 +31,7 @@
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/port_target.h"
 #include "terminal/menus/wifi_screens.h"
+#include "terminal/menus/tests/menu_screen_reads.h"
 
 namespace {
 
@@ -97,16 +98,7 @@ protected:
     }
 
     // Each key once the one before it was read and the screen has had time to react.
-    void Keys(const std::string& names)
-    {
-        std::istringstream words(names);
-        for (std::string name; words >> name;) {
-            std::string error;
-            ASSERT_TRUE(terminal.PressKeys(name, &error)) << name << ": " << error;
-            for (int i = 0; i < 200 && !Key_RingIsEmpty(); ++i) std::this_thread::sleep_for(5ms);
-            std::this_thread::sleep_for(60ms);
-        }
-    }
+    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names, 60ms)); }
 
     void Type(const std::string& text)
     {
@@ -137,17 +129,7 @@ protected:
     std::string Screen() const { return terminal.ScreenDump(); }
 
     // The text row whose cells are inverted (the highlighted menu line), -1 when none.
-    static int HighlightedRow()
-    {
-        auto& lcd = mimbrel::TheDevice().Lcd();
-        for (int row = 0; row < 9; ++row) {
-            int ink = 0;
-            for (int y = row * 16; y < row * 16 + 16; ++y)
-                for (int x = 0; x < 48; ++x) ink += lcd.Get(x, y) != mimbrel::kLcdPaper;
-            if (ink > 48 * 16 / 2) return row;
-        }
-        return -1;
-    }
+    static int HighlightedRow() { return menu_test::HighlightedRow(); }
 
     HeadlessTerminal terminal;
     std::thread runner;

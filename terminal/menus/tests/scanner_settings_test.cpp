@@ -16,6 +16,7 @@
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/scanner_settings_screens.h"
+#include "terminal/menus/tests/menu_screen_reads.h"
 #include "terminal/scan/scan_engine.h"
 
 namespace {
@@ -66,16 +67,7 @@ protected:
     }
 
     // Each key once the one before it was read and the screen has had time to react.
-    void Keys(const std::string& names)
-    {
-        std::istringstream words(names);
-        for (std::string name; words >> name;) {
-            std::string error;
-            ASSERT_TRUE(terminal.PressKeys(name, &error)) << name << ": " << error;
-            for (int i = 0; i < 200 && !Key_RingIsEmpty(); ++i) std::this_thread::sleep_for(5ms);
-            std::this_thread::sleep_for(60ms);
-        }
-    }
+    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names, 60ms)); }
 
     static int Setting(int group, int param)
     {

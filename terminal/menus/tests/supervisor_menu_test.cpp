@@ -20,6 +20,7 @@
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/menu_text_tables.h"
+#include "terminal/menus/tests/menu_screen_reads.h"
 
 namespace {
 
@@ -59,16 +60,7 @@ protected:
     }
 
     // Each key once the terminal has read the one before it.
-    void Keys(const std::string& names)
-    {
-        std::istringstream words(names);
-        for (std::string name; words >> name;) {
-            std::string error;
-            ASSERT_TRUE(terminal.PressKeys(name, &error)) << name << ": " << error;
-            for (int i = 0; i < 200 && !Key_RingIsEmpty(); ++i) std::this_thread::sleep_for(5ms);
-            std::this_thread::sleep_for(20ms);
-        }
-    }
+    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names, 20ms)); }
 
     // Digits and points, a key each.
     void Type(const std::string& text)
@@ -87,44 +79,12 @@ protected:
     }
 
     // Waits until the LCD has not been refreshed for 80 ms (at most 2 s).
-    static void Settle()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 2s;
-        auto last = mimbrel::TheDevice().RefreshCount();
-        auto quietSince = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(10ms);
-            const auto now = mimbrel::TheDevice().RefreshCount();
-            if (now != last) {
-                last = now;
-                quietSince = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - quietSince >= 80ms) {
-                return;
-            }
-        }
-    }
+    static void Settle() { menu_test::SettleLcd(); }
 
     // The text row whose cells are inverted (the highlighted menu line), -1 when none.
-    static int HighlightedRow()
-    {
-        auto& lcd = mimbrel::TheDevice().Lcd();
-        for (int row = 0; row < 9; ++row) {
-            int ink = 0;
-            for (int y = row * 16; y < row * 16 + 16; ++y)
-                for (int x = 0; x < 48; ++x) ink += lcd.Get(x, y) != mimbrel::kLcdPaper;
-            if (ink > 48 * 16 / 2) return row;
-        }
-        return -1;
-    }
+    static int HighlightedRow() { return menu_test::HighlightedRow(); }
 
-    static bool WaitHighlighted(int row)
-    {
-        for (int i = 0; i < 300; ++i) {
-            if (HighlightedRow() == row) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
+    static bool WaitHighlighted(int row) { return menu_test::WaitHighlighted(row, 3s); }
 
     bool RowStartsWith(int row, const std::string& text) const { return Row(row).rfind(text, 0) == 0; }
     bool RowBlank(int row) const { return Row(row).find_first_not_of(' ') == std::string::npos; }

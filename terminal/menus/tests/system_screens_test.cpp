@@ -20,6 +20,7 @@
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/menu_engine.h"
 #include "terminal/menus/system_screens.h"
+#include "terminal/menus/tests/menu_screen_reads.h"
 
 namespace {
 
@@ -56,48 +57,16 @@ protected:
     }
 
     // Waits until the LCD has not been refreshed for 80 ms (at most 2 s).
-    static void Settle()
-    {
-        const auto deadline = std::chrono::steady_clock::now() + 2s;
-        auto last = mimbrel::TheDevice().RefreshCount();
-        auto quietSince = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(10ms);
-            const auto now = mimbrel::TheDevice().RefreshCount();
-            if (now != last) {
-                last = now;
-                quietSince = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - quietSince >= 80ms) {
-                return;
-            }
-        }
-    }
+    static void Settle() { menu_test::SettleLcd(); }
 
     std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
     std::string Screen() const { return terminal.ScreenDump(); }
 
     // The text row whose cells are inverted (the highlighted menu line), -1 when none.
-    static int HighlightedRow()
-    {
-        auto& lcd = mimbrel::TheDevice().Lcd();
-        for (int row = 0; row < 9; ++row) {
-            int ink = 0;
-            for (int y = row * 16; y < row * 16 + 16; ++y)
-                for (int x = 0; x < 48; ++x) ink += lcd.Get(x, y) != mimbrel::kLcdPaper;
-            if (ink > 48 * 16 / 2) return row;
-        }
-        return -1;
-    }
+    static int HighlightedRow() { return menu_test::HighlightedRow(); }
 
     // Waits until the highlighted row is row.
-    static bool WaitHighlighted(int row)
-    {
-        for (int i = 0; i < 500; ++i) {
-            if (HighlightedRow() == row) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
+    static bool WaitHighlighted(int row) { return menu_test::WaitHighlighted(row, 5s); }
 
     HeadlessTerminal terminal;
 };
