@@ -48,6 +48,22 @@ void ReplyText(BYTE kind, const char* text, std::size_t length)
     inspect_send_reply(kind, bytes);
 }
 
+// The stored language on the screen; the board test replies with it at once, the language read
+// after its own line.
+void ReplyLanguage(DWORD lcid) { Reply(kReplyLanguage, {static_cast<BYTE>(lcid), static_cast<BYTE>(lcid >> 8)}); }
+
+DWORD ReportLanguage(bool reply = true)
+{
+    const DWORD lcid = Inspect_StoredLanguage();
+    inspect_show_title();
+    Inspect_ShowName(kTextReadLanguage);
+    char outcome[24];
+    std::snprintf(outcome, sizeof outcome, "%s(%s)", kTextReadOk, Inspect_LanguageCode(lcid));
+    Inspect_ShowOutcome(outcome);
+    if (reply) ReplyLanguage(lcid);
+    return lcid;
+}
+
 void BoardTest()
 {
     inspect_show_title();
@@ -64,13 +80,7 @@ void BoardTest()
     std::snprintf(sizes, sizeof sizes, "C:%dMB D:%dMB", cMb, dMb);
     Inspect_ShowOutcome(sizes);
     Reply(kReplyMemorySize, {static_cast<BYTE>(cMb), static_cast<BYTE>(dMb)});
-    const DWORD lcid = Inspect_StoredLanguage();
-    inspect_show_title();
-    Inspect_ShowName(kTextReadLanguage);
-    char outcome[24];
-    std::snprintf(outcome, sizeof outcome, "%s(%s)", kTextReadOk, Inspect_LanguageCode(lcid));
-    Inspect_ShowOutcome(outcome);
-    Reply(kReplyLanguage, {static_cast<BYTE>(lcid), static_cast<BYTE>(lcid >> 8)});
+    ReportLanguage();
     inspect_send_result(Inspect_RtcTest() == 1 ? 1 : 0);
 }
 
@@ -161,17 +171,12 @@ void WriteLanguage()
 
 void ReadLanguage()
 {
-    const DWORD lcid = Inspect_StoredLanguage();
-    inspect_show_title();
-    Inspect_ShowName(kTextReadLanguage);
-    char outcome[24];
-    std::snprintf(outcome, sizeof outcome, "%s(%s)", kTextReadOk, Inspect_LanguageCode(lcid));
-    Inspect_ShowOutcome(outcome);
+    const DWORD lcid = ReportLanguage(false);
     const char* shown = Inspect_LanguageCode(lcid);
     if (std::strcmp(shown, "CT") == 0) shown = "TC";
     Kernel_gotoxy(0, 3);
     Kernel_printf("%s%s", kTextDefaultLanguage, shown);
-    Reply(kReplyLanguage, {static_cast<BYTE>(lcid), static_cast<BYTE>(lcid >> 8)});
+    ReplyLanguage(lcid);
 }
 
 void RunCommand(BYTE command)
