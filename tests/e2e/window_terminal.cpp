@@ -1,7 +1,10 @@
 // Driving the device window and reading its LCD back as text.
 #include "tests/e2e/window_terminal.h"
 
-#include <map>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
 
 #include <QAction>
 #include <QApplication>
@@ -46,35 +49,65 @@ QImage LcdAsShown(CSimCorvaneDlg& window)
     return window.Lcd()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A glyph's cell as a key: its ink bits, row after row.
-using CellBits = std::vector<bool>;
+// One pixel row of the LCD as bits, x = 0 the lowest bit of the first word.
+using InkRow = std::array<std::uint64_t, (mimbrel::kLcdWidth + 63) / 64 + 1>;
+
+// The `width` (at most 64) bits of a row starting at pixel x.
+std::uint64_t RowBits(const InkRow& row, int x, int width)
+{
+    const int word = x / 64;
+    const int shift = x % 64;
+    std::uint64_t bits = row[static_cast<size_t>(word)] >> shift;
+    if (shift != 0) bits |= row[static_cast<size_t>(word) + 1] << (64 - shift);
+    return width == 64 ? bits : bits & ((std::uint64_t{1} << width) - 1);
+}
+
+// A cell's ink as a key: one 64-bit word a pixel row, bytes in a string for hashing.
+std::string CellKey(std::span<const std::uint64_t> rows)
+{
+    return {reinterpret_cast<const char*>(rows.data()), rows.size_bytes()};
+}
 
 // Rows of text read from the image with their top at each pixel row and their left at each
-// offset within a cell: each cell is looked up among the glyphs, plain or inverted, whole.
+// offset within a cell: each cell is looked up among the glyphs, plain or inverted, whole. A
+// poll has to finish well within the time a short message stays up, sanitizer builds included,
+// so cells are compared as packed rows.
 void AddRowsAtEveryOffset(const QImage& image, const ScreenFont& font, std::vector<std::string>& rows)
 {
-    if (font.Empty() || image.width() < mimbrel::kLcdWidth || image.height() < mimbrel::kLcdHeight) return;
-    std::map<CellBits, char> glyphs;
+    if (font.Empty() || font.cellWidth > 64 || image.width() < mimbrel::kLcdWidth ||
+        image.height() < mimbrel::kLcdHeight)
+        return;
+    const int width = font.cellWidth;
+    const int height = font.cellHeight;
+    const std::uint64_t all = width == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
+    std::unordered_map<std::string, char> glyphs;
+    std::vector<std::uint64_t> cell(static_cast<size_t>(height));
+    std::vector<std::uint64_t> inverted(cell.size());
     for (const ScreenGlyph& glyph : font.glyphs) {
-        glyphs.emplace(glyph.ink, glyph.character);
-        CellBits inverted = glyph.ink;
-        inverted.flip();
-        glyphs.emplace(std::move(inverted), glyph.character);
+        for (int y = 0; y < height; ++y) {
+            std::uint64_t bits = 0;
+            for (int x = 0; x < width; ++x)
+                if (glyph.ink[static_cast<size_t>(y * width + x)]) bits |= std::uint64_t{1} << x;
+            cell[static_cast<size_t>(y)] = bits;
+            inverted[static_cast<size_t>(y)] = ~bits & all;
+        }
+        glyphs.emplace(CellKey(cell), glyph.character);
+        glyphs.emplace(CellKey(inverted), glyph.character);
     }
-    std::vector<bool> ink(static_cast<size_t>(mimbrel::kLcdWidth * mimbrel::kLcdHeight));
-    for (int y = 0; y < mimbrel::kLcdHeight; ++y)
+    std::vector<InkRow> ink(static_cast<size_t>(mimbrel::kLcdHeight), InkRow{});
+    for (int y = 0; y < mimbrel::kLcdHeight; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        InkRow& row = ink[static_cast<size_t>(y)];
         for (int x = 0; x < mimbrel::kLcdWidth; ++x)
-            ink[static_cast<size_t>(y * mimbrel::kLcdWidth + x)] = image.pixel(x, y) == qRgb(0, 0, 0);
-    CellBits cell(static_cast<size_t>(font.cellWidth * font.cellHeight));
-    for (int top = 0; top + font.cellHeight <= mimbrel::kLcdHeight; ++top) {
-        for (int left = 0; left < font.cellWidth; ++left) {
+            if (line[x] == qRgb(0, 0, 0)) row[static_cast<size_t>(x / 64)] |= std::uint64_t{1} << (x % 64);
+    }
+    for (int top = 0; top + height <= mimbrel::kLcdHeight; ++top) {
+        for (int left = 0; left < width; ++left) {
             std::string row;
-            for (int x0 = left; x0 + font.cellWidth <= mimbrel::kLcdWidth; x0 += font.cellWidth) {
-                for (int y = 0; y < font.cellHeight; ++y)
-                    for (int x = 0; x < font.cellWidth; ++x)
-                        cell[static_cast<size_t>(y * font.cellWidth + x)] =
-                            ink[static_cast<size_t>((top + y) * mimbrel::kLcdWidth + x0 + x)];
-                const auto found = glyphs.find(cell);
+            for (int x0 = left; x0 + width <= mimbrel::kLcdWidth; x0 += width) {
+                for (int y = 0; y < height; ++y)
+                    cell[static_cast<size_t>(y)] = RowBits(ink[static_cast<size_t>(top + y)], x0, width);
+                const auto found = glyphs.find(CellKey(cell));
                 row.push_back(found == glyphs.end() ? '?' : found->second);
             }
             rows.push_back(std::move(row));
