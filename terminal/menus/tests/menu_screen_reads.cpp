@@ -6,6 +6,7 @@
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/keypad.h"
 
 using namespace std::chrono_literals;
@@ -22,6 +23,20 @@ int HighlightedRow()
         if (ink > 48 * 16 / 2) return row;
     }
     return -1;
+}
+
+bool ShowsWideGlyph(int x, int y, int code)
+{
+    GLYPH glyph;
+    if (!Font_GlyphAddress(code, 0, true, glyph)) return false;
+    const int bands = (glyph.height + 7) / 8;
+    auto& lcd = mimbrel::TheDevice().Lcd();
+    for (int column = 0; column < glyph.width; ++column)
+        for (int row = 0; row < glyph.height; ++row) {
+            const bool ink = (glyph.bits[column * bands + row / 8] >> (row % 8)) & 1;
+            if ((lcd.Get(x + column, y + row) != mimbrel::kLcdPaper) != ink) return false;
+        }
+    return true;
 }
 
 bool WaitHighlighted(int row, std::chrono::milliseconds most)

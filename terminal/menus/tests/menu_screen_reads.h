@@ -14,6 +14,8 @@ namespace menu_test {
 int HighlightedRow();
 // Waits until the highlighted row is row.
 bool WaitHighlighted(int row, std::chrono::milliseconds most = std::chrono::seconds(5));
+// Whether the LCD shows the two-byte glyph of code at (x, y) in the font of slot 0, not inverted.
+bool ShowsWideGlyph(int x, int y, int code);
 // Waits until the LCD has not been refreshed for 80 ms (at most 2 s).
 void SettleLcd();
 // Presses each named key once the terminal has read the one before it, then lets the screen react

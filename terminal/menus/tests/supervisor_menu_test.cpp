@@ -94,21 +94,6 @@ protected:
     HeadlessTerminal terminal;
 };
 
-// Whether the LCD shows the two-byte glyph of code at (x, y) in the font of slot 0.
-bool ShowsWideGlyph(int x, int y, int code)
-{
-    GLYPH glyph;
-    if (!Font_GlyphAddress(code, 0, true, glyph)) return false;
-    const int bands = (glyph.height + 7) / 8;
-    auto& lcd = mimbrel::TheDevice().Lcd();
-    for (int column = 0; column < glyph.width; ++column)
-        for (int row = 0; row < glyph.height; ++row) {
-            const bool ink = (glyph.bits[column * bands + row / 8] >> (row % 8)) & 1;
-            if ((lcd.Get(x + column, y + row) != mimbrel::kLcdPaper) != ink) return false;
-        }
-    return true;
-}
-
 TEST_F(SupervisorMenuTest, OnlyTheStoredPasswordOpensTheMenu)
 {
     PowerOn();
@@ -329,7 +314,7 @@ TEST_F(SupervisorMenuTest, LanguageSwitchesEveryMenuText)
     const int code = big5[2] << 8 | big5[3];
     bool shown = false;
     for (int i = 0; i < 300 && !shown; ++i) {
-        shown = ShowsWideGlyph(16, 0, code);
+        shown = menu_test::ShowsWideGlyph(16, 0, code);
         if (!shown) std::this_thread::sleep_for(10ms);
     }
     EXPECT_TRUE(shown) << Screen();

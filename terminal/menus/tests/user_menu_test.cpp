@@ -21,6 +21,7 @@
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/menu_engine.h"
+#include "terminal/menus/tests/menu_screen_reads.h"
 
 namespace {
 
@@ -117,22 +118,6 @@ TEST_F(UserMenuTest, PowerOnShowsTheUserMenuAndEscPathsComeBackToIt)
     EXPECT_EQ(Menu_RemoteLinkMenu().count, 2);
 }
 
-// Whether the LCD shows the two-byte glyph of code at (x, y) in the font of slot 0.
-bool ShowsWideGlyph(int x, int y, int code)
-{
-    GLYPH glyph;
-    if (!Font_GlyphAddress(code, 0, true, glyph)) return false;
-    const int bands = (glyph.height + 7) / 8;
-    auto& lcd = mimbrel::TheDevice().Lcd();
-    for (int column = 0; column < glyph.width; ++column)
-        for (int row = 0; row < glyph.height; ++row) {
-            const bool ink = (glyph.bits[column * bands + row / 8] >> (row % 8)) & 1;
-            // The title row is not highlighted: ink is ink.
-            if ((lcd.Get(x + column, y + row) != mimbrel::kLcdPaper) != ink) return false;
-        }
-    return true;
-}
-
 TEST_F(UserMenuTest, EachLanguageShowsItsTitle)
 {
     BootToMenu("");
@@ -148,7 +133,7 @@ TEST_F(UserMenuTest, EachLanguageShowsItsTitle)
         Keys("ESC");
         bool shown = false;
         for (int i = 0; i < 200 && !shown; ++i) {
-            shown = ShowsWideGlyph(16, 0, c.firstCode) && ShowsWideGlyph(32, 0, c.secondCode);
+            shown = menu_test::ShowsWideGlyph(16, 0, c.firstCode) && menu_test::ShowsWideGlyph(32, 0, c.secondCode);
             if (!shown) std::this_thread::sleep_for(10ms);
         }
         EXPECT_TRUE(shown) << c.lcid << "\n" << Screen();
