@@ -2,6 +2,7 @@
 // run on a virtual clock for each radio option, ESC inside a step, and the discharge cycle with the
 // battery above and below its threshold.
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -58,7 +59,29 @@ protected:
         }
         return titles;
     }
+
+    // The screen once the discharge cycle shows a pass count of at least `pass`, empty when it does
+    // not within `most`. Its passes run on the virtual clock, so on a loaded machine one count may be
+    // up too briefly to be seen.
+    std::vector<std::string> ScreenAtPass(int pass, std::chrono::milliseconds most)
+    {
+        const auto end = std::chrono::steady_clock::now() + most;
+        do {
+            std::vector<std::string> rows = terminal.ScreenText();
+            for (const std::string& row : rows) {
+                int shown = 0;
+                if (std::sscanf(row.c_str(), "Test %d times..", &shown) == 1 && shown >= pass) return rows;
+            }
+            std::this_thread::sleep_for(5ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return {};
+    }
 };
+
+bool Shows(const std::vector<std::string>& rows, const std::string& text)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+}
 
 TEST_F(RunInTest, PowersOnIntoItsMenuWithTheClockLineOn)
 {
@@ -126,9 +149,10 @@ TEST_F(RunInTest, DischargeCycleRunsWhileTheBatteryHolds)
 {
     BootToMenu();
     Keys("2 ENT");
-    ASSERT_TRUE(WaitFor("Test 3 times..", 30s)) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("Vibrator,KeyBL test.")) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("Test for 16MB...") || terminal.ScreenShows("Test for 32MB...")) << Block();
+    const std::vector<std::string> screen = ScreenAtPass(3, 30s);
+    ASSERT_FALSE(screen.empty()) << Block();
+    EXPECT_TRUE(Shows(screen, "Vibrator,KeyBL test.")) << Block();
+    EXPECT_TRUE(Shows(screen, "Test for 16MB...") || Shows(screen, "Test for 32MB...")) << Block();
     EXPECT_EQ(Power_GetOffRequest(), 0) << "the simulator's battery reading of 760 never asks to power off";
     EXPECT_EQ(Vibrator_GetTime(), 15);
     EXPECT_EQ(Kernel_lcd_backlit_Getlv(), 3);
@@ -149,7 +173,7 @@ TEST_F(RunInTest, DischargeCycleAsksToPowerOffWhenTheBatteryRunsDown)
     FakeBoard::batteryAfter = 700;
     BootToMenu();
     Keys("2 ENT");
-    ASSERT_TRUE(WaitFor("Test 2 times..", 30s)) << Block();
+    ASSERT_FALSE(ScreenAtPass(2, 30s).empty()) << Block();
     EXPECT_EQ(Power_GetOffRequest(), 1);
 }
 
