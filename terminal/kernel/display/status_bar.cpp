@@ -339,7 +339,11 @@ void StatusBar_Task()
     if (drawn) StatusBar_Copy(1);
 }
 
-const StatusStrip& StatusBar_GetStrip() { return bar.strip; }
+StatusStrip StatusBar_GetStrip()
+{
+    const std::lock_guard lock(barMutex);
+    return bar.strip;
+}
 
 void StatusBar_ForceRedraw()
 {

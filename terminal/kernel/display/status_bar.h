@@ -31,5 +31,6 @@ void StatusBar_DrawText(int x, const char* text);
 // Strip to LCD rows 144..159 (inverted when invert is not 0), then refresh.
 void StatusBar_Copy(int invert);
 
-const StatusStrip& StatusBar_GetStrip();
+// A copy of the strip as it stands, taken under the bar's lock: the status task draws into it.
+StatusStrip StatusBar_GetStrip();
 void StatusBar_ForceRedraw();

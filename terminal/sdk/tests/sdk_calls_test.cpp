@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "devicewindow/device/device_observer.h"
@@ -27,6 +29,7 @@
 #include "terminal/kernel/storage/file_api.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/kernel/tests/display_fixture.h"
+#include "terminal/menus/boot_state.h"
 #include "terminal/scan/scan_engine.h"
 #include "terminal/sdk/kernel_api_table.h"
 #include "terminal/sdk/sdk_runtime.h"
@@ -216,6 +219,15 @@ protected:
         terminal.Shutdown();
     }
 
+    // Boots and waits until the application task has loaded its settings and started: the test
+    // thread then calls the SDK as a native program on that task would, after start-up.
+    void Boot(char engine = '0')
+    {
+        terminal.Boot("", engine);
+        for (int i = 0; i < 1000 && !MainUI_AppStarted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(MainUI_AppStarted());
+    }
+
     std::atomic<int> scanDialogs{0};
     HeadlessTerminal terminal;
 
@@ -229,7 +241,7 @@ private:
 
 TEST_F(SdkInTerminal, TheScanKeyOffersTheBarcodeEntryOnlyWhenPressedWithTheScannerOpen)
 {
-    terminal.Boot("");
+    Boot();
     SDK_Sim_ScanKey_Press(1);
     EXPECT_EQ(scanDialogs, 0) << "the scanner is closed";
     SDK_InitScanner1();
@@ -244,14 +256,14 @@ TEST_F(SdkInTerminal, TheScanKeyOffersTheBarcodeEntryOnlyWhenPressedWithTheScann
 
 TEST_F(SdkInTerminal, TheEngineTypeComesFromTheIdentity)
 {
-    terminal.Boot("", '2');
+    Boot('2');
     EXPECT_EQ(SDK_Scanner_GetType(), 2);
     EXPECT_EQ(SDK_TriggerStatus(), 0);
 }
 
 TEST_F(SdkInTerminal, TheHeapIsTenMegabytesAndABlockCountsWhileHeld)
 {
-    terminal.Boot("");
+    Boot();
     EXPECT_EQ(SDK_TotalHeapSize(), 10240);
     const int used = SDK_UsedHeapSize();
     void* block = SDK_Tmalloc(64 * 1024);
@@ -265,7 +277,7 @@ TEST_F(SdkInTerminal, TheHeapIsTenMegabytesAndABlockCountsWhileHeld)
 
 TEST_F(SdkInTerminal, TheTagCallChecksTheAddressThenTheModule)
 {
-    terminal.Boot("");
+    Boot();
     char address[16];
     for (const char* bad : {"12G4", "", "123456789"}) {
         std::strcpy(address, bad);
@@ -282,7 +294,7 @@ TEST_F(SdkInTerminal, TheTagCallChecksTheAddressThenTheModule)
 
 TEST_F(SdkInTerminal, ChoosingANativeProgramBuildsTheTable)
 {
-    terminal.Boot("");
+    Boot();
     ASSERT_TRUE(terminal.WaitForText("  User Menu", 5s)) << terminal.ScreenDump();
     FAT_FILE* file = Kernel_fopen("D:\\Program\\NATIVE.bin", "w");
     ASSERT_NE(file, nullptr);
