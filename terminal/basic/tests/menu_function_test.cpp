@@ -37,8 +37,10 @@ protected:
     };
 
     // Runs the program on a thread of its own; once the screen's row `row` reads `text`, the keys
-    // are pushed (items are drawn in order, so earlier rows are there too). A menu that never
-    // shows is left with ESC so the test ends.
+    // are pushed (items are drawn in order, so earlier rows are there too). The screen is taken
+    // only when two reads in a row agree: a read while the program's task hands rows to the LCD
+    // can see the lower rows new and the upper ones not yet. A menu that never shows is left with
+    // ESC so the test ends.
     static MenuRun RunMenu(const std::string& program, const std::vector<std::string>& names, size_t row,
                            const std::string& text, const std::vector<WORD>& keys)
     {
@@ -51,7 +53,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + 5s;
         while (!done && std::chrono::steady_clock::now() < deadline) {
             const auto rows = ScreenRows();
-            if (rows.size() > row && Trimmed(rows[row]) == text) {
+            if (rows.size() > row && Trimmed(rows[row]) == text && rows == ScreenRows()) {
                 run.shown = rows;
                 break;
             }
