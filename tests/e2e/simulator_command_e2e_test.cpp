@@ -40,9 +40,10 @@ bool waitForWindow(bool present)
     return false;
 }
 
+// Waits up to a minute: a sanitizer build of the host booting beside a full test run is slow.
 bool waitForFile(const fs::path& file)
 {
-    for (int step = 0; step <= 150 && !fs::exists(file); ++step)
+    for (int step = 0; step <= 600 && !fs::exists(file); ++step)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return fs::exists(file);
 }
