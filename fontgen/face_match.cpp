@@ -51,6 +51,9 @@ FaceMatch FaceMatcher::Match(const std::string& family, const LOGFONT& logFont, 
     if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr) return {};
     match.file = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &match.index);
+    FcChar8* matched = nullptr;
+    if (FcPatternGetString(found.get(), FC_FAMILY, 0, &matched) == FcResultMatch && matched != nullptr)
+        match.family = reinterpret_cast<const char*>(matched);
     return match;
 }
 

@@ -10,6 +10,7 @@ namespace fontgen {
 struct FaceMatch {
     std::string file;            // empty when nothing matched
     int index = 0;      // face within a collection file
+    std::string family;  // the matched face's first family name
 };
 
 // Asks fontconfig, through a configuration of its own that it frees again.

@@ -2,6 +2,7 @@
 #include "fontgen/font_families.h"
 
 #include "fontgen/charset_codec.h"
+#include "fontgen/face_match.h"
 #include "fontgen/font_head.h"
 
 #include <fontconfig/fontconfig.h>
@@ -178,6 +179,28 @@ int FindLogfont(std::span<const FontEntry> entries, const FONTINFO& info)
         if (FaceNameOf(entries[i].logFont.lfFaceName) == "Times New Roman") return static_cast<int>(i);
     }
     return -1;
+}
+
+std::string_view ScriptNameOf(int charSet)
+{
+    for (const Script& script : kScripts)
+        if (script.charSet == charSet) return script.name;
+    return {};
+}
+
+int FindStandInFace(std::span<const FontEntry> entries, std::string_view face, int charSet)
+{
+    LOGFONT wanted{};
+    CopyFaceName(wanted.lfFaceName, face);
+    wanted.lfCharSet = static_cast<BYTE>(charSet);
+    const FaceMatch match = FaceMatcher().MatchFace(wanted, CharsetFor(charSet).language);
+    int first = -1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].logFont.lfCharSet != charSet) continue;
+        if (FaceNameOf(entries[i].logFont.lfFaceName) == match.family) return static_cast<int>(i);
+        if (first < 0) first = static_cast<int>(i);
+    }
+    return first;
 }
 
 }  // namespace fontgen

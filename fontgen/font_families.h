@@ -7,6 +7,7 @@
 #include "platform/types/logfont.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace fontgen {
@@ -28,5 +29,11 @@ void InsertFontEntry(std::vector<FontEntry>& entries, FontEntry entry);
 
 // The entry of info's face and character set; else the first "Times New Roman"; else -1.
 int FindLogfont(std::span<const FontEntry> entries, const FONTINFO& info);
+
+// The name the list gives charSet's script ("Western"); empty for a set it does not list.
+std::string_view ScriptNameOf(int charSet);
+// An installed face of charSet's script to stand in for face: the one fontconfig draws face
+// with when it is listed for that script, else the script's first entry; -1 when none is.
+int FindStandInFace(std::span<const FontEntry> entries, std::string_view face, int charSet);
 
 }  // namespace fontgen

@@ -17,6 +17,9 @@ inline constexpr const char* kEditorNotAvailableFormat = "The %s editor is not a
 inline constexpr const char* kEditorNotAvailableForNewFormat =
     "The %s editor is not available yet; the new object keeps its default settings.";
 
+// Print (Ctrl+P) when the chosen printer or file cannot take the pages.
+inline constexpr const char* kPrintFailed = "The printer could not be started; nothing was printed.";
+
 // Help > Help, by the result of opening the help file.
 inline constexpr const char* kHelpOutOfResources = "The operating system is out of memory or resources.";
 inline constexpr const char* kHelpFileNotFound = "The specified file was not found.\r\nContact the programer.";

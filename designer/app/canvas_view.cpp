@@ -37,10 +37,9 @@ int cellsToPixels(DWORD cells) { return static_cast<int>(std::min<long long>(1LL
 
 CDravikView::CDravikView(CDravikDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), m_doc(doc), m_hCursor(Qt::ArrowCursor)
 {
+    // A form view's face, not a page: the terminal screens' white stands out from it.
     viewport()->setAutoFillBackground(true);
-    QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    viewport()->setPalette(palette);
+    viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -117,13 +116,13 @@ void CDravikView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.translate(-ScrollPosition());
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
     OnDraw(painter);
 }
 
 void CDravikView::OnDraw(QPainter& dc)
 {
+    dc.setPen(Qt::black);
+    dc.setBrush(Qt::white);
     for (const auto& form : m_doc.m_FormList) form->DrawThumbnail(dc);
 }
 

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QPrintDialog;
+
 // OnUpdate's hint: the start-up settings changed, every preview is rendered again.
 inline constexpr int kHintStartupChanged = 0x8001;
 
@@ -20,8 +22,12 @@ public:
     // Renders every form and sets the scroll sizes (new or opened project).
     void OnInitialUpdate();
     void OnUpdate(int hint);
-    // Draws every thumbnail in list order; dc paints in canvas coordinates.
+    // Draws every thumbnail in list order; dc paints in canvas coordinates, on the screen or
+    // on a printer.
     void OnDraw(QPainter& dc);
+    // Ctrl+P: the print dialog, then the canvas on the printer chosen (PrintCanvas).
+    void OnFilePrint();
+    const CDravikDoc& Document() const { return m_doc; }
     // Runs the form's editor and, on OK, rebuilds its preview and marks the project modified.
     void EditForm(CForm* form);
     // Pushes the other forms in the form's cell one column right, and so on along the row.
@@ -47,6 +53,10 @@ public:
     // Delete and returns the chosen command id, 0 for none. Returns the previous hook.
     using PopupHook = std::function<int(bool newEnabled, bool editEnabled, bool deleteEnabled)>;
     static PopupHook SetPopupHook(PopupHook hook);
+    // Runs instead of the print dialog's modal run: gets the dialog over the printer, returns
+    // its result. Returns the previous hook.
+    using PrintDialogHook = std::function<int(QPrintDialog& dialog)>;
+    static PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

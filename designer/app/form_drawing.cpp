@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr int kThumbnailLeftInset = 115;  // from the cell's right edge
@@ -64,23 +67,37 @@ QImage FormScreenImage(const CForm& form)
     return image;
 }
 
+QRect FormCellRect(const CForm& form)
+{
+    // Kept within what a painter can reach whatever a damaged file holds.
+    auto edge = [](DWORD cell) {
+        return static_cast<int>(std::min<long long>((static_cast<long long>(cell) - 1) * kCellPixels, INT_MAX / 2));
+    };
+    const DWORD column = form.m_bUseAltPosition ? form.m_nAltColumn : form.m_nColumn;
+    const DWORD row = form.m_bUseAltPosition ? form.m_nAltRow : form.m_nRow;
+    return QRect(edge(column), edge(row), kCellPixels, kCellPixels);
+}
+
 QRect ThumbnailRect(const CForm& form)
 {
-    const int column = static_cast<int>(form.m_bUseAltPosition ? form.m_nAltColumn : form.m_nColumn);
-    const int row = static_cast<int>(form.m_bUseAltPosition ? form.m_nAltRow : form.m_nRow);
-    return QRect(column * kCellPixels - kThumbnailLeftInset, row * kCellPixels - kThumbnailTopInset, kThumbnailPixels,
-                 kThumbnailPixels);
+    const QRect cell = FormCellRect(form);
+    return QRect(cell.left() + kCellPixels - kThumbnailLeftInset, cell.top() + kCellPixels - kThumbnailTopInset,
+                 kThumbnailPixels, kThumbnailPixels);
 }
 
 void CForm::DrawThumbnail(QPainter& dc) const
 {
     const QRect thumbnail = ThumbnailRect(*this);
-    // A 1-pixel pen draws a Qt rectangle one pixel wider and taller than its size.
-    dc.drawRect(thumbnail.adjusted(0, 0, -1, -1));
     dc.drawImage(thumbnail, FormScreenImage(*this));
-    const int column = static_cast<int>(m_bUseAltPosition ? m_nAltColumn : m_nColumn);
-    const int row = static_cast<int>(m_bUseAltPosition ? m_nAltRow : m_nRow);
-    drawName(dc, QRect(column * kCellPixels - kCellPixels, row * kCellPixels - kNameTopInset, kCellPixels, 1), m_strName);
+    // The frame goes round the picture, not under it: the screen's white reads as one block with
+    // its text and status strip on a white page too. A 1-pixel pen draws a Qt rectangle one
+    // pixel wider and taller than its size.
+    dc.save();
+    dc.setBrush(Qt::NoBrush);
+    dc.drawRect(thumbnail.adjusted(-1, -1, 0, 0));
+    dc.restore();
+    const QRect cell = FormCellRect(*this);
+    drawName(dc, QRect(cell.left(), cell.top() + kCellPixels - kNameTopInset, kCellPixels, 1), m_strName);
 }
 
 void CForm::DrawButtonPicture(QPainter& dc) const

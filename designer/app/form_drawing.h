@@ -14,5 +14,7 @@ QImage ToQImage(const PreviewRaster& raster);
 void DrawStatusBarTexts(QPainter& painter);
 // The form's whole 320 x 320 screen picture, status bar texts included.
 QImage FormScreenImage(const CForm& form);
-// The thumbnail's rectangle in canvas pixels (the alternate cell when the form uses it).
+// The form's grid cell in canvas pixels (the alternate cell when the form uses it).
+QRect FormCellRect(const CForm& form);
+// The thumbnail's rectangle in canvas pixels, in the form's cell.
 QRect ThumbnailRect(const CForm& form);

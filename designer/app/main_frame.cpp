@@ -299,7 +299,7 @@ void CMainFrame::OnCommand(int id)
     case cmd::kNewOptionMenu: OnNewOptionMenu(); break;
     case cmd::kNewDataFile: OnNewDataFile(); break;
     case cmd::kNewDataMagic: OnNewDataMagic(); break;
-    case cmd::kFilePrint: notAvailable("Print"); break;
+    case cmd::kFilePrint: m_pView->OnFilePrint(); break;
     case cmd::kBuildCompile: OnBuildCompile(); break;
     case cmd::kBuildSimulator: OnBuildSimulator(); break;
     case cmd::kCommSetup: OnCommSetup(); break;

@@ -64,5 +64,7 @@ inline constexpr const char* kNewIndicationItem = "New...";
 inline constexpr const char* kNewIndicationCaptionFormat = "Indication %d";
 inline constexpr const char* kRemoveIndicationQuestion =
     "If you delete this indication,\r\nThe relative setup will be set to \"default\".\r\nAre you Sure!";
+// The project's font when this machine does not have it: face and script.
+inline constexpr const char* kFontNotInstalledFormat = "%s (%s) - not installed";
 
 }  // namespace dlg_msg

@@ -9,6 +9,12 @@ namespace mimbrel {
 
 GuiCalls::GuiCalls(QObject* context) : context_(context), state_(std::make_shared<State>()) {}
 
+std::shared_ptr<GuiCalls::State> GuiCalls::state() const
+{
+    std::lock_guard lock(stateMutex_);
+    return state_;
+}
+
 bool GuiCalls::Run(std::function<void()> call)
 {
     if (QThread::currentThread() == context_->thread()) {
@@ -16,9 +22,13 @@ bool GuiCalls::Run(std::function<void()> call)
         call();
         return true;
     }
-    if (Cancelled()) return false;
+    const std::shared_ptr<State> shared = state();
+    {
+        std::lock_guard lock(shared->mutex);
+        if (shared->cancelled) return false;
+    }
     auto done = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(context_, [state = state_, done, call = std::move(call)] {
+    QMetaObject::invokeMethod(context_, [state = shared, done, call = std::move(call)] {
         {
             std::lock_guard lock(state->mutex);
             if (state->cancelled) return;
@@ -28,15 +38,19 @@ bool GuiCalls::Run(std::function<void()> call)
         *done = true;
         state->changed.notify_all();
     }, Qt::QueuedConnection);
-    std::unique_lock lock(state_->mutex);
-    state_->changed.wait(lock, [&] { return *done || state_->cancelled; });
+    std::unique_lock lock(shared->mutex);
+    shared->changed.wait(lock, [&] { return *done || shared->cancelled; });
     return *done;
 }
 
 void GuiCalls::Post(std::function<void()> call)
 {
-    if (Cancelled()) return;
-    QMetaObject::invokeMethod(context_, [state = state_, call = std::move(call)] {
+    const std::shared_ptr<State> shared = state();
+    {
+        std::lock_guard lock(shared->mutex);
+        if (shared->cancelled) return;
+    }
+    QMetaObject::invokeMethod(context_, [state = shared, call = std::move(call)] {
         {
             std::lock_guard lock(state->mutex);
             if (state->cancelled) return;
@@ -47,15 +61,25 @@ void GuiCalls::Post(std::function<void()> call)
 
 void GuiCalls::Cancel()
 {
-    std::lock_guard lock(state_->mutex);
-    state_->cancelled = true;
-    state_->changed.notify_all();
+    const std::shared_ptr<State> shared = state();
+    std::lock_guard lock(shared->mutex);
+    shared->cancelled = true;
+    shared->changed.notify_all();
+}
+
+void GuiCalls::Reopen()
+{
+    // Calls still queued hold the cancelled state and never run; new ones get a state of their own.
+    Cancel();
+    std::lock_guard lock(stateMutex_);
+    state_ = std::make_shared<State>();
 }
 
 bool GuiCalls::Cancelled() const
 {
-    std::lock_guard lock(state_->mutex);
-    return state_->cancelled;
+    const std::shared_ptr<State> shared = state();
+    std::lock_guard lock(shared->mutex);
+    return shared->cancelled;
 }
 
 }  // namespace mimbrel

@@ -23,6 +23,8 @@ public:
     // Wakes every waiting caller and refuses later calls: the window is closing.
     void Cancel();
     bool Cancelled() const;
+    // Takes calls again after a Cancel; the calls cancelled stay dropped.
+    void Reopen();
 
 private:
     // Shared with the queued calls, which may run after this object has gone.
@@ -32,7 +34,10 @@ private:
         bool cancelled = false;
     };
 
+    std::shared_ptr<State> state() const;
+
     QObject* context_;
+    mutable std::mutex stateMutex_;  // Reopen replaces state_ while task threads may read it
     std::shared_ptr<State> state_;
 };
 

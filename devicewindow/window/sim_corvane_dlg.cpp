@@ -16,6 +16,7 @@
 
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/device_texts.h"
+#include "devicewindow/device/power_on_again.h"
 #include "devicewindow/device/task_emulation.h"
 #include "devicewindow/window/body_region.h"
 #include "devicewindow/window/key_buttons.h"
@@ -44,7 +45,7 @@ constexpr std::chrono::milliseconds kRuntimeStopLimit{1500};
 
 CSimCorvaneDlg::CSimCorvaneDlg(int mode, CString arg, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), mode_(mode), programPath_(std::move(arg)),
-      lcdMapDlg_(std::make_unique<CSimLcdMapDlg>())
+      lcdMapDlg_(std::make_unique<CSimLcdMapDlg>(this))
 {
     mimbrel::TheDevice().Construct(mode_, programPath_.str());
     mimbrel::TheDevice().AddObserver(this);
@@ -201,13 +202,31 @@ void CSimCorvaneDlg::ShakeStop()
 
 void CSimCorvaneDlg::OnButtonPower()
 {
-    OnButtonPowerHolding(heldPcKeys_);
+    mimbrel::TheDevice().PressPower(heldPcKeys_);
+    lcd_->update();
 }
 
 void CSimCorvaneDlg::OnButtonPowerHolding(unsigned heldKeys)
 {
-    mimbrel::TheDevice().PressPower(heldKeys);
+    // The designer's start message presses Power before the user can reach this menu.
+    if (!mimbrel::TheDevice().PowerArmed() && RuntimeLoaded()) RestartHolding(heldKeys);
+    else mimbrel::TheDevice().PressPower(heldKeys);
     lcd_->update();
+}
+
+void CSimCorvaneDlg::RestartHolding(unsigned heldKeys)
+{
+    // Off: tasks waiting for this thread are let go, or they could never reach their end.
+    calls_.Cancel();
+    const bool stopped = mimbrel::TheTasks().StopAll(kRuntimeStopLimit);
+    calls_.Reopen();
+    refreshQueued_.store(false);  // a refresh cancelled above would hold back every later one
+    shakeTimer_.stop();
+    if (!stopped) {
+        mimbrel::ShowMessage(this, QString::fromUtf8(mimbrel::texts::kRestartRefused));
+        return;
+    }
+    mimbrel::PowerOnAgain(heldKeys);
 }
 
 void CSimCorvaneDlg::OnButtonScan()

@@ -44,9 +44,10 @@ public:
     void ShakeStop();
 
     // The Power key: starts the runtime with the program path, once, with the keypad keys held
-    // on the PC keyboard meanwhile held down for the runtime to read.
+    // on the PC keyboard meanwhile held down for the runtime to read. Later presses do nothing.
     void OnButtonPower();
-    // Power with the keys of the key scan word held (Power's right-click menu).
+    // Power's right-click menu: Power with the keys of the key scan word held. Once the terminal
+    // is on, it is turned off and on again with them.
     void OnButtonPowerHolding(unsigned heldKeys);
     // Power's right-click menu: one entry per service key combination.
     QMenu* PowerMenu() const { return powerMenu_; }
@@ -88,6 +89,7 @@ private:
     void StartShaking(int durationMs);
     void OnTimer();
     void StopRuntime();
+    void RestartHolding(unsigned heldKeys);
 
     void OnLcdRefresh() override;
     void OnLedChanged(int which, int frame) override;

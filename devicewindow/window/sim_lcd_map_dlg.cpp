@@ -19,8 +19,8 @@ constexpr int kExtraHeight = 80;
 
 }  // namespace
 
-CSimLcdMapDlg::CSimLcdMapDlg()
-    : QDialog(nullptr), resolution_(new QComboBox(this)), map_(new CLcdMapCtrl(this))
+CSimLcdMapDlg::CSimLcdMapDlg(QWidget* owner)
+    : QDialog(owner), resolution_(new QComboBox(this)), map_(new CLcdMapCtrl(this))
 {
     setWindowTitle(QString::fromUtf8(mimbrel::texts::kDebugWindowTitle));
     auto* label = new QLabel(QString::fromUtf8(mimbrel::texts::kResolutionLabel), this);

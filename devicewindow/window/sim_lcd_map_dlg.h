@@ -11,7 +11,7 @@
 class CLcdMapCtrl;
 class QComboBox;
 
-// Modeless and without a parent; the device window owns it and opens it on a right click in
+// Modeless, a window of its own; the device window owns it and opens it on a right click in
 // the LCD. At every LCD refresh it takes the device's pixels into its map, while it is shown.
 class CSimLcdMapDlg : public QDialog, private mimbrel::DeviceObserver {
 public:
@@ -19,7 +19,9 @@ public:
     static constexpr int kMapControl = 12035;
     static constexpr int kFirstCellSize = 3;
 
-    CSimLcdMapDlg();
+    // owner: the device window. The device window runs modal, which blocks every other window
+    // of the program but its own: owned by it, the Debug Window takes input meanwhile.
+    explicit CSimLcdMapDlg(QWidget* owner = nullptr);
     ~CSimLcdMapDlg() override;
     CSimLcdMapDlg(const CSimLcdMapDlg&) = delete;
     CSimLcdMapDlg& operator=(const CSimLcdMapDlg&) = delete;

@@ -11,6 +11,8 @@ inline constexpr const char* kLoadFnScanIsOpenFailed = "Load function of fnScan_
 inline constexpr const char* kLoadFnScanSetBarcodeDataFailed =
     "Load function of fnScan_SetBarcodeData failed in Tervane.dll";
 inline constexpr const char* kBitmapLoadError = "Error loading bitmap";
+inline constexpr const char* kRestartRefused =
+    "The terminal does not stop, so it cannot start again.\nClose the simulator and start it again.";
 inline constexpr const char* kLcdBitmapLoadFailed = "Cannot load the bitmap file %1";
 
 inline constexpr const char* kScanDialogTitle = "Scan";

@@ -38,6 +38,8 @@ void CEditFont::Set_Data(std::span<const std::uint8_t> fontImage)
     glyphHeight = view.head.glyphHeight;
     glyphWidth = view.head.glyphWidth;
     charSet = view.head.charSet;
+    // The glyphs follow the code index wherever the header flags one, a one-byte font's too.
+    glyphsAt = static_cast<size_t>(view.glyphs.data() - fontImage.data());
     currentChar = 1;
     image.assign(fontImage.begin(), fontImage.end());
     bytesPerGlyph = view.geometry.glyphBytes;
@@ -108,15 +110,13 @@ void CEditFont::DrawFont()
 
 size_t CEditFont::ByteOf(int column, int row) const
 {
-    const size_t head = QV_FONT_HEAD_SIZE;
     const size_t inGlyph = static_cast<size_t>(column * bytesPerColumn + row / 8);
     const size_t glyph = static_cast<size_t>(currentChar - 1);
     const size_t count = static_cast<size_t>(charCount);
     const size_t B = static_cast<size_t>(bytesPerGlyph);
-    if (fontKind == 0) return head + glyph * B + inGlyph;
-    if (!ShowsHalfWidth()) return head + 2 * count + glyph * B + inGlyph;
+    if (!ShowsHalfWidth()) return glyphsAt + glyph * B + inGlyph;
     const size_t half = static_cast<size_t>(currentChar) - count - 1;
-    return head + count * (B + 2) + half * B / 2 + inGlyph;
+    return glyphsAt + count * B + half * B / 2 + inGlyph;
 }
 
 bool CEditFont::Ink(int column, int row) const

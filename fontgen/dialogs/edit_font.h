@@ -49,6 +49,7 @@ public:
     int cellWidth = 7;
     int cellHeight = 7;
     std::vector<std::uint8_t> image;
+    size_t glyphsAt = 0;  // where the first glyph starts in image: after the header and any index
     int fontKind = 0;
     int charCount = 0;
     int glyphHeight = 0;

@@ -38,11 +38,30 @@ std::optional<std::string> showQtFileDialog(const FileDialogRequest& request)
         dialog.setDirectory(QString::fromStdString(request.initialFolder));
     std::string suffix = request.defaultExtension;
     if (!suffix.empty() && suffix.front() == '.') suffix.erase(0, 1);
+    // "*.*" stands for any extension: a name typed without one is taken as it is.
+    if (suffix.find_first_of("*?") != std::string::npos) suffix.clear();
     dialog.setDefaultSuffix(QString::fromStdString(suffix));
     if (!request.folder) dialog.setNameFilter(QString::fromStdString(ToQtNameFilter(request.filter)));
     if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+// "*.txt;*.csv" as Qt's "*.txt *.csv". "*.*" matches every file, as it does on the system the
+// filters were written for, names without an extension included.
+std::string qtPatterns(const std::string& patterns)
+{
+    std::string result;
+    size_t start = 0;
+    while (start <= patterns.size()) {
+        size_t end = patterns.find(';', start);
+        if (end == std::string::npos) end = patterns.size();
+        std::string one = trim(patterns.substr(start, end - start));
+        if (one == "*.*") one = "*";
+        if (!one.empty()) result += (result.empty() ? "" : " ") + one;
+        start = end + 1;
+    }
+    return result;
 }
 
 }  // namespace
@@ -72,10 +91,12 @@ std::string ToQtNameFilter(const std::string& filter)
         std::string pattern = trim(filter.substr(bar + 1, end - bar - 1));
         pos = end + 1;
         if (description.empty() && pattern.empty()) break;  // the closing "||"
-        for (char& ch : pattern)
-            if (ch == ';') ch = ' ';
+        // The description usually shows the pattern already: it is shown once, as Qt reads it.
+        const std::string shown = "(" + pattern + ")";
+        if (description.size() >= shown.size() && description.ends_with(shown))
+            description = trim(description.substr(0, description.size() - shown.size()));
         if (!result.empty()) result += ";;";
-        result += description + " (" + pattern + ")";
+        result += description + " (" + qtPatterns(pattern) + ")";
     }
     return result.empty() ? std::string("All Files (*)") : result;
 }

@@ -25,7 +25,8 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 // The chosen full path, or nothing when cancelled.
 std::optional<std::string> GetFileName(const FileDialogRequest& request);
 
-// "Bramblex Files(*.dvp) | *.dvp||" as a Qt name filter: "Bramblex Files(*.dvp) (*.dvp)".
+// "Bramblex Files(*.dvp) | *.dvp||" as a Qt name filter: "Bramblex Files (*.dvp)"; "*.*"
+// becomes "*", every file.
 std::string ToQtNameFilter(const std::string& filter);
 
 }  // namespace platform::ui

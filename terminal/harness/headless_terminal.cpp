@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "devicewindow/device/device_state.h"
+#include "devicewindow/device/power_on_again.h"
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/keypad_typing.h"
 #include "terminal/harness/scan_line.h"
@@ -60,13 +61,9 @@ void HeadlessTerminal::Shutdown()
 
 void HeadlessTerminal::PowerCycle()
 {
-    mimbrel::Device& device = mimbrel::TheDevice();
-    const std::string programPath = device.ProgramPath();
     mimbrel::TheTasks().StopAll(std::chrono::milliseconds(1500));
-    device.Construct(1, programPath);
-    mimbrel::TheTasks().InitTaskTable();
     booted_ = true;
-    device.PressPower();
+    mimbrel::PowerOnAgain();
 }
 
 bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)

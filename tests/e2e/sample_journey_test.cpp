@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "tests/e2e/journey.h"
 
 namespace e2e {
@@ -84,6 +86,33 @@ TEST(SampleJourneyTest, CompanionsLeaveExistingFilesAlone)
     ASSERT_EQ(WriteCompanions(journey.Documents()), 0);
     EXPECT_EQ(ReadPcFile(items), "mine");
     EXPECT_EQ(ReadPcFile(items.parent_path() / "STOCK.TXT"), "");
+}
+
+// --help prints the usage; an option it does not know is refused with it, never taken for the
+// name of a project to write.
+TEST(SampleJourneyTest, OptionsItDoesNotKnowAreRefusedAndHelpPrintsTheUsage)
+{
+    Journey journey;
+    const fs::path folder = journey.Documents();
+    struct Case {
+        const char* argument;
+        int exitCode;
+        const char* usageIn;  // the file the usage goes to
+    };
+    for (const Case& c : {Case{"--help", 0, "out"}, Case{"-h", 0, "out"}, Case{"--helpme", 2, "err"},
+                          Case{"-x", 2, "err"}, Case{"", 2, "err"}}) {
+        const std::string command = "cd '" + folder.string() + "' && '" BRAMBLEX_MAKE_SAMPLE "' '" + c.argument +
+                                    "' >out 2>err";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.argument;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.argument;
+        EXPECT_NE(ReadPcFile(folder / c.usageIn).value_or("").find("usage: "), std::string::npos) << c.argument;
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_NE(entry.path().extension(), ".dvp") << c.argument << " wrote " << entry.path();
+    }
+    // A project name that starts with a dash is still written when given with its folder.
+    ASSERT_EQ(std::system(("cd '" + folder.string() + "' && '" BRAMBLEX_MAKE_SAMPLE "' ./-draft.dvp >out").c_str()), 0);
+    EXPECT_TRUE(fs::is_regular_file(folder / "-draft.dvp"));
 }
 
 }  // namespace

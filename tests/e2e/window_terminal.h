@@ -24,6 +24,7 @@ public:
     WindowTerminal& operator=(const WindowTerminal&) = delete;
 
     bool RuntimeLoaded() const;
+    CSimCorvaneDlg& Window() { return *window_; }
     // Clicks Power.
     void PowerOn();
     // Chooses the entry of Power's right-click menu whose text starts with label (a service key

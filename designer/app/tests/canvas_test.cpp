@@ -3,13 +3,24 @@
 // and Delete, double-clicks, and the previews rendered again after a start-up change.
 #include "shell_fixture.h"
 
+#include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
 #include "designer/app/form_drawing.h"
 #include "designer/app/new_object_dialogs.h"
 #include "designer/app/object_editors.h"
 
+#include <QAction>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+
+#include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -75,9 +86,46 @@ TEST_F(ShellCanvas, LayoutCoversTheClientAndTheLastRowAndPaintsEachFormInItsCell
     // The status bar strip is the bottom tenth of the thumbnail; nothing stands in column 2.
     EXPECT_EQ(shot.pixelColor(thumbnail.center().x(), thumbnail.bottom() - 2), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(thumbnail.center().x(), thumbnail.top() + 50), QColor(Qt::white));
-    EXPECT_EQ(shot.pixelColor(cellCentre(2, 1)), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(cellCentre(2, 1)), client()->palette().color(QPalette::Window));
     doc->m_bStatusBar = FALSE;
     EXPECT_EQ(client()->grab().toImage().pixelColor(thumbnail.center().x(), thumbnail.bottom() - 2), QColor(Qt::white));
+}
+
+// Each thumbnail is the form's whole 320 x 320 screen scaled into its 100 x 100 square, framed
+// so that its text and its status strip read as one block on the canvas' face, with the name
+// below it, nearer to it than to the next row's thumbnail.
+TEST_F(ShellCanvas, EachThumbnailIsTheWholeScreenScaledIntoOneFramedBlockAboveItsName)
+{
+    const QImage shot = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor face = client()->palette().color(QPalette::Window);
+    ASSERT_NE(face, QColor(Qt::white));
+    for (DWORD id : {1u, 2u}) {
+        SCOPED_TRACE(id);
+        const QRect thumbnail = ThumbnailRect(form(id));
+        QImage screen(thumbnail.size(), QImage::Format_RGB32);
+        QPainter(&screen).drawImage(screen.rect(), FormScreenImage(form(id)));
+        int differing = 0;
+        for (int y = 0; y < thumbnail.height(); ++y)
+            for (int x = 0; x < thumbnail.width(); ++x)
+                differing += shot.pixel(thumbnail.left() + x, thumbnail.top() + y) != screen.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        const QRect frame = thumbnail.adjusted(-1, -1, 1, 1);
+        for (const QPoint corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
+            EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::black));
+        EXPECT_EQ(shot.pixelColor(frame.topLeft() - QPoint(1, 1)), face);
+
+        // The name's ink: the rows between this thumbnail and the next row's.
+        int firstInk = -1, lastInk = -1;
+        for (int y = frame.bottom() + 1; y < frame.top() + kCellPixels; ++y) {
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                if (shot.pixelColor(x, y) == face) continue;
+                if (firstInk < 0) firstInk = y;
+                lastInk = y;
+            }
+        }
+        ASSERT_GE(firstInk, 0) << "no name under the thumbnail";
+        EXPECT_LT(firstInk - frame.bottom(), frame.top() + kCellPixels - lastInk) << "the name sits nearer the next row";
+    }
 }
 
 TEST_F(ShellCanvas, DroppingOnAnOccupiedCellPushesTheRowAlongAndMarksTheProjectModified)
@@ -229,6 +277,106 @@ TEST_F(ShellCanvas, AStartupChangeRendersEveryPreviewWithTheNewFont)
     EXPECT_EQ(form(6).m_TitleLine.m_strText, "Data Manager");
     EXPECT_EQ(form(1).m_nLinePitch, 40u);
     EXPECT_EQ(form(1).m_TitleLine.m_Font.sizeIndex, 2);
+}
+
+// The pages of a PDF that Qt wrote, each as its inflated content stream.
+std::vector<QByteArray> PdfPages(const QByteArray& pdf)
+{
+    std::map<int, QByteArray> objects;
+    const QRegularExpression head(R"((?:^|\n)(\d+) 0 obj\b)");
+    for (auto match = head.globalMatch(QString::fromLatin1(pdf)); match.hasNext();) {
+        const auto found = match.next();
+        const qsizetype start = found.capturedEnd();
+        const qsizetype stream = pdf.indexOf("stream", start);
+        const qsizetype end = pdf.indexOf("endobj", start);
+        objects[found.captured(1).toInt()] =
+            pdf.mid(start, (stream >= 0 && stream < end ? pdf.indexOf("endstream", stream) : end) - start);
+    }
+    std::vector<QByteArray> pages;
+    const QRegularExpression page(R"(/Type\s*/Page\b(?!s))");
+    const QRegularExpression contents(R"(/Contents\s+(\d+)\s+0\s+R)");
+    for (const auto& [number, body] : objects) {
+        const QString text = QString::fromLatin1(body);
+        if (!page.match(text).hasMatch()) continue;
+        const QByteArray content = objects[contents.match(text).captured(1).toInt()];
+        qsizetype data = content.indexOf("stream") + 6;
+        while (data < content.size() && (content[data] == '\r' || content[data] == '\n')) ++data;
+        QByteArray bytes = content.mid(data);
+        if (content.contains("/FlateDecode")) bytes = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + bytes);
+        pages.push_back(bytes);
+    }
+    return pages;
+}
+
+// Ctrl+P prints the sample's canvas: the print dialog, then every form on as few pages as the
+// paper holds at the printer's resolution; a page no form stands on is not printed.
+TEST_F(ShellCanvas, PrintPutsTheSampleCanvasOnPagesOfThePrintersResolution)
+{
+    ASSERT_EQ(doc->OnOpenDocument(CString(QV_SOURCE_DIR "/samples/STOCK.dvp")), 1);
+    ASSERT_EQ(doc->m_FormList.size(), 6u);
+    const QString pdf = QString::fromStdString(folder() + "/canvas.pdf");
+    int dialogs = 0;
+    CDravikView::SetPrintDialogHook([&](QPrintDialog& dialog) {
+        ++dialogs;
+        dialog.show();
+        if (const char* shots = std::getenv("QV_DIALOG_SHOTS")) dialog.grab().save(QString(shots) + "/print_dialog.png");
+        dialog.hide();
+        // What the user chooses there: a PDF file, A4 with margins of 10 mm.
+        QPrinter& printer = *dialog.printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                          QPageLayout::Millimeter));
+        return int(QDialog::Accepted);
+    });
+    auto print = [&] {
+        QFile::remove(pdf);
+        QAction* command = frame->CommandAction(cmd::kFilePrint);
+        EXPECT_EQ(command->shortcut(), QKeySequence("Ctrl+P"));
+        command->trigger();
+        QFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return PdfPages(file.readAll());
+    };
+    // An image a page draws is a form's screen.
+    auto drawsScreens = [](const QByteArray& page) { return page.contains(" Do"); };
+
+    // Six forms in column 1, rows 1 to 6: one page of A4 holds 5 columns and 8 rows.
+    std::vector<QByteArray> pages = print();
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(drawsScreens(pages[0]));
+    if (const char* shots = std::getenv("QV_DIALOG_SHOTS")) QFile::copy(pdf, QString(shots) + "/canvas.pdf");
+
+    // One form moved to column 6 and one to row 12: two pages more; the page between them
+    // stays out.
+    doc->m_FormList[1]->m_nColumn = 6;
+    doc->m_FormList[2]->m_nColumn = 7;
+    doc->m_FormList[2]->m_nRow = 12;
+    pages = print();
+    ASSERT_EQ(pages.size(), 3u);
+    for (const QByteArray& page : pages) EXPECT_TRUE(drawsScreens(page));
+    EXPECT_TRUE(boxes->texts.empty());
+    CDravikView::SetPrintDialogHook({});
+}
+
+// Cancelling the print dialog prints nothing; a file that cannot be written says so.
+TEST_F(ShellCanvas, PrintCancelledPrintsNothingAndAnUnwritableFileSaysSo)
+{
+    const QString pdf = QString::fromStdString(folder() + "/no such folder/canvas.pdf");
+    int result = QDialog::Rejected;
+    CDravikView::SetPrintDialogHook([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        return result;
+    });
+    frame->OnCommand(cmd::kFilePrint);
+    EXPECT_TRUE(boxes->texts.empty());
+    result = QDialog::Accepted;
+    frame->OnCommand(cmd::kFilePrint);
+    EXPECT_EQ(boxes->texts, std::vector<std::string>{app_msg::kPrintFailed});
+    EXPECT_FALSE(QFile::exists(pdf));
+    CDravikView::SetPrintDialogHook({});
 }
 
 }  // namespace

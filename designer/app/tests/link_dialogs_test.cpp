@@ -12,6 +12,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -176,6 +183,53 @@ TEST_F(ShellLinkDialogs, RowsAreAddedByTheirRulesAndDeletedBySelection)
     });
     EXPECT_EQ(boxes->texts, (std::vector<std::string>{link_msg::kFileNameRule, link_msg::kInvalidFile,
                                                       link_msg::kNoUploadFolder, link_msg::kNoFolderAccess}));
+}
+
+// The file "..." in the Qt file dialog a user sees: a file without an extension is listed and
+// typing its name chooses it (no extension is added).
+TEST_F(ShellLinkDialogs, FilePickerListsAndTakesAFileWithoutAnExtension)
+{
+    const fs::path pcFolder = fs::path(folder()) / "pc";
+    fs::create_directories(pcFolder);
+    std::ofstream(pcFolder / "README") << "read me";
+    std::ofstream(pcFolder / "ITEMS.TXT") << "items";
+    const fs::path previousFolder = fs::current_path();
+    fs::current_path(pcFolder);  // where the picker opens
+    const auto scripted = platform::ui::SetFileDialogHandler({});
+
+    std::vector<std::string> listed;
+    bool accepted = false;
+    std::function<void()> drive = [&] {
+        auto* picker = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!picker) {
+            QTimer::singleShot(20, drive);
+            return;
+        }
+        auto* view = picker->findChild<QListView*>("listView");
+        auto* name = picker->findChild<QLineEdit*>("fileNameEdit");
+        if (view && name) {
+            // The folder is read in the background; a file the filter hides never comes.
+            (void)QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 10000);
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString().toStdString());
+            name->setText("README");
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        accepted = !picker->isVisible();
+        // A refused name shows a message box over the picker: both go, the test fails below.
+        if (auto* refusal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) refusal->reject();
+        if (picker->isVisible()) picker->reject();
+    };
+    run(cmd::kFileTransmission, kFileTransmission, [&](CDialog& d) {
+        QTimer::singleShot(0, drive);
+        d.GetDlgItem(IDC_TRANS_FILE_BROWSE).Click();
+        EXPECT_EQ(d.GetDlgItem(IDC_TRANS_FILE).GetWindowText(), (pcFolder / "README").string());
+    });
+    platform::ui::SetFileDialogHandler(scripted);
+    fs::current_path(previousFolder);
+    EXPECT_THAT(listed, ::testing::IsSupersetOf({"README", "ITEMS.TXT"}));
+    EXPECT_TRUE(accepted);
+    EXPECT_THAT(boxes->texts, ::testing::IsEmpty());
 }
 
 TEST_F(ShellLinkDialogs, StartFetchesBeforeItSendsAndStopsAtTheFirstFailure)

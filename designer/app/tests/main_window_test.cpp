@@ -257,7 +257,6 @@ TEST_F(ShellMainWindow, CommandsOfLaterIssuesSayTheyAreNotAvailable)
     const std::pair<int, const char*> commands[] = {
         {cmd::kConvertTable, "Convert Table"},
         {cmd::kVariableTable, "Variable Table"},
-        {cmd::kFilePrint, "Print"},
     };
     for (const auto& [id, name] : commands) {
         boxes->texts.clear();

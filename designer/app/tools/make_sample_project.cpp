@@ -173,13 +173,27 @@ int writeCompanions()
     return items && stock ? 0 : 1;
 }
 
+void printUsage(std::FILE* out, const char* program)
+{
+    std::fprintf(out,
+                 "usage: %s <path.dvp>      writes the sample project\n"
+                 "       %s --companions    writes its data files into the work folder's project folder\n",
+                 program, program);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc == 2 && std::string_view(argv[1]) == "--companions") return writeCompanions();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <path.dvp> | --companions\n", argv[0]);
+    const std::string_view argument = argc == 2 ? std::string_view(argv[1]) : std::string_view();
+    if (argument == "--companions") return writeCompanions();
+    if (argument == "--help" || argument == "-h") {
+        printUsage(stdout, argv[0]);
+        return 0;
+    }
+    // An option it does not know is no project name: "./-name.dvp" still writes one.
+    if (argc != 2 || argument.empty() || argument.front() == '-') {
+        printUsage(stderr, argv[0]);
         return 2;
     }
     CDravikDoc doc;

@@ -10,6 +10,7 @@
 #include "designer/dialogs/reader/system_fonts.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -141,15 +142,31 @@ void CStartupDlg::fillFontList()
     RebuildSystemFontList();
     const std::vector<FontEntry>& fonts = SystemFontList();
     CDlgItem list = GetDlgItem(IDC_FONT_FACE);
-    int selected = fonts.empty() ? -1 : 0;
+    int selected = -1;
     for (size_t i = 0; i < fonts.size(); ++i) {
-        CString item;
-        item.Format("%s (%s)", FaceNameOf(fonts[i]).GetString(), fonts[i].script.GetString());
-        list.AddString(item);
         if (FaceNameOf(fonts[i]) == doc->m_strFontFace && fonts[i].logFont.lfCharSet == doc->m_nFontCharSet)
             selected = static_cast<int>(i);
     }
-    list.SetCurSel(selected);
+    // A new project's default face may not be installed here: one of its script that is stands
+    // in. A face the user chose stays, shown as missing, so that OK never changes it unasked.
+    const bool newProject = doc->GetPathName().IsEmpty();
+    if (selected < 0 && newProject)
+        selected = fontgen::FindStandInFace(fonts, doc->m_strFontFace.view(), doc->m_nFontCharSet);
+    firstFontItem = 0;
+    if (selected < 0 && !doc->m_strFontFace.IsEmpty()) {
+        const std::string_view script = fontgen::ScriptNameOf(doc->m_nFontCharSet);
+        CString item;
+        item.Format(dlg_msg::kFontNotInstalledFormat, doc->m_strFontFace.GetString(),
+                    script.empty() ? std::to_string(doc->m_nFontCharSet).c_str() : std::string(script).c_str());
+        list.AddString(item);
+        firstFontItem = 1;
+    }
+    for (const FontEntry& font : fonts) {
+        CString item;
+        item.Format("%s (%s)", FaceNameOf(font).GetString(), font.script.GetString());
+        list.AddString(item);
+    }
+    list.SetCurSel(selected + firstFontItem);
 }
 
 void CStartupDlg::fillStartFormList()
@@ -302,8 +319,9 @@ void CStartupDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     const std::vector<FontEntry>& fonts = SystemFontList();
-    const int font = GetDlgItem(IDC_FONT_FACE).GetCurSel();
-    // Without a font entry (none installed) the project keeps its font.
+    const int font = GetDlgItem(IDC_FONT_FACE).GetCurSel() - firstFontItem;
+    // Without a font entry (none installed, or the project's own face that is not) the project
+    // keeps its font.
     if (font >= 0 && font < static_cast<int>(fonts.size())) {
         doc->m_strFontFace = FaceNameOf(fonts[static_cast<size_t>(font)]);
         doc->m_nFontCharSet = fonts[static_cast<size_t>(font)].logFont.lfCharSet;

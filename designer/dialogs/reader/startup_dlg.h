@@ -75,6 +75,7 @@ private:
     IndicationList workIndications;
     std::vector<DWORD> removedIndications;  // numbers whose references go back to the default
     std::vector<DWORD> startFormIds;        // the start form list's forms, by item
+    int firstFontItem = 0;  // 1 when the project's face, not installed, heads the font list
 
     int twoByteFont;
     int bigFont;

@@ -15,6 +15,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -62,11 +64,15 @@ TEST_F(StartupDialog, ANewProjectOpensWithItsDefaultsAndCancelChangesNothing)
         EXPECT_EQ(d.GetDlgItem(IDC_ONE_BYTE).GetCheck(), 1);
         EXPECT_EQ(d.GetDlgItem(IDC_SMALL_FONT).GetCheck(), 1);
         EXPECT_FALSE(d.GetDlgItem(IDC_BIG_FONT).IsWindowEnabled());
+        // "Times New Roman" in the Western script, or, where it is not installed, a face of that
+        // script that is.
         const std::vector<FontEntry>& fonts = SystemFontList();
-        int timesNewRoman = fonts.empty() ? -1 : 0;
-        for (size_t i = 0; i < fonts.size(); ++i)
-            if (FaceNameOf(fonts[i]) == "Times New Roman" && fonts[i].logFont.lfCharSet == 0) timesNewRoman = int(i);
-        EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetCurSel(), timesNewRoman);
+        const int font = d.GetDlgItem(IDC_FONT_FACE).GetCurSel();
+        ASSERT_GE(font, 0);
+        ASSERT_LT(font, static_cast<int>(fonts.size()));
+        EXPECT_EQ(fonts[size_t(font)].logFont.lfCharSet, 0);
+        if (fontgen::FindLogfont(fonts, FONTINFO{.charSet = 0, .faceName = "Times New Roman"}) >= 0)
+            EXPECT_EQ(FaceNameOf(fonts[size_t(font)]), "Times New Roman");
         EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetCount(), static_cast<int>(fonts.size()));
         EXPECT_THAT(ListTexts(d.GetDlgItem(IDC_START_FORM)), ElementsAre("Main", "Scan", "Count"));
         EXPECT_EQ(d.GetDlgItem(IDC_START_FORM).GetCurSel(), -1);
@@ -164,6 +170,56 @@ TEST_F(StartupDialog, AFontOfAnotherScriptSetsTheCodePageOfTextsTypedAfterwards)
     if (big5 < 0) GTEST_SKIP() << "no font with Traditional Chinese installed";
     EXPECT_EQ(doc->m_nFontCharSet, 136);
     EXPECT_EQ(platform::ui::TextCharSet(), 136);
+    platform::ui::SetTextCharSet(0);
+}
+
+// A project's face that this machine does not have heads the list as missing and stays on OK;
+// choosing an installed one replaces it. A new project takes a face of its script instead.
+TEST_F(StartupDialog, AFaceThatIsNotInstalledStaysUnlessTheUserChoosesAnother)
+{
+    doc->SetPathName(CString((folder() / "OLD.dvp").string()), false);
+    doc->m_strFontFace = "Missing Face";
+    doc->m_nFontCharSet = 0;
+    const char* const missing = "Missing Face (Western) - not installed";
+    RunStartup([&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetCount(), static_cast<int>(SystemFontList().size()) + 1);
+        EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetCurSel(), 0);
+        EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetWindowText(), missing);
+        d.GetDlgItem(IDOK).Click();
+    });
+    EXPECT_EQ(doc->m_strFontFace, "Missing Face");
+    EXPECT_EQ(doc->m_nFontCharSet, 0);
+    ASSERT_FALSE(SystemFontList().empty());
+
+    RunStartup([&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetWindowText(), missing);
+        d.GetDlgItem(IDC_FONT_FACE).UserSelect(1);
+        d.GetDlgItem(IDOK).Click();
+    });
+    EXPECT_EQ(doc->m_strFontFace, FaceNameOf(SystemFontList().front()));
+    EXPECT_EQ(doc->m_nFontCharSet, SystemFontList().front().logFont.lfCharSet);
+}
+
+TEST_F(StartupDialog, ANewProjectWhoseFaceIsNotInstalledTakesOneOfItsScript)
+{
+    for (const BYTE script : {BYTE{0}, BYTE{136}}) {
+        doc->m_strFontFace = "Missing Face";
+        doc->m_nFontCharSet = script;
+        bool installed = false;
+        RunStartup([&](CDialog& d) {
+            const std::vector<FontEntry>& fonts = SystemFontList();
+            installed = std::any_of(fonts.begin(), fonts.end(), [&](const FontEntry& f) { return f.logFont.lfCharSet == script; });
+            if (!installed) return;
+            EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetCount(), static_cast<int>(fonts.size()));
+            const int font = d.GetDlgItem(IDC_FONT_FACE).GetCurSel();
+            ASSERT_GE(font, 0);
+            EXPECT_EQ(fonts[size_t(font)].logFont.lfCharSet, script);
+            d.GetDlgItem(IDOK).Click();
+        });
+        if (!installed) continue;
+        EXPECT_NE(doc->m_strFontFace, "Missing Face");
+        EXPECT_EQ(doc->m_nFontCharSet, script);
+    }
     platform::ui::SetTextCharSet(0);
 }
 

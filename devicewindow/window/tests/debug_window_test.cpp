@@ -4,8 +4,11 @@
 
 #include <thread>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "devicewindow/device/device_state.h"
@@ -141,6 +144,50 @@ TEST_F(DebugWindowTest, GridHasEveryTenthLineRedAndResolutionsResizeTheMap)
     const QImage large = Debug().Map()->grab().toImage();
     EXPECT_EQ(large.pixel(50, 1) & 0xFFFFFF, red);
     EXPECT_EQ(large.pixel(45, 1) & 0xFFFFFF, grey);
+}
+
+// qv4xsim runs the device window modal, which blocks every other window of the program. The
+// Debug Window opened from the LCD meanwhile still takes the mouse and the keys the window
+// system delivers: its list opens, "1:4" is chosen, and Escape closes it.
+TEST_F(DebugWindowTest, TakesInputWhileTheDeviceWindowRunsModal)
+{
+    struct Seen {
+        bool opened = false, listOpened = false, closed = false;
+        QString chosen;
+        QSize map;
+    } seen;
+    QTimer::singleShot(0, window_.get(), [&] {
+        RightClickLcd(QPoint(80, 80));
+        seen.opened = Debug().isVisible();
+        QWindow* debug = Debug().windowHandle();
+        QComboBox* list = Debug().Resolution();
+        if (seen.opened && debug) {
+            QTest::mouseClick(debug, Qt::LeftButton, {}, list->mapTo(&Debug(), list->rect().center()));
+            QWidget* popup = list->view()->window();
+            seen.listOpened = WaitFor([&] { return popup->isVisible(); });
+            if (seen.listOpened) {
+                QTest::keyClick(popup->windowHandle(), Qt::Key_Down);
+                QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
+                WaitFor([&] { return !popup->isVisible(); });
+            }
+            seen.chosen = list->currentText();
+            seen.map = Debug().Map()->size();
+            SaveShot(Debug(), "debug_window_modal");
+            QTest::keyClick(debug, Qt::Key_Escape);
+            seen.closed = WaitFor([&] { return !Debug().isVisible(); });
+        }
+        window_->reject();
+    });
+    // Whatever happens above, the modal run ends.
+    QTimer::singleShot(std::chrono::seconds(60), window_.get(), [&] { window_->reject(); });
+    // Shown first, as qv4xsim's window is not, exec would leave it modeless.
+    window_->hide();
+    window_->exec();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.listOpened) << "the Resolution list did not open";
+    EXPECT_EQ(seen.chosen, "1:4");
+    EXPECT_EQ(seen.map, QSize(646, 646));
+    EXPECT_TRUE(seen.closed) << "Escape did not close the Debug Window";
 }
 
 }  // namespace

@@ -137,6 +137,14 @@ TEST_F(DeviceWindowTest, PowerBootsWithTheKeysHeld)
     actions[0]->trigger();
     EXPECT_EQ(runtime.StartCalls(), startsBefore + 1);
     EXPECT_EQ(TheDevice().PowerOnKeys(), MaskOfKey(DeviceKey::Fn) & MaskOfKey(DeviceKey::Digit1));
+    // Once the terminal is on, an entry turns it off and on again with its keys held; a click
+    // on Power still does nothing.
+    actions[1]->trigger();
+    EXPECT_EQ(runtime.StartCalls(), startsBefore + 2);
+    EXPECT_EQ(TheDevice().PowerOnKeys(), MaskOfKey(DeviceKey::Fn) & MaskOfKey(DeviceKey::Digit2));
+    QTest::mouseClick(window.Button(kPowerControl), Qt::LeftButton);
+    EXPECT_EQ(runtime.StartCalls(), startsBefore + 2);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(DeviceWindowTest, ScanDialogHandsTypeAndTextOver)

@@ -57,6 +57,36 @@ TEST_F(GeneratorDialogTest, OneByteFontOpensAtTheSpaceAndStopsAtBothEnds)
     }, "Font16.lft");
 }
 
+// A one-byte font whose header flags a code index (the designer's project font can carry one):
+// its glyphs start after the index, as every reader of the format takes them; a click edits
+// the glyph, never the index, and saving keeps the index.
+TEST_F(GeneratorDialogTest, OneByteFontWithAnIndexShowsAndEditsTheGlyphsAfterIt)
+{
+    std::vector<std::uint8_t> file = MakeFontFile(0, 0, {}, 0);
+    file[10] = 1;  // indexFlag
+    std::vector<std::uint8_t> index;
+    for (int code = 0x20; code <= 0xFF; ++code) index.insert(index.end(), {0, static_cast<std::uint8_t>(code)});
+    file.insert(file.begin() + QV_FONT_HEAD_SIZE, index.begin(), index.end());
+    const size_t glyphsAt = QV_FONT_HEAD_SIZE + 2 * kOneByteGlyphCount;
+    WriteFont("Font16.lft", file);
+    Run(Info(0), [&](CFontGeDlg& dialog) {
+        CEditFont& editor = *dialog.editor;
+        ExpectGlyphFromFile(editor, file, glyphsAt, 8);
+        EXPECT_EQ(editor.GlyphCount(), 224);
+        EXPECT_EQ(editor.SearchChar(CString("A")), 0x41 - 31);
+        for (int i = 0; i < 0x21; ++i) dialog.GetDlgItem(IDC_GE_NEXT).Click();
+        ASSERT_EQ(dialog.currentGlyph, 0x22) << "the glyph of 'A'";
+        ExpectGlyphFromFile(editor, file, glyphsAt + 0x21 * 16, 8);
+        ClickCell(editor, 2, 9);
+        dialog.GetDlgItem(IDC_GE_SAVE).Click();
+    }, "Font16.lft");
+    EXPECT_TRUE(boxes.texts.empty());
+
+    std::vector<std::uint8_t> expected = file;
+    expected[glyphsAt + 0x21 * 16 + 2 * 2 + 1] ^= 1u << (9 % 8);
+    EXPECT_EQ(folder.Read("Font16.lft"), expected);
+}
+
 TEST_F(GeneratorDialogTest, HalfWidthGlyphsFollowTheTwoByteOnesInTheMiddleHalf)
 {
     const auto codes = Big5Codes(Utf8("一乙丁七乃九了二人入"));

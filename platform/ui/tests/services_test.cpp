@@ -38,8 +38,10 @@ TEST(MessageBoxService, ScriptsNestAndRestoreTheirPredecessor)
 
 TEST(FileDialogService, FiltersBecomeQtNameFilters)
 {
-    EXPECT_EQ(platform::ui::ToQtNameFilter("Bramblex Files(*.dvp) | *.dvp||"), "Bramblex Files(*.dvp) (*.dvp)");
-    EXPECT_EQ(platform::ui::ToQtNameFilter("Texts|*.txt;*.csv|All|*.*||"), "Texts (*.txt *.csv);;All (*.*)");
+    EXPECT_EQ(platform::ui::ToQtNameFilter("Bramblex Files(*.dvp) | *.dvp||"), "Bramblex Files (*.dvp)");
+    EXPECT_EQ(platform::ui::ToQtNameFilter("Texts|*.txt;*.csv|All|*.*||"), "Texts (*.txt *.csv);;All (*)");
+    // "*.*" lists files without an extension too.
+    EXPECT_EQ(platform::ui::ToQtNameFilter("All File (*.*)|*.*||"), "All File (*)");
     EXPECT_EQ(platform::ui::ToQtNameFilter(""), "All Files (*)");
     platform::ui::ScriptedMessageBoxes script;
     script.fileNames = {std::string("/p/A.dvp"), std::nullopt};
