@@ -1,8 +1,8 @@
 // The data object dialogs' shell fixture and the look check.
 #include "data_dialogs_shell.h"
 
-#include "platform/ui/tests/clipped_texts.h"
 #include "designer/dialogs/register_editors.h"
+#include "platform/ui/tests/clipped_texts.h"
 
 #include <gmock/gmock.h>
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "designer/app/main_frame.h"
-#include "platform/ui/tests/clipped_texts.h"
 #include "dialog_fixture.h"  // ListTexts
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box_script.h"
+#include "platform/ui/tests/clipped_texts.h"  // ClippedTexts
 
 #include <gtest/gtest.h>
 

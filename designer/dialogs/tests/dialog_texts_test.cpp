@@ -1,5 +1,6 @@
 // Every dialog and reader page of the designer shows each text of its control table whole at
 // the dialog font: the texts of hidden controls too, since some state of the dialog shows them.
+// Their pictures are named "all-" and the dialog, beside those of the tests of each dialog.
 #include "designer/app/about_dialog.h"
 #include "designer/app/build_output_window.h"
 #include "designer/app/connect_setup_dlg.h"
@@ -102,7 +103,7 @@ protected:
                 checked.push_back(name);
                 std::vector<QWidget*> skip;
                 for (int id : skipped) skip.push_back(dialog.GetDlgItem(id).widget());
-                EXPECT_THAT(ClippedTexts(dialog.GetWindow(), name, skip, ControlsChecked::All), IsEmpty());
+                EXPECT_THAT(ClippedTexts(dialog.GetWindow(), "all-" + name, skip, ControlsChecked::All), IsEmpty());
             }
             running.EndDialog(IDCANCEL);
         });
@@ -182,7 +183,8 @@ TEST_F(EveryDialog, ShowsEveryTextOfItsControlsWhole)
                 ASSERT_TRUE(sheet.SetActivePage(page));
                 const std::string name = prefix + std::to_string(page);
                 checked.push_back(name);
-                EXPECT_THAT(ClippedTexts(sheet.GetPage(page)->GetWindow(), name, {}, ControlsChecked::All), IsEmpty());
+                EXPECT_THAT(ClippedTexts(sheet.GetPage(page)->GetWindow(), "all-" + name, {}, ControlsChecked::All),
+                            IsEmpty());
             }
             sheet.EndDialog(IDCANCEL);
         });
@@ -194,7 +196,7 @@ TEST_F(EveryDialog, ShowsEveryTextOfItsControlsWhole)
     CBuildOutputWnd build;
     ASSERT_TRUE(build.Create());
     checked.push_back("build-output");
-    EXPECT_THAT(ClippedTexts(build.GetWindow(), "build-output", {}, ControlsChecked::All), IsEmpty());
+    EXPECT_THAT(ClippedTexts(build.GetWindow(), "all-build-output", {}, ControlsChecked::All), IsEmpty());
     build.DestroyWindow();
 
     EXPECT_EQ(checked.size(), 36u + CcdReaderPages().size() + ImagerReaderPages().size() + 1);
