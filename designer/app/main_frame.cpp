@@ -48,7 +48,7 @@ constexpr CommandInfo kCommands[] = {
     {cmd::kNewActionForm, "&Form", "", "Add an Action form to the project.\nNew Form"},
     {cmd::kNewOptionMenu, "&Option Menu", "", "Add an Option Menu form to the project.\nNew Option Menu"},
     {cmd::kNewTransForm, "&Transmission", "", "Add a Transmission form to the project.\nNew Transmission"},
-    {cmd::kNewDataManager, "Data &Manager", "", "Add a Data Manager form to the project.\nNew Data Manager"},
+    {cmd::kNewDataManager, "Data M&anager", "", "Add a Data Manager form to the project.\nNew Data Manager"},
     {cmd::kFileOpen, "&Open...", "Ctrl+O", "Open an existing project.\nOpen"},
     {cmd::kFileSave, "&Save", "Ctrl+S", "Save the project.\nSave"},
     {cmd::kFileSaveAs, "Save &As...", "", "Save the project under a new name.\nSave As"},
@@ -253,7 +253,9 @@ void CMainFrame::rebuildRecentFileMenu()
     m_recentActions.clear();
     const auto& files = m_recentFiles.Files();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(files[i])), this);
+        // An & of the path is shown as it is, not taken for a mnemonic.
+        const QString path = QString::fromStdString(files[i]).replace('&', "&&");
+        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(path), this);
         action->setStatusTip("Open this project.");
         connect(action, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
         m_pFileMenu->insertAction(m_pExitAction, action);

@@ -13,22 +13,27 @@
 
 namespace {
 
+// The project form list is a little wider than designed, so that its Type column shows
+// "Option Menu Form" whole at Linux fonts; what stands right of it moves along.
+constexpr int kFormListWidth = 136;
+constexpr int rightOfList(int x) { return x + kFormListWidth - 130; }
+
 constexpr DialogControl kRecordControls[] = {
     {IDC_TEMPLATE_PICTURE, ControlKind::Picture, 7, 7, 70, 80},
     {IDC_STATIC, ControlKind::Static, 84, 7, 120, 8, "Project forms:"},
-    {IDC_PROJECT_FORMS, ControlKind::ListControl, 84, 17, 130, 110},
+    {IDC_PROJECT_FORMS, ControlKind::ListControl, 84, 17, kFormListWidth, 110},
     {IDC_FORM_PREVIEW, ControlKind::Picture, 7, 92, 70, 80},
-    {IDC_TEMPLATE_ADD_FORM, ControlKind::PushButton, 220, 50, 40, 14, "Add"},
-    {IDC_TEMPLATE_REMOVE_FORM, ControlKind::PushButton, 220, 68, 40, 14, "Remove"},
-    {IDC_STATIC, ControlKind::Static, 266, 7, 80, 8, "Templates:"},
-    {IDC_TEMPLATE_LIST, ControlKind::ListBox, 266, 17, 90, 60},
-    {IDC_TEMPLATE_NEW, ControlKind::PushButton, 360, 17, 16, 14, "+"},
-    {IDC_TEMPLATE_DELETE, ControlKind::PushButton, 360, 35, 16, 14, "-"},
-    {IDC_STATIC, ControlKind::Static, 266, 82, 90, 8, "Forms of the template:"},
-    {IDC_TEMPLATE_FORMS, ControlKind::ListBox, 266, 92, 90, 60},
-    {IDOK, ControlKind::DefPushButton, 326, 158, 50, 14, "Close"},
+    {IDC_TEMPLATE_ADD_FORM, ControlKind::PushButton, rightOfList(220), 50, 40, 14, "Add"},
+    {IDC_TEMPLATE_REMOVE_FORM, ControlKind::PushButton, rightOfList(220), 68, 40, 14, "Remove"},
+    {IDC_STATIC, ControlKind::Static, rightOfList(266), 7, 80, 8, "Templates:"},
+    {IDC_TEMPLATE_LIST, ControlKind::ListBox, rightOfList(266), 17, 90, 60},
+    {IDC_TEMPLATE_NEW, ControlKind::PushButton, rightOfList(360), 17, 16, 14, "+"},
+    {IDC_TEMPLATE_DELETE, ControlKind::PushButton, rightOfList(360), 35, 16, 14, "-"},
+    {IDC_STATIC, ControlKind::Static, rightOfList(266), 82, 90, 8, "Forms of the template:"},
+    {IDC_TEMPLATE_FORMS, ControlKind::ListBox, rightOfList(266), 92, 90, 60},
+    {IDOK, ControlKind::DefPushButton, rightOfList(326), 158, 50, 14, "Close"},
 };
-constexpr DialogTemplate kRecordTemplate{160, "Record Template", 384, 180, kRecordControls};
+constexpr DialogTemplate kRecordTemplate{160, "Record Template", rightOfList(384), 180, kRecordControls};
 
 constexpr DialogControl kInsertControls[] = {
     {IDC_STATIC, ControlKind::Static, 7, 7, 90, 8, "Templates:"},

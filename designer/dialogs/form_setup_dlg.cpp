@@ -14,43 +14,54 @@ namespace {
 
 constexpr int rowY(int row) { return 8 + 16 * (row - 1); }
 
+// Wider than designed where Linux fonts need it: the tree, so that a label such as
+// "Action 18(Compare)" shows whole below its root (the panel beside it moves right by as
+// much), and the row controls, for the longest date and time format.
+constexpr int kTreeWidth = 120;
+constexpr int kPanelShift = kTreeWidth - 90;
+constexpr int panelX(int x) { return x + kPanelShift; }
+constexpr int kRowWidth = 96;
+
 constexpr DialogControl kFormSetupControls[] = {
     {IDC_FORM_CAPTION_TEXT, ControlKind::Static, 7, 8, 184, 12},
-    {IDC_ACTION_TREE, ControlKind::ListControl, 196, 8, 90, 222},
+    {IDC_ACTION_TREE, ControlKind::ListControl, 196, 8, kTreeWidth, 222},
     {IDC_ACTION_UP, ControlKind::PushButton, 201, 234, 35, 14, "Up"},
     {IDC_ACTION_DOWN, ControlKind::PushButton, 247, 233, 35, 14, "Down"},
-    {IDC_ACTION_NAME, ControlKind::Static, 336, 8, 68, 12},
-    {IDC_ROW_LABEL + 1, ControlKind::Static, 289, rowY(1), 40, 12},
-    {IDC_ROW_LABEL + 2, ControlKind::Static, 289, rowY(2), 40, 12},
-    {IDC_ROW_LABEL + 3, ControlKind::Static, 289, rowY(3), 40, 12},
-    {IDC_ROW_LABEL + 4, ControlKind::Static, 289, rowY(4), 40, 12},
-    {IDC_ROW_LABEL + 5, ControlKind::Static, 289, rowY(5), 40, 12},
-    {IDC_ROW_LABEL + 6, ControlKind::Static, 289, rowY(6), 40, 12},
-    {IDC_ROW_LABEL + 7, ControlKind::Static, 289, rowY(7), 40, 12},
-    {IDC_ROW_LABEL + 8, ControlKind::Static, 289, rowY(8), 40, 12},
-    {IDC_CAPTION_EDIT, ControlKind::Edit, 334, rowY(1), 90, 12},
-    {IDC_PROMPT_EDIT, ControlKind::Edit, 334, rowY(4), 90, 12},
-    {IDC_PATH_EDIT, ControlKind::Edit, 334, rowY(5), 90, 12},
-    {IDC_ROW7_EDIT, ControlKind::Edit, 334, rowY(7), 90, 12, "", CS_HIDDEN},
-    {IDC_ROW_LIST + 2, ControlKind::ComboBox, 334, rowY(2), 90, 100},
-    {IDC_ROW_LIST + 3, ControlKind::ComboBox, 334, rowY(3), 90, 100},
-    {IDC_ROW_LIST + 4, ControlKind::ComboBox, 334, rowY(4), 90, 100},
-    {IDC_ROW_LIST + 5, ControlKind::ComboBox, 334, rowY(5), 90, 100},
-    {IDC_ROW_LIST + 6, ControlKind::ComboBox, 334, rowY(6), 90, 100},
-    {IDC_ROW_LIST + 7, ControlKind::ComboBox, 334, rowY(7), 90, 100},
-    {IDC_ROW_LIST + 8, ControlKind::ComboBox, 334, rowY(8), 90, 100, "", CS_HIDDEN},
-    {IDC_ADVANCE, ControlKind::PushButton, 379, 136, 36, 14, "Advance"},
-    {IDC_BROWSE_OUTPUT, ControlKind::PushButton, 379, 154, 36, 14, "..."},
-    {IDC_ENTER_CONFIRM, ControlKind::CheckBox, 325, 180, 100, 10, "\"Enter\" to confirm in Reader"},
-    {IDC_AUTO_SCAN, ControlKind::CheckBox, 325, 193, 100, 10, "Auto Scan"},
-    {IDC_DATA_MAGIC, ControlKind::CheckBox, 325, 208, 48, 10, "Rodu Duvor"},
-    {IDC_DATA_MAGIC_SETUP, ControlKind::PushButton, 375, 206, 36, 14, "..."},
-    {IDC_DISPLAY_LABEL, ControlKind::Static, 320, 225, 32, 12, "Display:"},
-    {IDC_DISPLAY_TIME, ControlKind::ComboBox, 355, 225, 70, 100},
+    {IDC_ACTION_NAME, ControlKind::Static, panelX(336), 8, 68, 12},
+    {IDC_ROW_LABEL + 1, ControlKind::Static, panelX(289), rowY(1), 40, 12},
+    {IDC_ROW_LABEL + 2, ControlKind::Static, panelX(289), rowY(2), 40, 12},
+    {IDC_ROW_LABEL + 3, ControlKind::Static, panelX(289), rowY(3), 40, 12},
+    {IDC_ROW_LABEL + 4, ControlKind::Static, panelX(289), rowY(4), 40, 12},
+    {IDC_ROW_LABEL + 5, ControlKind::Static, panelX(289), rowY(5), 40, 12},
+    {IDC_ROW_LABEL + 6, ControlKind::Static, panelX(289), rowY(6), 40, 12},
+    {IDC_ROW_LABEL + 7, ControlKind::Static, panelX(289), rowY(7), 40, 12},
+    {IDC_ROW_LABEL + 8, ControlKind::Static, panelX(289), rowY(8), 40, 12},
+    {IDC_CAPTION_EDIT, ControlKind::Edit, panelX(334), rowY(1), kRowWidth, 12},
+    {IDC_PROMPT_EDIT, ControlKind::Edit, panelX(334), rowY(4), kRowWidth, 12},
+    {IDC_PATH_EDIT, ControlKind::Edit, panelX(334), rowY(5), kRowWidth, 12},
+    {IDC_ROW7_EDIT, ControlKind::Edit, panelX(334), rowY(7), kRowWidth, 12, "", CS_HIDDEN},
+    {IDC_ROW_LIST + 2, ControlKind::ComboBox, panelX(334), rowY(2), kRowWidth, 100},
+    {IDC_ROW_LIST + 3, ControlKind::ComboBox, panelX(334), rowY(3), kRowWidth, 100},
+    {IDC_ROW_LIST + 4, ControlKind::ComboBox, panelX(334), rowY(4), kRowWidth, 100},
+    {IDC_ROW_LIST + 5, ControlKind::ComboBox, panelX(334), rowY(5), kRowWidth, 100},
+    {IDC_ROW_LIST + 6, ControlKind::ComboBox, panelX(334), rowY(6), kRowWidth, 100},
+    {IDC_ROW_LIST + 7, ControlKind::ComboBox, panelX(334), rowY(7), kRowWidth, 100},
+    {IDC_ROW_LIST + 8, ControlKind::ComboBox, panelX(334), rowY(8), kRowWidth, 100, "", CS_HIDDEN},
+    {IDC_ADVANCE, ControlKind::PushButton, panelX(379), 136, 36, 14, "Advance"},
+    {IDC_BROWSE_OUTPUT, ControlKind::PushButton, panelX(379), 154, 36, 14, "..."},
+    // The check boxes are as wide as their texts need; the Rodu Duvor "..." follows its box.
+    {IDC_ENTER_CONFIRM, ControlKind::CheckBox, panelX(325), 180, 110, 10, "\"Enter\" to confirm in Reader"},
+    {IDC_AUTO_SCAN, ControlKind::CheckBox, panelX(325), 193, 100, 10, "Auto Scan"},
+    {IDC_DATA_MAGIC, ControlKind::CheckBox, panelX(325), 208, 56, 10, "Rodu Duvor"},
+    {IDC_DATA_MAGIC_SETUP, ControlKind::PushButton, panelX(383), 206, 36, 14, "..."},
+    {IDC_DISPLAY_LABEL, ControlKind::Static, panelX(320), 225, 32, 12, "Display:"},
+    {IDC_DISPLAY_TIME, ControlKind::ComboBox, panelX(355), 225, 70, 100},
     {IDOK, ControlKind::DefPushButton, 157, 255, 50, 14, "OK"},
     {IDCANCEL, ControlKind::PushButton, 213, 255, 50, 14, "Cancel"},
 };
-constexpr DialogTemplate kFormSetupTemplate{142, dlg_msg::kFormSetupCaption, 430, 276, kFormSetupControls};
+// Wide enough for the longest check box and a margin like the template's.
+constexpr DialogTemplate kFormSetupTemplate{142, dlg_msg::kFormSetupCaption, panelX(325) + 110 + 6, 276,
+                                           kFormSetupControls};
 
 const QRect kPreviewRect(QPoint(7, 43), QPoint(328, 364));
 constexpr const char* kRootLabel = "Action Form";

@@ -18,27 +18,32 @@ using namespace fontgen;
 
 namespace {
 
+// The column right of the editor is wider than designed (96 units, not 84), so that the kind
+// list shows the longest translated kind whole; the message frame widens with it.
+constexpr int kColumnWidth = 96;
+constexpr int kColumnGrowth = kColumnWidth - 84;
+
 constexpr DialogControl kGeneratorControls[] = {
     {IDC_GE_EDITOR, ControlKind::PushButton, 7, 7, 178, 168, "Character Edit"},
     {IDC_GE_ID_LABEL, ControlKind::Static, 192, 9, 34, 9, "ID"},
-    {IDC_GE_ID, ControlKind::Edit, 228, 7, 37, 12},
-    {IDC_GE_ID_SPIN, ControlKind::UpDown, 265, 7, 11, 12},
-    {IDC_GE_KIND_LABEL, ControlKind::Static, 192, 25, 84, 9, "語系 :"},
-    {IDC_GE_KIND, ControlKind::ComboBox, 192, 35, 84, 60},
-    {IDC_GE_FONT, ControlKind::PushButton, 192, 55, 84, 14, "字型"},
-    {IDC_GE_MAKE, ControlKind::PushButton, 192, 73, 84, 14, "字體製作...."},
-    {IDC_GE_OPEN, ControlKind::PushButton, 192, 91, 84, 14, "開啟..."},
-    {IDC_GE_SAVE, ControlKind::PushButton, 192, 109, 84, 14, "存檔..."},
-    {IDC_GE_EXIT, ControlKind::PushButton, 192, 127, 84, 14, "結束"},
+    {IDC_GE_ID, ControlKind::Edit, 228, 7, 37 + kColumnGrowth, 12},
+    {IDC_GE_ID_SPIN, ControlKind::UpDown, 265 + kColumnGrowth, 7, 11, 12},
+    {IDC_GE_KIND_LABEL, ControlKind::Static, 192, 25, kColumnWidth, 9, "語系 :"},
+    {IDC_GE_KIND, ControlKind::ComboBox, 192, 35, kColumnWidth, 60},
+    {IDC_GE_FONT, ControlKind::PushButton, 192, 55, kColumnWidth, 14, "字型"},
+    {IDC_GE_MAKE, ControlKind::PushButton, 192, 73, kColumnWidth, 14, "字體製作...."},
+    {IDC_GE_OPEN, ControlKind::PushButton, 192, 91, kColumnWidth, 14, "開啟..."},
+    {IDC_GE_SAVE, ControlKind::PushButton, 192, 109, kColumnWidth, 14, "存檔..."},
+    {IDC_GE_EXIT, ControlKind::PushButton, 192, 127, kColumnWidth, 14, "結束"},
     {IDC_GE_PREVIOUS, ControlKind::PushButton, 7, 181, 30, 14, "<<"},
     {IDC_GE_GOTO, ControlKind::PushButton, 42, 181, 54, 14, "切換到"},
     {IDC_GE_NEXT, ControlKind::PushButton, 101, 181, 30, 14, ">>"},
     {IDC_GE_DESCRIPTION_LABEL, ControlKind::Static, 7, 201, 124, 9, "檔案說明"},
     {IDC_GE_DESCRIPTION, ControlKind::Edit, 7, 211, 124, 12},
-    {IDC_GE_MESSAGE_FRAME, ControlKind::GroupBox, 7, 228, 269, 50, "訊息"},
-    {IDC_GE_MESSAGE, ControlKind::Static, 13, 239, 257, 36, "Message"},
+    {IDC_GE_MESSAGE_FRAME, ControlKind::GroupBox, 7, 228, 269 + kColumnGrowth, 50, "訊息"},
+    {IDC_GE_MESSAGE, ControlKind::Static, 13, 239, 257 + kColumnGrowth, 36, "Message"},
 };
-constexpr DialogTemplate kGeneratorTemplate{IDD_FONT_GENERATOR, "字型產生器", 283, 284, kGeneratorControls};
+constexpr DialogTemplate kGeneratorTemplate{IDD_FONT_GENERATOR, "字型產生器", 283 + kColumnGrowth, 284, kGeneratorControls};
 
 constexpr int kEditorPixels = 356;
 constexpr int kDescriptionChars = 20;

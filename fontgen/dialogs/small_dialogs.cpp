@@ -11,7 +11,8 @@
 namespace {
 
 constexpr DialogControl kGotoControls[] = {
-    {IDC_STATIC, ControlKind::Static, 7, 9, 50, 8, "編輯字元"},
+    // As tall as the other labels: a line of Chinese is taller than 8 units at Linux fonts.
+    {IDC_STATIC, ControlKind::Static, 7, 9, 50, 9, "編輯字元"},
     {IDC_GOTO_TEXT, ControlKind::Edit, 60, 7, 60, 12},
     {IDOK, ControlKind::DefPushButton, 128, 6, 50, 14, "確定"},
     {IDCANCEL, ControlKind::PushButton, 128, 23, 50, 14, "取消"},

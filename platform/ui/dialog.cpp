@@ -325,7 +325,9 @@ QWidget* CDialog::createControl(const DialogControl& control)
         auto* list = new QTreeWidget(parent);
         list->setRootIsDecorated(false);
         list->setColumnCount(0);
-        list->header()->setStretchLastSection(false);
+        // The headings span the whole list, as a report list's do: the last column takes the
+        // room the others leave, and keeps its own width when they leave less.
+        list->header()->setStretchLastSection(true);
         QObject::connect(list, &QTreeWidget::currentItemChanged, parent, [this, id] { route(id, Notify::SelChange); });
         QObject::connect(list, &QTreeWidget::itemClicked, parent, [this, id] { route(id, Notify::Clicked); });
         QObject::connect(list, &QTreeWidget::itemDoubleClicked, parent, [this, id] { route(id, Notify::DblClk); });

@@ -1,6 +1,6 @@
 // The main window: start-up with a project on the command line, the reader pane, the save
 // prompt on closing and before another project replaces a changed one, the recent-file
-// list, commands of later issues, Help and About.
+// list, commands of later issues, Help and About, and the menus' mnemonics.
 #include "shell_fixture.h"
 
 #include "designer/app/about_dialog.h"
@@ -9,12 +9,19 @@
 #include "designer/app/command_ids.h"
 #include "designer/project/messages.h"
 
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -340,6 +347,82 @@ TEST_F(ShellMainWindow, AboutShowsTheVersion)
     });
     frame->OnCommand(cmd::kAppAbout);
     EXPECT_EQ(version, "Bramblex Version 1.0.3.0");
+}
+
+// The text a menu shows: a single & marks the mnemonic and is not drawn, && shows one &.
+QString shownMenuText(QString text)
+{
+    text.replace("&&", QString(QChar(1)));
+    text.remove('&');
+    return text.replace(QChar(1), '&');
+}
+
+// The letter after each single & of a menu text, in lower case.
+std::vector<QChar> mnemonicsOf(const QString& text)
+{
+    std::vector<QChar> marks;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') marks.push_back(text[i + 1].toLower());
+        ++i;
+    }
+    return marks;
+}
+
+// Entries of a menu and of its sub-menus whose mnemonic another entry of the same menu has,
+// or that carry more than one; entries records every entry walked, as "menu > entry".
+std::vector<std::string> mnemonicFaults(const QList<QAction*>& actions, const std::string& where,
+                                        std::vector<std::string>& entries)
+{
+    std::vector<std::string> faults;
+    std::map<QChar, QString> taken;
+    for (QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        const std::string path = where + " > " + shownMenuText(action->text()).toStdString();
+        entries.push_back(path);
+        const std::vector<QChar> marks = mnemonicsOf(action->text());
+        if (marks.size() > 1) faults.push_back(path + ": more than one mnemonic");
+        if (marks.size() == 1) {
+            if (auto [first, added] = taken.emplace(marks[0], action->text()); !added)
+                faults.push_back(path + ": " + QString(marks[0]).toStdString() + " is also " + first->second.toStdString());
+        }
+        if (action->menu()) {
+            auto inner = mnemonicFaults(action->menu()->actions(), path, entries);
+            faults.insert(faults.end(), inner.begin(), inner.end());
+        }
+    }
+    return faults;
+}
+
+TEST_F(ShellMainWindow, EveryMenuGivesEachEntryAMnemonicOfItsOwn)
+{
+    // A recent project whose name holds an &: the entry shows the name as it is.
+    const std::string ampersand = folder() + "/Project/R&D.dvp";
+    WriteFixtureProject(ampersand);
+    OpenFrame();
+    boxes->fileNames = {ampersand, fixturePath()};
+    frame->OnCommand(cmd::kFileOpen);
+    frame->OnCommand(cmd::kFileOpen);
+
+    std::vector<std::string> entries;
+    EXPECT_THAT(mnemonicFaults(frame->menuBar()->actions(), "menu bar", entries), testing::IsEmpty());
+    EXPECT_THAT(entries, testing::IsSupersetOf(std::vector<std::string>{"menu bar > File > New Object > Menu",
+                                                "menu bar > File > New Object > Data Manager",
+                                                "menu bar > File > 2 " + ampersand,
+                                                "menu bar > Tools > Template > Insert", "menu bar > Help > About Bramblex..."}));
+
+    // The popup menu of the project tree (the canvas shows the same one).
+    std::vector<std::string> popupEntries;
+    std::vector<std::string> popupFaults;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        popupFaults = mnemonicFaults(popup->actions(), "popup", popupEntries);
+        popup->close();
+    });
+    rightClick(child(CBracketFrame::ActionFormGroup, 0));
+    EXPECT_THAT(popupFaults, testing::IsEmpty());
+    EXPECT_THAT(popupEntries, testing::ElementsAre("popup > New", "popup > Edit", "popup > Delete"));
 }
 
 }  // namespace

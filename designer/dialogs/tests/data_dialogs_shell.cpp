@@ -2,14 +2,12 @@
 #include "data_dialogs_shell.h"
 
 #include "designer/dialogs/register_editors.h"
+#include "platform/ui/tests/clipped_texts.h"
 
-#include <QAbstractButton>
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QFocusEvent>
-#include <QPushButton>
-#include <QLabel>
-
-#include <cstdlib>
 
 void DataDialogsShell::SetUp()
 {
@@ -53,19 +51,6 @@ void TypeInto(CDialog& dialog, int id, const char* text)
 
 void ExpectTextsFit(CDialog& dialog, const std::string& name)
 {
-    QWidget* window = dialog.GetWindow();
-    ASSERT_NE(window, nullptr);
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->isHidden()) continue;
-        const QRect box = child->geometry();
-        if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty()) {
-            EXPECT_LE(label->heightForWidth(box.width()), box.height()) << name << ": " << label->text().toStdString();
-        } else if (auto* push = qobject_cast<QPushButton*>(child); push && !push->text().isEmpty()) {
-            // A push button's size hint has a minimum width; its text needs only a small margin.
-            EXPECT_LE(push->fontMetrics().horizontalAdvance(push->text()) + 6, box.width()) << name << ": " << push->text().toStdString();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(child); button && !button->text().isEmpty()) {
-            EXPECT_LE(button->sizeHint().width(), box.width()) << name << ": " << button->text().toStdString();
-        }
-    }
-    if (const char* folder = std::getenv("QV_DIALOG_SHOTS")) window->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
+    ASSERT_NE(dialog.GetWindow(), nullptr);
+    EXPECT_THAT(ClippedTexts(dialog.GetWindow(), name), testing::IsEmpty());
 }

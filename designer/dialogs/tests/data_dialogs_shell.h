@@ -24,6 +24,6 @@ protected:
 // The user clicks into the edit, types text over what it shows and leaves it.
 void TypeInto(CDialog& dialog, int id, const char* text);
 
-// Every label, button, check box and radio of the running dialog shows its whole text at
-// the default font; with QV_DIALOG_SHOTS set, the dialog is also saved there as name.png.
+// Every text of the running dialog shows whole at the default font (ClippedTexts finds
+// none); with QV_DIALOG_SHOTS set, the dialog is also saved there as name.png.
 void ExpectTextsFit(CDialog& dialog, const std::string& name);

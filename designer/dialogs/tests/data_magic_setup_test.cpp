@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QHeaderView>
+#include <QTreeWidget>
+
 #include <cstring>
 #include <fstream>
 
@@ -37,6 +40,19 @@ protected:
     CDataMagic& rules() { return *doc->m_DataMagicList[0]; }
 };
 
+// The action list's heading row reaches the list's right edge: the untitled third column
+// takes the room left, the first two keep their widths.
+void ExpectHeadingsSpanTheList(CDialog& d)
+{
+    auto* list = qobject_cast<QTreeWidget*>(d.GetDlgItem(IDC_DM_ACTIONS).widget());
+    ASSERT_NE(list, nullptr);
+    d.GetWindow()->grab();  // laid out as shown
+    EXPECT_EQ(list->header()->length(), list->viewport()->width());
+    EXPECT_EQ(list->columnWidth(0), 40);
+    EXPECT_EQ(list->columnWidth(1), 70);
+    EXPECT_GE(list->columnWidth(2), 280);
+}
+
 TEST_F(DataMagicSetup, ShowsTheChosenFileProfileByProfileAndKeepsItsPath)
 {
     TestRule scan{"Scan", 101, 0, 1, 2, std::string("A \xB0", 3), {}};
@@ -56,6 +72,7 @@ TEST_F(DataMagicSetup, ShowsTheChosenFileProfileByProfileAndKeepsItsPath)
         EXPECT_FALSE(d.GetDlgItem(IDC_DM_RULES).IsWindowEnabled()) << "no file yet";
         d.GetDlgItem(IDC_DM_BROWSE).Click();
         ExpectTextsFit(d, "rodu-duvor-setup");
+        ExpectHeadingsSpanTheList(d);
         EXPECT_EQ(text(d, IDC_DM_FILE), ".../Project/RULES.DMF");
         EXPECT_EQ(text(d, IDC_DM_DEVICE), "QV-42 v2xx");
         EXPECT_EQ(text(d, IDC_DM_PROFILE_NAME), "First");

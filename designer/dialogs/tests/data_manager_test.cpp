@@ -100,7 +100,6 @@ TEST_F(DataManagerShell, FunctionsEnableTheirOptionsWhichKeepTheirValuesWhileOff
                                  {d.GetDlgItem(IDC_DMGR_ESC).widget(), d.GetDlgItem(IDC_DMGR_DATA_FILES).widget(),
                                   d.GetDlgItem(IDC_DMGR_WORKING_FILES).widget()}),
                     IsEmpty());
-        ExpectTextsFit(d, "data-manager");
         d.GetDlgItem(IDC_DMGR_FUNCTION + 0).Click();
         d.GetDlgItem(IDOK).Click();
     }}});

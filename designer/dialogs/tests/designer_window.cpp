@@ -1,24 +1,15 @@
 // The designer window fixture: a private folder, the editors installed, dialogs driven by
-// template id, and the checks of a dialog's look.
+// template id.
 #include "designer_window.h"
 
 #include "designer/app/object_editors.h"
 #include "designer/dialogs/register_editors.h"
 #include "platform/ui/tests/qt_app.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFocusEvent>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <cstdlib>
 
 void DesignerWindowTest::SetUp()
@@ -95,48 +86,4 @@ void FocusOut(const CDlgItem& item)
 {
     QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(item.widget(), &event);
-}
-
-namespace {
-
-// The width a check box's or radio button's mark and spacing take beside the text.
-int indicatorWidth(QAbstractButton* button)
-{
-    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-    QStyle* style = button->style();
-    return style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button) +
-           style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
-                              button);
-}
-
-}  // namespace
-
-std::vector<std::string> ClippedTexts(QWidget* window, const std::string& name, const std::vector<QWidget*>& skip)
-{
-    if (const char* folder = std::getenv("QV_DIALOG_SHOTS")) window->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-    std::vector<std::string> clipped;
-    auto note = [&](const QString& text) { clipped.push_back(name + ": " + text.toStdString()); };
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->isHidden() || std::find(skip.begin(), skip.end(), widget) != skip.end()) continue;
-        const QFontMetrics metrics(widget->font());
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().isEmpty()) continue;
-            const int frame = 2 * label->frameWidth();
-            const QRect needed = metrics.boundingRect(QRect(0, 0, label->width() - frame, 10000),
-                                                      Qt::TextWordWrap, label->text());
-            if (needed.width() > label->width() - frame || needed.height() > label->height() - frame) note(label->text());
-        } else if (auto* box = qobject_cast<QCheckBox*>(widget); box || qobject_cast<QRadioButton*>(widget)) {
-            auto* button = static_cast<QAbstractButton*>(widget);
-            if (metrics.horizontalAdvance(button->text()) + indicatorWidth(button) > button->width()) note(button->text());
-        } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
-            if (metrics.horizontalAdvance(push->text()) + 6 > push->width()) note(push->text());
-        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            if (metrics.horizontalAdvance(group->title()) + 16 > group->width()) note(group->title());
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo) + 8;
-            for (int i = 0; i < combo->count(); ++i)
-                if (metrics.horizontalAdvance(combo->itemText(i)) + arrow > combo->width()) note(combo->itemText(i));
-        }
-    }
-    return clipped;
 }

@@ -7,6 +7,7 @@
 #include "dialog_fixture.h"  // ListTexts
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box_script.h"
+#include "platform/ui/tests/clipped_texts.h"  // ClippedTexts
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,3 @@ private:
 void MouseClick(QWidget* widget);
 // Focus leaving a control for another one of its dialog.
 void FocusOut(const CDlgItem& item);
-// Texts of a window's labels, check boxes, radio buttons, buttons, group boxes and list items
-// that do not fit their control (skip: controls whose texts come from the project or the
-// system); a picture of the window is saved as name.png into the folder $QV_DIALOG_SHOTS
-// names, for a look.
-std::vector<std::string> ClippedTexts(QWidget* window, const std::string& name, const std::vector<QWidget*>& skip = {});

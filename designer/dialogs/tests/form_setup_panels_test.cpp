@@ -1,8 +1,12 @@
-// The Form Setup dialog's action panels: kinds, lists, stored choices, prompt and path edits.
+// The Form Setup dialog's action panels: kinds, lists, stored choices, prompt and path edits,
+// and texts that show whole.
 #include "designer/app/screen_preview.h"
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/input_setup_dlg.h"
 #include "dialog_fixture.h"
+#include "platform/ui/tests/clipped_texts.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -268,6 +272,49 @@ TEST_F(FormSetupTest, RfTagCallingWithoutTheRfModuleSaysSoAndDisablesSetup)
         dialog.GetDlgItem(IDCANCEL).Click();
     });
     EXPECT_THAT(boxes.texts, ElementsAre(dlg_msg::kRfModuleNotSelected));
+}
+
+TEST_F(FormSetupTest, EveryPanelShowsItsTextsWholeAndTheTreeHasRoomForLongLabels)
+{
+    doc.m_bRFModule = TRUE;
+    for (DWORD kind = ActionNone; kind <= kLastActionKind; ++kind) Action(static_cast<int>(10 + kind)).m_nKind = kind;
+    Action(10).m_nKind = ActionInput;
+    Action(10).m_strCaption = "Qty";
+    Action(10).m_bAutoScan = TRUE;
+    // Each kind, and the variants of a panel that show other rows: (row, item) chosen first.
+    const struct {
+        int action;
+        int row, item;
+        const char* name;
+    } panels[] = {
+        {10, 0, 0, "form-setup-input"},
+        {12, 5, 1, "form-setup-input-lookup-field"},
+        {12, 3, 3, "form-setup-input-date-time"},
+        {11, 3, 1, "form-setup-display-lookup"},
+        {11, 3, 2, "form-setup-display-variable"},
+        {13, 0, 0, "form-setup-lookup"},
+        {14, 0, 0, "form-setup-operand"},
+        {15, 4, 2, "form-setup-verify-lookup"},
+        {16, 0, 0, "form-setup-record"},
+        {17, 4, 1, "form-setup-output-file"},
+        {18, 0, 0, "form-setup-compare"},
+        {19, 0, 0, "form-setup-rf-tag"},
+        {20, 0, 0, "form-setup-import"},
+    };
+    RunDialog([&](CFormSetupDlg& dialog) {
+        EXPECT_THAT(ClippedTexts(dialog.GetWindow(), "form-setup"), testing::IsEmpty());
+        for (const auto& panel : panels) {
+            SelectTreeItem(dialog, panel.action);
+            if (panel.row != 0) RowList(dialog, panel.row).UserSelect(panel.item);
+            EXPECT_THAT(ClippedTexts(dialog.GetWindow(), panel.name), testing::IsEmpty());
+        }
+        // Room for a label longer than any the tree gives.
+        auto* tree = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_ACTION_TREE).widget());
+        tree->topLevelItem(0)->child(20)->setText(0, "Action 20(RF Tag Calling)");
+        EXPECT_THAT(ClippedTexts(dialog.GetWindow(), "form-setup-long-label"), testing::IsEmpty());
+        dialog.GetDlgItem(IDCANCEL).Click();
+    });
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 }  // namespace

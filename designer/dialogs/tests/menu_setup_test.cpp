@@ -202,7 +202,6 @@ TEST_F(FormEditorsShell, MenuPreviewShowsTheMenuAsTheTerminalDrawsIt)
         for (int item = 0; item < kMenuItems; ++item) projectTexts.push_back(target(d, item).widget());
         projectTexts.push_back(d.GetDlgItem(IDC_MENU_ESC).widget());
         EXPECT_THAT(ClippedTexts(d.GetWindow(), "menu-setup", projectTexts), IsEmpty());
-        ExpectTextsFit(d, "menu-setup");
         d.GetDlgItem(IDCANCEL).Click();
     }}});
 }

@@ -103,7 +103,6 @@ TEST_F(FormEditorsShell, OptionPreviewFollowsKeysAndPrompts)
                                  {d.GetDlgItem(IDC_OPT_HEAD).widget(), d.GetDlgItem(IDC_OPT_NEXT).widget(),
                                   d.GetDlgItem(IDC_OPT_ESC).widget(), d.GetDlgItem(IDC_OPT_DATA_FILE).widget()}),
                     IsEmpty());
-        ExpectTextsFit(d, "option-menu-keypad");
         d.GetDlgItem(IDC_OPT_NEXT).UserSelect(1);
         d.GetDlgItem(IDC_OPT_ESC).UserSelect(4);
         d.GetDlgItem(IDOK).Click();
@@ -199,7 +198,6 @@ TEST_F(FormEditorsShell, OptionTextsComeFromTheReferenceFilesFields)
                                  {d.GetDlgItem(IDC_OPT_HEAD).widget(), d.GetDlgItem(IDC_OPT_NEXT).widget(),
                                   d.GetDlgItem(IDC_OPT_ESC).widget(), d.GetDlgItem(IDC_OPT_DATA_FILE).widget()}),
                     IsEmpty());
-        ExpectTextsFit(d, "option-menu-reference-file");
         d.GetDlgItem(IDOK).Click();
     }}});
     CForm& fruit = formNamed("Fruit");

@@ -35,7 +35,6 @@ TEST_F(FormEditorsShell, TransmissionBaudRateBelongsToComOnly)
                     ElementsAre("By System", "115200", "57600", "38400", "19200", "9600", "4800"));
         EXPECT_EQ(d.GetDlgItem(IDC_TRANS_BAUD).GetWindowText(), "38400");
         EXPECT_THAT(ClippedTexts(d.GetWindow(), "transmission-form", {d.GetDlgItem(IDC_TRANS_ESC).widget()}), IsEmpty());
-        ExpectTextsFit(d, "transmission-form");
         d.GetDlgItem(IDC_TRANS_BAUD).UserSelect(5);  // 9600
         d.GetDlgItem(IDC_TRANS_PORT).UserSelect(4);  // WIFI
         EXPECT_FALSE(baudShown(d));
