@@ -1,6 +1,7 @@
 // The journeys' fixture projects.
 #include "tests/e2e/journey_projects.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "tests/support/one_rule_file.h"
@@ -544,6 +545,23 @@ void BuildArithmetic(CDravikDoc& doc, const fs::path&)
     Display(form, 8, ShowVariable, HoldAnyKey, "Quot:").m_nDisplayVariable = Quot;
 }
 
+// Form 1, an Option Menu "With Keypad" that saves into the variable "Shop" (1): options 1, 2,
+// ... have the keys 1, 2, ... and the prompts given (none for those past the list).
+CForm& ShopOptions(CDravikDoc& doc, const char* name, int keys, std::initializer_list<const char*> prompts, DWORD next)
+{
+    AddVariable(doc, 1, "Shop");
+    doc.m_nStartForm = 1;
+    CForm& options = Form(doc, 1, OptionMenuForm, name);
+    for (int i = 0; i < keys; ++i) options.m_anOptionKey[static_cast<size_t>(i)] = static_cast<DWORD>(i + 1);
+    int i = 0;
+    for (const char* prompt : prompts) options.m_OptionPromptList[static_cast<size_t>(i++)] = prompt;
+    options.m_nOptionVariable = 1;
+    options.m_nOptionInputSource = 0;
+    options.m_anItemTarget[0] = next;
+    options.m_nEscForm = next;
+    return options;
+}
+
 // Texts an older designer took whole: the Option Menu "Pick" (With Keypad, one column) with
 // a prompt and a first option longer than their rows goes on to the Data Manager "Records",
 // which browses items.txt from its first record or by search, both prompts too long for a
@@ -552,18 +570,7 @@ void BuildLongRows(CDravikDoc& doc, const fs::path& documents)
 {
     AddDataFile(doc, 1, gentest::PcFile(documents, std::string(kRowItemsFile.name), std::string(kRowItemsFile.text)), 0,
                 {5, 10});
-    AddVariable(doc, 1, "Shop");
-    doc.m_nStartForm = 1;
-    CForm& pick = Form(doc, 1, OptionMenuForm, "Pick");
-    pick.m_strTitle = "Choose the shop to visit";
-    pick.m_anOptionKey = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
-    pick.m_OptionPromptList[0] = "North side warehouse A";
-    pick.m_OptionPromptList[1] = "South";
-    pick.m_OptionPromptList[2] = "West";
-    pick.m_nOptionVariable = 1;
-    pick.m_nOptionInputSource = 0;
-    pick.m_anItemTarget[0] = 2;
-    pick.m_nEscForm = 2;
+    ShopOptions(doc, "Pick", 3, {"North side warehouse A", "South", "West"}, 2).m_strTitle = "Choose the shop to visit";
     CForm& records = Form(doc, 2, DMForm, "Records");
     records.m_DMFileList = {1};
     records.m_nDMFunctions = 1;
@@ -581,18 +588,7 @@ void BuildTwoByteCells(CDravikDoc& doc, const fs::path&)
     doc.m_nCharWidth = 1;
     doc.m_strFontFace = "AR PL UMing TW";
     doc.m_nFontCharSet = 136;
-    AddVariable(doc, 1, "Shop");
-    doc.m_nStartForm = 1;
-    CForm& cells = Form(doc, 1, OptionMenuForm, "Cells");
-    cells.m_nMenuFormat = 1;
-    cells.m_anOptionKey = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
-    cells.m_OptionPromptList[0] = "A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4";
-    cells.m_OptionPromptList[1] = "East";
-    cells.m_OptionPromptList[2] = "West";
-    cells.m_nOptionVariable = 1;
-    cells.m_nOptionInputSource = 0;
-    cells.m_anItemTarget[0] = 0;
-    cells.m_nEscForm = 0;
+    ShopOptions(doc, "Cells", 3, {"A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", "East", "West"}, 0).m_nMenuFormat = 1;
 }
 
 // The Option Menu "Shops" offers keys 1 to 4 on the records of a file of two shops and
@@ -602,20 +598,13 @@ void BuildFewRecords(CDravikDoc& doc, const fs::path& documents)
     AddDataFile(doc, 1, gentest::PcFile(documents, std::string(kTwoShopsFile.name), std::string(kTwoShopsFile.text)), 0,
                 {3, 8})
         .m_nFieldAlign = 1;
-    AddVariable(doc, 1, "Shop");
-    doc.m_nStartForm = 1;
-    CForm& shops = Form(doc, 1, OptionMenuForm, "Shops");
+    CForm& shops = ShopOptions(doc, "Shops", 4, {}, 2);
     shops.m_strTitle = "Shop";
-    shops.m_anOptionKey = {1, 2, 3, 4, 0, 0, 0, 0, 0, 0};
     shops.m_nOptionTextSource = 1;
     shops.m_nOptionRefFile = 1;
     shops.m_nOptionPromptField = 2;
     shops.m_bOptionRefer = TRUE;
     shops.m_nOptionReferField = 1;
-    shops.m_nOptionVariable = 1;
-    shops.m_nOptionInputSource = 0;
-    shops.m_anItemTarget[0] = 2;
-    shops.m_nEscForm = 2;
     CForm& show = Form(doc, 2, ActionForm, "Show");
     Display(show, 1, ShowVariable, HoldAnyKey, "Shop:").m_nDisplayVariable = 1;
     show.m_nEscForm = 0;
