@@ -5,6 +5,7 @@
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/form_setup_text.h"
 #include "designer/dialogs/form_target_list.h"
+#include "designer/project/screen_cells.h"
 
 #include <algorithm>
 
@@ -76,6 +77,11 @@ CDataManagerDlg::CDataManagerDlg(CForm& form, CDravikDoc& document, QWidget* par
 
 BOOL CDataManagerDlg::OnInitDialog()
 {
+    // The title is the menus' first row; an option's prompt follows its number and full stop.
+    const int columns = ProjectScreenColumns(*document);
+    GetDlgItem(IDC_DMGR_TITLE).LimitText(columns);
+    for (int option = 0; option < kDataManagerOptions; ++option)
+        GetDlgItem(IDC_DMGR_PROMPT + option).LimitText(columns - kRowMarkCells);
     CDialog::OnInitDialog();
     CDlgItem dataFiles = GetDlgItem(IDC_DMGR_DATA_FILES);
     CDlgItem working = GetDlgItem(IDC_DMGR_WORKING_FILES);

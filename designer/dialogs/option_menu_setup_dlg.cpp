@@ -7,6 +7,7 @@
 #include "designer/dialogs/form_setup_text.h"
 #include "designer/dialogs/form_target_list.h"
 #include "designer/dialogs/variable_setup_dlg.h"
+#include "designer/project/screen_cells.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -140,7 +141,13 @@ BOOL COptionMenuSetupDlg::OnInitDialog()
     fill(IDC_OPT_INPUT_TYPE, kInputTypeNames);
     fill(IDC_OPT_TEXT_SOURCE, kTextSourceNames);
     for (int row = 0; row < kOptionRows; ++row) fill(IDC_OPT_KEY + row, kKeyNames);
+    // The prompt row holds the prompt, its colon and the key typed; an option's row its
+    // number, a full stop and its prompt.
+    const int rowText = ProjectScreenColumns(*document) - kRowMarkCells;
+    GetDlgItem(IDC_OPT_TITLE).LimitText(rowText);
+    for (int row = 0; row < kOptionRows; ++row) GetDlgItem(IDC_OPT_PROMPT + row).LimitText(rowText);
     CDialog::OnInitDialog();
+    title = GetDlgItem(IDC_OPT_TITLE).GetWindowText();
     if (auto* count = qobject_cast<QLineEdit*>(GetDlgItem(IDC_OPT_COUNT).widget())) count->setMaxLength(kLargestCountDigits);
 
     scrollBar = SubclassDlgItem<QScrollBar>(IDC_OPT_SCROLL, Qt::Vertical);

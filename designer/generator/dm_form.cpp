@@ -46,7 +46,7 @@ void writeFunctionMenu(FormContext& fc, int n)
     if (form.m_strTitle.IsEmpty())
         fc.out.Line("Temp1$ = \"@Data Manager\"+CHR$(13)");
     else
-        fc.out.LineF("Temp1$ = \"@%s\"+CHR$(13)", fc.Literal(form.m_strTitle.Left(fc.Columns())).GetString());
+        fc.out.LineF("Temp1$ = \"@%s\"+CHR$(13)", fc.Literal(fc.CutToCells(form.m_strTitle, fc.Columns())).GetString());
     int k = 0;
     if (form.m_nDMFunctions & DmBrowse) fc.out.LineF("Temp1$ = Temp1$ + \"%d.Brower\"+CHR$(13)", ++k);
     if (form.m_nDMFunctions & DmEdit) fc.out.LineF("Temp1$ = Temp1$ + \"%d.Edit\"+CHR$(13)", ++k);

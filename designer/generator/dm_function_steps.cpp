@@ -4,6 +4,7 @@
 #include "designer/generator/action_idioms.h"
 #include "designer/generator/dm_form.h"
 #include "designer/generator/form_messages.h"
+#include "designer/project/screen_cells.h"
 
 #include <vector>
 
@@ -13,6 +14,7 @@ struct Option {
     BOOL set;
     const CString& prompt;
     const char* choice;  // the lines that choosing it writes
+    const char* name;    // as the form's editor labels it
 };
 
 // One function's step numbers: option menu, record number, search, view keys, view.
@@ -30,15 +32,15 @@ constexpr Family kDelete{DmDelete, "@Delete Data", 30, 31, 32, 34, 300, genmsg::
 std::vector<Option> optionsOf(const CForm& form, const Family& family)
 {
     if (family.bit == DmBrowse)
-        return {{form.m_bBrowseFromHead, form.m_strBrowseFromHeadPrompt, "Temp2% = 1\r\nPreStep% = 10\r\nStep% = 100"},
-                {form.m_bBrowseAssigned, form.m_strBrowseAssignedPrompt, "Step% = 11\r\nTemp2% = 1"},
-                {form.m_bBrowseSearch, form.m_strBrowseSearchPrompt, "Step% = 12"}};
+        return {{form.m_bBrowseFromHead, form.m_strBrowseFromHeadPrompt, "Temp2% = 1\r\nPreStep% = 10\r\nStep% = 100", "From Head"},
+                {form.m_bBrowseAssigned, form.m_strBrowseAssignedPrompt, "Step% = 11\r\nTemp2% = 1", "Assigned"},
+                {form.m_bBrowseSearch, form.m_strBrowseSearchPrompt, "Step% = 12", "Search"}};
     if (family.bit == DmEdit)
-        return {{form.m_bEditAssigned, form.m_strEditAssignedPrompt, "Step% = 21\r\nTemp2% = 1"},
-                {form.m_bEditSearch, form.m_strEditSearchPrompt, "Step% = 22"}};
-    return {{form.m_bDeleteAssigned, form.m_strDeleteAssignedPrompt, "Step% = 31\r\nTemp2% = 1"},
-            {form.m_bDeleteSearch, form.m_strDeleteSearchPrompt, "Step% = 32"},
-            {form.m_bDeleteAll, form.m_strDeleteAllPrompt, "Step% = 33"}};
+        return {{form.m_bEditAssigned, form.m_strEditAssignedPrompt, "Step% = 21\r\nTemp2% = 1", "Assigned"},
+                {form.m_bEditSearch, form.m_strEditSearchPrompt, "Step% = 22", "Search"}};
+    return {{form.m_bDeleteAssigned, form.m_strDeleteAssignedPrompt, "Step% = 31\r\nTemp2% = 1", "Assigned"},
+            {form.m_bDeleteSearch, form.m_strDeleteSearchPrompt, "Step% = 32", "Search"},
+            {form.m_bDeleteAll, form.m_strDeleteAllPrompt, "Step% = 33", "Delete All"}};
 }
 
 void writeOptionMenu(FormContext& fc, const Family& family)
@@ -50,8 +52,11 @@ void writeOptionMenu(FormContext& fc, const Family& family)
     for (const Option& option : options) {
         if (!option.set) continue;
         set.push_back(&option);
-        fc.out.LineF("Temp1$ = Temp1$ + \"%d.%s\"+CHR$(13)", static_cast<int>(set.size()),
-                     fc.Literal(option.prompt).GetString());
+        // A menu item takes one row after its number and full stop.
+        CString what;
+        what.Format("the %s prompt of %s", option.name, family.title + 1);
+        const CString item = fc.FitToRow(option.prompt, fc.Columns() - kRowMarkCells, what);
+        fc.out.LineF("Temp1$ = Temp1$ + \"%d.%s\"+CHR$(13)", static_cast<int>(set.size()), fc.Literal(item).GetString());
     }
     if (set.empty()) {
         fc.build.ErrorF(family.noOptionFormat, fc.Name().GetString());

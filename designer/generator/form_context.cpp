@@ -3,6 +3,7 @@
 
 #include "designer/generator/form_messages.h"
 #include "designer/generator/program_text.h"
+#include "designer/project/screen_cells.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ CString FormContext::Literal(const CString& text) const
 {
     if (text.GetLength() >= kLongestString) {
         build.ErrorF(genmsg::kTextTooLongFormat, Name().GetString(), text.GetLength(),
-                     PrintableText(text.Left(20)).GetString(), kLongestString - 1);
+                     PrintableText(CutToCells(text, 20)).GetString(), kLongestString - 1);
     }
     CString literal = LiteralText(text.view());
     if (literal.FindOneOf("\r\n") >= 0) {
@@ -30,6 +31,16 @@ CString FormContext::Literal(const CString& text) const
         literal.Replace('\n', ' ');
     }
     return literal;
+}
+
+CString FormContext::CutToCells(const CString& text, int cells) const { return ::CutToCells(Doc(), text, cells); }
+
+CString FormContext::FitToRow(const CString& text, int cells, const CString& what) const
+{
+    const CString shown = CutToCells(text, cells);
+    if (shown.GetLength() < text.GetLength())
+        build.WarningF(genmsg::kTextCutToRowFormat, Name().GetString(), what.GetString(), PrintableText(shown).GetString());
+    return shown;
 }
 
 void FormContext::CallPrintLine() const

@@ -29,6 +29,12 @@ struct FormContext {
     // one of the terminal's strings.
     bool CheckShownText(int n, const CString& text) const;
 
+    // A text of the form cut to cells without splitting a two-byte character.
+    CString CutToCells(const CString& text, int cells) const;
+    // A text that the form's editor keeps to its screen row: one of an older project that is
+    // longer is cut to the row, with a warning naming what it is.
+    CString FitToRow(const CString& text, int cells, const CString& what) const;
+
     // The calls of the shared print routines; they mark FN_PrintLine as needed.
     void CallPrintLine() const;
     void CallMessage() const;

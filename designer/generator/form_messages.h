@@ -50,6 +50,13 @@ inline constexpr const char* kOperandResultVariableFormat =
     "Error -- Form - %s: Action %d, The variable for record is invalid!";
 inline constexpr const char* kOperandResultFileFormat = "Error -- Form - %s: Action %d Record-Lookup file is invalid!";
 inline constexpr const char* kOperandResultFieldFormat = "Error -- Form - %s: Action %d Record field is invalid!";
+// A constant divisor that the terminal reads as 0: form name, n, the constant as typed.
+inline constexpr const char* kOperandZeroDivisorFormat =
+    "Error -- Form - %s: Action %d Operate 2 - the constant divisor \"%s\" is 0!";
+// What the program shows, in place of a result it cannot store, when the action runs; a
+// row of the message box holds either.
+inline constexpr const char* kOperandZeroDivisorText = "Division by zero!";
+inline constexpr const char* kOperandOutOfRangeText = "Out of range!";
 
 // Data Verify actions: form name, n. A missing compare variable reports the verified
 // variable's words; both branches report a missing goto target in the same words.
@@ -100,6 +107,10 @@ inline constexpr const char* kRfTagUnfoundGotoFormat =
 // Menu and Transmission forms.
 inline constexpr const char* kExitOnKeyFormat = "Warning -- Form - %s would exit if press \"%d\"!";
 inline constexpr const char* kEscToExitFormat = "Warning -- Form - %s would ESC to exit!";
+// A text of an older project that its editor now keeps to the screen row: form name, what
+// the text is ("the prompt of option 3"), what of it is shown.
+inline constexpr const char* kTextCutToRowFormat =
+    "Warning -- Form - %s: %s is longer than its screen row, only \"%s\" is shown!";
 
 // Checks of ours: settings that would leave the program stuck or writing nonsense.
 inline constexpr const char* kNextFormMissingFormat = "Error -- Form - %s: the next form (id %u) does not exist!";

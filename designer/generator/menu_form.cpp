@@ -35,7 +35,7 @@ bool answered(const FormContext& fc, const MenuLayout& layout, int k)
 void writeItem(FormContext& fc, int k, int column, int row, int promptWidth)
 {
     if (fc.form.m_anItemAction[k - 1] == ItemNone) return;
-    const CString prompt = fc.form.m_astrItemPrompt[k - 1].Left(promptWidth);
+    const CString prompt = fc.CutToCells(fc.form.m_astrItemPrompt[k - 1], promptWidth);
     fc.out.LineF("PRINTTEXTBLOCK(1, %d, %d, \"%d.%s\", 0)", column, row, k % 10, fc.Literal(prompt).GetString());
 }
 
@@ -43,7 +43,7 @@ void writeScreen(FormContext& fc, const MenuLayout& layout)
 {
     const CForm& form = fc.form;
     if (layout.titleRows)
-        fc.out.LineF("PRINTTEXTBLOCK(1, 0, 0, \"%s\", 0)", fc.Literal(form.m_strTitle.Left(fc.Columns())).GetString());
+        fc.out.LineF("PRINTTEXTBLOCK(1, 0, 0, \"%s\", 0)", fc.Literal(fc.CutToCells(form.m_strTitle, fc.Columns())).GetString());
     const int t = layout.titleRows;
     switch (form.m_nMenuFormat) {
     case Type1:

@@ -38,6 +38,11 @@ void WriteOptionDigitValue(const OptionMenu& menu, int digit);
 void WriteOptionTrim(const OptionMenu& menu);
 // The next form after a pick, checked.
 void WriteOptionNextForm(const OptionMenu& menu);
+// Option i's prompt as its one-column row shows it after "d.": an older project's longer
+// prompt is cut, with a warning.
+CString OptionRowPrompt(const OptionMenu& menu, int option, const CString& prompt);
+// Temp2$ = the prompt line: the prompt and its colon, or nothing.
+void WriteOptionPromptLine(const OptionMenu& menu);
 
 // The reference data file's open line and, after what the open guards, the failure branches.
 void WriteOptionFileOpen(const OptionMenu& menu);

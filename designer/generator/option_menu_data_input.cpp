@@ -90,8 +90,13 @@ void writeFilteredList(const OptionMenu& menu, int fileRecords)
         for (int j = 0; j < count; ++j) {
             if (j) fc.out.Raw("ELSE ");
             fc.out.LineF("IF Temp2%% = %d THEN", j);
-            fc.out.LineF("Temp3$ = \"%s\"", fc.Literal(form.m_OptionInputList[j]).GetString());
-            fc.out.LineF("Temp4$ = \"%s\"", fc.Literal(listEntry(menu, form.m_OptionPromptList, j)).GetString());
+            const CString& input = form.m_OptionInputList[j];
+            // The row is cut to the screen when it runs: the prompt is cut here already, where
+            // a cut can keep two-byte characters whole.
+            const int promptCells = std::max(menu.textWidth - input.GetLength() - 1, 0);
+            const CString prompt = fc.CutToCells(listEntry(menu, form.m_OptionPromptList, j), promptCells);
+            fc.out.LineF("Temp3$ = \"%s\"", fc.Literal(input).GetString());
+            fc.out.LineF("Temp4$ = \"%s\"", fc.Literal(prompt).GetString());
         }
         if (count) fc.out.Line("ELSE");
         fc.out.Line("Temp3$ = \"\"");
@@ -195,7 +200,7 @@ void WriteOptionDefinedDataListing(const OptionMenu& menu)
         const CString value = form.m_OptionInputList[j];
         CString text = value.IsEmpty() ? CString("(Null).") : value + ".";
         text += listEntry(menu, form.m_OptionPromptList, j);
-        fc.out.LineF("PRINTTEXTBLOCK(1, 0, %d, \"%s\", 0)", row++, fc.Literal(text.Left(menu.textWidth)).GetString());
+        fc.out.LineF("PRINTTEXTBLOCK(1, 0, %d, \"%s\", 0)", row++, fc.Literal(fc.CutToCells(text, menu.textWidth)).GetString());
     }
 }
 
@@ -209,10 +214,7 @@ void WriteOptionInputLoop(const OptionMenu& menu, int fileRecords)
     fc.out.Line("Scanning% = 1");
     fc.out.Line("DataIn% = 1");
     fc.out.Line("Qel_Input$ = \"\"");
-    if (form.m_strTitle.IsEmpty())
-        fc.out.Line("Temp2$ = \"\"");
-    else
-        fc.out.LineF("Temp2$ = \"%s:\"", fc.Literal(form.m_strTitle).GetString());
+    WriteOptionPromptLine(menu);
     fc.out.Line("PRINTTEXTBLOCK(1, 0, 0, Temp2$, 0)");
     fc.out.Line("First% = 1");
     fc.out.Line("WHILE Scanning% = 1");

@@ -6,6 +6,7 @@
 #include "designer/generator/form_messages.h"
 #include "designer/generator/key_test.h"
 #include "designer/generator/menu_form.h"
+#include "designer/project/screen_cells.h"
 
 #include <algorithm>
 
@@ -46,8 +47,10 @@ void writeDefinedKeypadListing(const OptionMenu& menu)
     auto prompt = [&](int i) { return i < entries ? form.m_OptionPromptList[i] : CString(); };
     if (form.m_nMenuFormat == OptionType1) {
         int row = 1;
-        for (int i : menu.answered)
-            fc.out.LineF("PRINTTEXTBLOCK(1, 0, %d, \"%d.%s\", 0)", row++, menu.Digit(i), fc.Literal(prompt(i)).GetString());
+        for (int i : menu.answered) {
+            const CString shown = OptionRowPrompt(menu, i, prompt(i));
+            fc.out.LineF("PRINTTEXTBLOCK(1, 0, %d, \"%d.%s\", 0)", row++, menu.Digit(i), fc.Literal(shown).GetString());
+        }
         return;
     }
     if (form.m_nMenuFormat != OptionType2 && form.m_nMenuFormat != OptionType3) return;
@@ -56,7 +59,7 @@ void writeDefinedKeypadListing(const OptionMenu& menu)
     for (int n = 0; n < keyed; ++n) {
         const int i = menu.keyed[n];
         CString cell;
-        cell.Format("%d.%s", menu.Digit(i), prompt(i).Left(menu.textWidth - 2).GetString());
+        cell.Format("%d.%s", menu.Digit(i), fc.CutToCells(prompt(i), menu.textWidth - kRowMarkCells).GetString());
         while (cell.GetLength() < menu.textWidth) cell += " ";
         int line = n / 2;
         if (form.m_nMenuFormat == OptionType2) line = keyed < 3 ? n : n % menu.HalfRows();
@@ -87,10 +90,7 @@ void writeKeyDispatch(const OptionMenu& menu)
     FormContext& fc = menu.fc;
     const CForm& form = menu.Form();
     fc.out.Line("Temp1% = 1");
-    if (form.m_strTitle.IsEmpty())
-        fc.out.Line("Temp2$ = \"\"");
-    else
-        fc.out.LineF("Temp2$ = \"%s:\"", fc.Literal(form.m_strTitle).GetString());
+    WriteOptionPromptLine(menu);
     fc.out.Line("PRINTTEXTBLOCK(1, 0, 0, Temp2$, 0)");
     fc.out.Line("WHILE Temp1% = 1");
     bool first = true;
@@ -104,6 +104,8 @@ void writeKeyDispatch(const OptionMenu& menu)
     for (int i : menu.answered) {
         chain();
         fc.out.LineF("IF %s THEN", KeyTestCondition(menu.Digit(i)).c_str());
+        // A key whose record is past the file's last picks nothing.
+        if (menu.FromFile()) fc.out.LineF("IF Temp2%% >= %d THEN", i + 1);
         fc.out.Line("Temp2$ = Temp2$ + Temp1$");
         fc.out.Line("PRINTTEXTBLOCK(1, 0, 0, Temp2$, 0)");
         fc.out.Line("Temp1% = 0");
@@ -112,6 +114,7 @@ void writeKeyDispatch(const OptionMenu& menu)
             writeReferValue(menu, i);
         else
             WriteOptionDigitValue(menu, menu.Digit(i));
+        if (menu.FromFile()) fc.out.Line("END IF");
     }
     chain();
     fc.out.Line("IF ASC(Temp1$) = 27 THEN");
@@ -147,6 +150,26 @@ void WriteOptionDigitValue(const OptionMenu& menu, int digit)
 void WriteOptionTrim(const OptionMenu& menu)
 {
     menu.fc.out.LineF("Temp1$ = %s(Temp1$)", FieldTrimFunction(*menu.file));
+}
+
+CString OptionRowPrompt(const OptionMenu& menu, int option, const CString& prompt)
+{
+    CString what;
+    what.Format("the prompt of option %d", option + 1);
+    return menu.fc.FitToRow(prompt, menu.textWidth - kRowMarkCells, what);
+}
+
+void WriteOptionPromptLine(const OptionMenu& menu)
+{
+    FormContext& fc = menu.fc;
+    const CString& title = menu.Form().m_strTitle;
+    if (title.IsEmpty()) {
+        fc.out.Line("Temp2$ = \"\"");
+        return;
+    }
+    // The row holds the prompt, its colon and the key or entry typed after it.
+    const CString prompt = fc.FitToRow(title, fc.Columns() - kRowMarkCells, "the prompt");
+    fc.out.LineF("Temp2$ = \"%s:\"", fc.Literal(prompt).GetString());
 }
 
 void WriteOptionNextForm(const OptionMenu& menu)

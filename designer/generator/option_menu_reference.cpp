@@ -4,6 +4,7 @@
 
 #include "designer/generator/action_idioms.h"
 #include "designer/generator/form_messages.h"
+#include "designer/project/screen_cells.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -29,7 +30,11 @@ void writeOptionText(const OptionMenu& menu, int i)
         fc.out.LineF("Temp1$ = \"%d.\" + %s(Temp1$)", menu.Digit(i), FieldTrimFunction(*menu.file));
     } else {
         const CString prompt = i < menu.Entries(form.m_OptionPromptList) ? form.m_OptionPromptList[i] : CString();
-        fc.out.LineF("Temp1$ = \"%d.\" + \"%s\"", menu.Digit(i), fc.Literal(prompt).GetString());
+        // Cut here to what the row leaves it, as the cut lines would when the row is shown, but
+        // never inside a two-byte character; a one-column row is cut as the editor keeps it.
+        const CString shown = form.m_nMenuFormat == OptionType1 ? OptionRowPrompt(menu, i, prompt)
+                                                                : fc.CutToCells(prompt, menu.textWidth - kRowMarkCells);
+        fc.out.LineF("Temp1$ = \"%d.\" + \"%s\"", menu.Digit(i), fc.Literal(shown).GetString());
     }
 }
 
@@ -93,22 +98,31 @@ void WriteOptionFileFailure(const OptionMenu& menu)
 void WriteOptionKeypadFileListing(const OptionMenu& menu)
 {
     FormContext& fc = menu.fc;
+    // Option i is record i + 1: the file's records bound the listing and the keys answered.
+    fc.out.Line("Temp2% = DBMS_GET_COUNT(1)");
     const std::vector<ListingRow> rows = keypadRows(menu);
     // The loop runs over the rows written, so that no row repeats the one before it.
     if (rows.empty()) return;
     const bool twoColumns = menu.Form().m_nMenuFormat != OptionType1 && menu.keyed.size() >= 3;
+    // Temp1$ = the option's text, or nothing when its record is past the file's last.
+    auto writeText = [&](int option) {
+        fc.out.Line("Temp1$ = \"\"");
+        fc.out.LineF("IF Temp2%% >= %d THEN", option + 1);
+        writeOptionText(menu, option);
+        fc.out.Line("END IF");
+    };
     fc.out.LineF("FOR Temp3%% = 1 TO %d", static_cast<int>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r) {
         if (r) fc.out.Raw("ELSE ");
         fc.out.LineF("IF Temp3%% = %d THEN", static_cast<int>(r + 1));
-        writeOptionText(menu, rows[r].left);
+        writeText(rows[r].left);
         if (twoColumns)
             writeCutAndFill(menu);
         else
             writeCut(menu);
         fc.out.Line("Temp2$ = Temp1$");
         if (rows[r].right >= 0) {
-            writeOptionText(menu, rows[r].right);
+            writeText(rows[r].right);
             writeCut(menu);
             fc.out.Line("Temp2$ = Temp2$ + Temp1$");
         }

@@ -96,6 +96,10 @@ public:
     bool IsWindowVisible() const;
     void MoveWindow(const QRect& pixels);
     void SetFocus();
+    // An edit holds at most maxBytes bytes of the document's code page, whole characters:
+    // what typing or pasting would put beyond them is left out, and a text set from the
+    // program, the one there now included, is cut to them.
+    void LimitText(int maxBytes);
 
     // List box, combo box and list control rows.
     int AddString(const CString& text);

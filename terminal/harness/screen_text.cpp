@@ -78,17 +78,31 @@ std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFon
 ScreenFont ScreenFontOfImage(std::span<const BYTE> image)
 {
     ScreenFont font;
-    if (image.size() < QV_FONT_HEAD_SIZE || image[0] != QV_FONT_SIGNATURE || image[2] != 0) return font;
+    if (image.size() < QV_FONT_HEAD_SIZE || image[0] != QV_FONT_SIGNATURE) return font;
+    const int kind = image[2];
     const int height = image[6];
-    const int width = image[7];
+    const int fullWidth = image[7];
     const int bands = (height + 7) / 8;
+    // Kind 0: 224 glyphs from 0x20. Kind 2 ("1B+2B"): after the code index and the two-byte
+    // glyphs, 96 half-width glyphs from 0x20. Only printable ASCII is read, space first.
+    size_t first = QV_FONT_HEAD_SIZE;
+    int width = fullWidth;
+    int glyphs = 224;
+    if (kind == 2) {
+        const size_t count = static_cast<size_t>(image[4] | (image[5] << 8));
+        const size_t indexBytes = image[10] == 1 ? 2 * count : 0;
+        first += indexBytes + count * static_cast<size_t>(fullWidth * bands);
+        width = fullWidth / 2;
+        glyphs = 96;
+    } else if (kind != 0) {
+        return font;
+    }
     const size_t glyphBytes = static_cast<size_t>(width * bands);
-    // 224 glyphs from 0x20; only printable ASCII is read, space first.
-    if (width == 0 || height == 0 || image.size() < QV_FONT_HEAD_SIZE + 224 * glyphBytes) return font;
+    if (width == 0 || height == 0 || image.size() < first + static_cast<size_t>(glyphs) * glyphBytes) return font;
     font.cellWidth = width;
     font.cellHeight = height;
     for (int code = 0x20; code < 0x7F; ++code) {
-        const BYTE* bits = image.data() + QV_FONT_HEAD_SIZE + static_cast<size_t>(code - 0x20) * glyphBytes;
+        const BYTE* bits = image.data() + first + static_cast<size_t>(code - 0x20) * glyphBytes;
         ScreenGlyph glyph{static_cast<char>(code), std::vector<bool>(static_cast<size_t>(width * height))};
         for (int x = 0; x < width; ++x)
             for (int y = 0; y < height; ++y)

@@ -29,7 +29,8 @@ std::vector<std::string> RecogniseScreen(const PixelReader& pixel, const ScreenF
 std::vector<std::string> RecogniseGrid(const PixelReader& pixel, const ScreenFont& font, int left, int top,
                                        int columns, int rows);
 
-// The printable one-byte glyphs of a one-byte font file image (kind 0); empty for any other.
+// The printable one-byte glyphs of a font file image: a one-byte font's (kind 0), or the
+// half-width glyphs of a one-byte plus two-byte font (kind 2); empty for any other.
 ScreenFont ScreenFontOfImage(std::span<const BYTE> image);
 
 // The font the display uses now, for the text screen (the display module provides it).

@@ -48,6 +48,31 @@ fs::path MakeTemporaryFolder(const std::string& prefix)
     return pattern;
 }
 
+fs::path CompileSavedJourney(const std::string& name, std::span<const JourneyPcFile> pcFiles, const fs::path& documents,
+                             const fs::path& outDir, std::string& error)
+{
+    const fs::path work = documents / "Bramblex" / "Project";
+    std::error_code ec;
+    fs::create_directories(work, ec);
+    fs::create_directories(documents / "Data", ec);
+    for (const JourneyPcFile& file : pcFiles)
+        std::ofstream(documents / "Data" / file.name, std::ios::binary) << file.text;
+    const fs::path project = work / (name + ".dvp");
+    fs::copy_file(fs::path(QV_SOURCE_DIR) / "tests" / "e2e" / "projects" / (name + ".dvp"), project,
+                  fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "the journey's project could not be copied: " + ec.message();
+        return {};
+    }
+    const CompileRun run = RunCompiler(project, documents, outDir);
+    const fs::path program = outDir / (name + ".bas");
+    if (run.exitCode != 0 || !fs::exists(program)) {
+        error = "bramblex-compile exit " + std::to_string(run.exitCode) + ":\n" + run.output;
+        return {};
+    }
+    return program;
+}
+
 fs::path CompileSample(const fs::path& documents, const fs::path& outDir, std::string& error)
 {
 #ifdef BRAMBLEX_MAKE_SAMPLE

@@ -1,6 +1,7 @@
 // The journeys' fixture projects.
 #include "tests/e2e/journey_projects.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "tests/support/one_rule_file.h"
@@ -514,6 +515,101 @@ void BuildTagCall(CDravikDoc& doc, const fs::path& documents)
     Display(done, 1, ShowText, HoldAnyKey, "Done");
 }
 
+// "Calc", again after each pass: A and B typed (integers), then A + B into the text Sum,
+// A * B into the integer Prod and A / B into the text Quot, all three shown, the last
+// until a key. ESC in the input of A ends the program.
+void BuildArithmetic(CDravikDoc& doc, const fs::path&)
+{
+    enum : DWORD { A = 1, B = 2, Sum = 3, Prod = 4, Quot = 5 };
+    enum : DWORD { OperandVariable = 1, Plus = 0, Times = 2, Divided = 3 };
+    AddVariable(doc, A, "A", 1);
+    AddVariable(doc, B, "B", 1);
+    AddVariable(doc, Sum, "Sum");
+    AddVariable(doc, Prod, "Prod", 1);
+    AddVariable(doc, Quot, "Quot");
+    CForm& form = LoopingForm(doc, "Calc");
+    Input(form, 1, FromKeypad, A, HoldNone, "A:");
+    Input(form, 2, FromKeypad, B, HoldNone, "B:");
+    const std::pair<DWORD, DWORD> operations[] = {{Plus, Sum}, {Times, Prod}, {Divided, Quot}};
+    int n = 3;
+    for (const auto& [op, result] : operations) {
+        CFormAction& operand = Action(form, n++, ActionOperand);
+        operand.m_nOperand1Variable = A;
+        operand.m_nOperator = op;
+        operand.m_nOperand2Kind = OperandVariable;
+        operand.m_nOperand2Variable = B;
+        operand.m_nResultVariable = result;
+    }
+    Display(form, 6, ShowVariable, HoldNoDelay, "Sum:").m_nDisplayVariable = Sum;
+    Display(form, 7, ShowVariable, HoldNoDelay, "Prod:").m_nDisplayVariable = Prod;
+    Display(form, 8, ShowVariable, HoldAnyKey, "Quot:").m_nDisplayVariable = Quot;
+}
+
+// Form 1, an Option Menu "With Keypad" that saves into the variable "Shop" (1): options 1, 2,
+// ... have the keys 1, 2, ... and the prompts given (none for those past the list).
+CForm& ShopOptions(CDravikDoc& doc, const char* name, int keys, std::initializer_list<const char*> prompts, DWORD next)
+{
+    AddVariable(doc, 1, "Shop");
+    doc.m_nStartForm = 1;
+    CForm& options = Form(doc, 1, OptionMenuForm, name);
+    for (int i = 0; i < keys; ++i) options.m_anOptionKey[static_cast<size_t>(i)] = static_cast<DWORD>(i + 1);
+    int i = 0;
+    for (const char* prompt : prompts) options.m_OptionPromptList[static_cast<size_t>(i++)] = prompt;
+    options.m_nOptionVariable = 1;
+    options.m_nOptionInputSource = 0;
+    options.m_anItemTarget[0] = next;
+    options.m_nEscForm = next;
+    return options;
+}
+
+// Texts an older designer took whole: the Option Menu "Pick" (With Keypad, one column) with
+// a prompt and a first option longer than their rows goes on to the Data Manager "Records",
+// which browses items.txt from its first record or by search, both prompts too long for a
+// menu row. ESC in the file menu ends the program.
+void BuildLongRows(CDravikDoc& doc, const fs::path& documents)
+{
+    AddDataFile(doc, 1, gentest::PcFile(documents, std::string(kRowItemsFile.name), std::string(kRowItemsFile.text)), 0,
+                {5, 10});
+    ShopOptions(doc, "Pick", 3, {"North side warehouse A", "South", "West"}, 2).m_strTitle = "Choose the shop to visit";
+    CForm& records = Form(doc, 2, DMForm, "Records");
+    records.m_DMFileList = {1};
+    records.m_nDMFunctions = 1;
+    records.m_bBrowseFromHead = records.m_bBrowseSearch = TRUE;
+    records.m_strBrowseFromHeadPrompt = "From the first record";
+    records.m_strBrowseSearchPrompt = "Search by the item code";
+    records.m_nEscForm = 0;
+}
+
+// A "2 Bytes" Big5 project: the Option Menu "Cells" lists three options in two columns of
+// ten cells, the first prompt "A" and four Big5 characters, which a cut to eight bytes
+// would split; key 3 ends the program.
+void BuildTwoByteCells(CDravikDoc& doc, const fs::path&)
+{
+    doc.m_nCharWidth = 1;
+    doc.m_strFontFace = "AR PL UMing TW";
+    doc.m_nFontCharSet = 136;
+    ShopOptions(doc, "Cells", 3, {"A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", "East", "West"}, 0).m_nMenuFormat = 1;
+}
+
+// The Option Menu "Shops" offers keys 1 to 4 on the records of a file of two shops and
+// saves the code of the shop picked; "Show" shows it until a key, and the program ends.
+void BuildFewRecords(CDravikDoc& doc, const fs::path& documents)
+{
+    AddDataFile(doc, 1, gentest::PcFile(documents, std::string(kTwoShopsFile.name), std::string(kTwoShopsFile.text)), 0,
+                {3, 8})
+        .m_nFieldAlign = 1;
+    CForm& shops = ShopOptions(doc, "Shops", 4, {}, 2);
+    shops.m_strTitle = "Shop";
+    shops.m_nOptionTextSource = 1;
+    shops.m_nOptionRefFile = 1;
+    shops.m_nOptionPromptField = 2;
+    shops.m_bOptionRefer = TRUE;
+    shops.m_nOptionReferField = 1;
+    CForm& show = Form(doc, 2, ActionForm, "Show");
+    Display(show, 1, ShowVariable, HoldAnyKey, "Shop:").m_nDisplayVariable = 1;
+    show.m_nEscForm = 0;
+}
+
 }  // namespace
 
 JourneyProject CollectProject() { return {"collect", BuildCollect}; }
@@ -534,5 +630,9 @@ JourneyProject PortlessProject() { return {"portless", BuildPortless}; }
 JourneyProject SendAllProject() { return {"sendall", BuildSendAll}; }
 JourneyProject TakeInProject() { return {"takein", BuildTakeIn}; }
 JourneyProject TagCallProject() { return {"tagcall", BuildTagCall}; }
+JourneyProject ArithmeticProject() { return {"calcs", BuildArithmetic}; }
+JourneyProject LongRowsProject() { return {"longrows", BuildLongRows}; }
+JourneyProject TwoByteCellsProject() { return {"dbcscell", BuildTwoByteCells}; }
+JourneyProject FewRecordsProject() { return {"fewshops", BuildFewRecords}; }
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/e2e/journey.h"
+#include "tests/e2e/journey_files.h"
 
 namespace e2e {
 
@@ -64,5 +65,16 @@ JourneyProject SendAllProject();
 JourneyProject TakeInProject();
 // Tags called from two data files by a typed code, the first record's and every record's.
 JourneyProject TagCallProject();
+// Two typed integers added, multiplied and divided in real numbers: a product beyond the
+// integers and a divisor of 0 are told and leave their result variables as they were.
+JourneyProject ArithmeticProject();
+// An Option Menu and a Data Manager whose prompts, saved by an older designer, are longer
+// than their screen rows.
+JourneyProject LongRowsProject();
+// A "2 Bytes" project whose two-column Option Menu cuts a Big5 prompt where a character
+// starts.
+JourneyProject TwoByteCellsProject();
+// Keys on four options of a reference file that holds two records.
+JourneyProject FewRecordsProject();
 
 }  // namespace e2e

@@ -174,6 +174,32 @@ TEST_F(JourneyTest, OperandWritesItsResultIntoTheFoundRecordAndIntoAVariable)
     EXPECT_EQ(journey.TerminalFile("C:\\restock\\stock.txt"), "A0001   5\r\nB0002  15\r\n");
 }
 
+// Every result is real whatever the operands are; what an integer result cannot hold and a
+// divisor of 0 are told, and the form goes on with the results as they were.
+TEST_F(JourneyTest, OperandComputesInRealNumbersAndTellsWhatItCannotStore)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(ArithmeticProject()));
+    EXPECT_TRUE(journey.Terminal().Messages().empty()) << journey.Report();
+}
+
+// Texts an older designer took whole are cut to their rows, never over the next one.
+TEST_F(JourneyTest, LongPromptsOfOptionMenusAndDataManagersKeepToTheirRows)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(LongRowsProject()));
+}
+
+// A two-column cell of Big5 text is cut before a character, not inside one.
+TEST_F(JourneyTest, TwoByteOptionCellsKeepTheirNeighboursDigit)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(TwoByteCellsProject()));
+}
+
+// A key beyond the reference file's last record lists nothing and picks nothing.
+TEST_F(JourneyTest, OptionKeysBeyondTheReferenceFilesRecordsAreNotAnswered)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(FewRecordsProject()));
+}
+
 TEST_F(JourneyTest, ValueCompareTakesBothBranches)
 {
     ASSERT_NO_FATAL_FAILURE(Travel(CompareProject()));

@@ -2,8 +2,10 @@
 // loads it: what a user runs in the simulator, read back from the LCD the window shows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "devicewindow/device/task_emulation.h"
@@ -53,6 +55,14 @@ protected:
         ASSERT_FALSE(program.empty()) << error;
         PlayInNewWindow(program, JourneyScript(script));
     }
+    // Compiles a journey's saved project with its PC files and plays its script in a new window.
+    void PlayJourney(const std::string& name, std::span<const JourneyPcFile> pcFiles = {})
+    {
+        std::string error;
+        const fs::path program = CompileSavedJourney(name, pcFiles, root / "documents", root / "out", error);
+        ASSERT_FALSE(program.empty()) << error;
+        PlayInNewWindow(program, JourneyScript(name));
+    }
     std::string JourneyScript(const std::string& name) const
     {
         return ReadPcFile(fs::path(QV_SOURCE_DIR) / "tests" / "e2e" / "journeys" / (name + ".txt")).value_or("");
@@ -95,6 +105,23 @@ TEST_F(WindowJourneyTest, TheSampleReceivesIntoItsStockFileAndLooksItemsUp)
 TEST_F(WindowJourneyTest, TheSampleBrowsesReceivedRecordsAndChoosesAShop)
 {
     PlaySample("samplerec");
+}
+
+// The generated forms that compute, cut and list as the user expects, in the window: real
+// Operand arithmetic with what it cannot store told, prompts kept to their rows, two-byte
+// cells cut between characters, and keys bounded by a reference file's records.
+TEST_F(WindowJourneyTest, OperandComputesInRealNumbersAndTellsWhatItCannotStore) { PlayJourney("calcs"); }
+
+TEST_F(WindowJourneyTest, LongPromptsOfOptionMenusAndDataManagersKeepToTheirRows)
+{
+    PlayJourney("longrows", std::array{kRowItemsFile});
+}
+
+TEST_F(WindowJourneyTest, TwoByteOptionCellsKeepTheirNeighboursDigit) { PlayJourney("dbcscell"); }
+
+TEST_F(WindowJourneyTest, OptionKeysBeyondTheReferenceFilesRecordsAreNotAnswered)
+{
+    PlayJourney("fewshops", std::array{kTwoShopsFile});
 }
 
 // The runtime stays loaded when a window closes: a second window in the same process starts it

@@ -116,6 +116,23 @@ TEST_F(DataManagerShell, FunctionsEnableTheirOptionsWhichKeepTheirValuesWhileOff
     EXPECT_EQ(browse.m_DMFileList, std::vector<DWORD>{2});
 }
 
+// The title is the menus' first row and a prompt an item's row after its number: the edits
+// take what the rows show, an older project's longer texts included.
+TEST_F(DataManagerShell, TitleAndPromptsKeepToTheirScreenRows)
+{
+    CForm& browse = formNamed("Browse");
+    browse.m_strTitle = "Stock records of the shop";
+    editFromTree("Browse", {{kDataManagerDialogId, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(IDC_DMGR_TITLE).GetWindowText(), "Stock records of the");
+        d.GetDlgItem(IDC_DMGR_FUNCTION).Click();
+        TypeInto(d, IDC_DMGR_PROMPT, "From the first record");
+        EXPECT_EQ(d.GetDlgItem(IDC_DMGR_PROMPT).GetWindowText(), "From the first rec");
+        d.GetDlgItem(IDOK).Click();
+    }}});
+    EXPECT_EQ(browse.m_strTitle, "Stock records of the");
+    EXPECT_EQ(browse.m_strBrowseFromHeadPrompt, "From the first rec");
+}
+
 TEST_F(DataManagerShell, RefusedCaptionWritesNothing)
 {
     CForm& browse = formNamed("Browse");

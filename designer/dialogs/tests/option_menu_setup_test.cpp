@@ -7,6 +7,7 @@
 #include "designer/dialogs/option_menu_setup_dlg.h"
 #include "designer/dialogs/variable_setup_dlg.h"
 #include "designer_window.h"
+#include "platform/ui/text_codec.h"
 #include "form_editors_shell.h"
 
 #include <QScrollBar>
@@ -115,6 +116,40 @@ TEST_F(FormEditorsShell, OptionPreviewFollowsKeysAndPrompts)
     EXPECT_EQ(fruit.m_nMenuFormat, 1u);
     EXPECT_EQ(fruit.m_anItemTarget[0], 1u);
     EXPECT_EQ(fruit.m_nEscForm, 4u);
+}
+
+// The prompt's row holds it, its colon and the key typed; an option's row its number, a full
+// stop and its prompt: the edits take no more, in cells of the project's font, whole
+// two-byte characters.
+TEST_F(FormEditorsShell, OptionPromptsKeepToTheirScreenRows)
+{
+    newForm(cmd::kNewOptionMenu, "Long", {{kOptionMenuSetupDialogId, [&](CDialog& d) {
+        d.GetDlgItem(IDC_OPT_TITLE).UserType("Choose the shop to visit");
+        EXPECT_EQ(d.GetDlgItem(IDC_OPT_TITLE).GetWindowText(), "Choose the shop to");
+        EXPECT_EQ(optionDialog(d).Preview()->TitleLine().m_strText, "Choose the shop to:?");
+        d.GetDlgItem(IDC_OPT_KEY).UserSelect(1);
+        d.GetDlgItem(IDC_OPT_PROMPT).UserType("North side warehouse A");
+        EXPECT_EQ(d.GetDlgItem(IDC_OPT_PROMPT).GetWindowText(), "North side warehou");
+        d.GetDlgItem(IDOK).Click();
+    }}});
+    EXPECT_EQ(formNamed("Long").m_strTitle, "Choose the shop to");
+    EXPECT_EQ(formNamed("Long").m_OptionPromptList[0], "North side warehou");
+
+    // The big font's rows are 16 cells; a Big5 character takes two.
+    doc->m_nFontSize = 1;
+    doc->m_nCharWidth = 1;
+    doc->m_nFontCharSet = 136;
+    platform::ui::SetTextCharSet(136);
+    formNamed("Long").m_strTitle = "An older prompt of many words";
+    editFromTree("Long", {{kOptionMenuSetupDialogId, [&](CDialog& d) {
+        EXPECT_EQ(d.GetDlgItem(IDC_OPT_TITLE).GetWindowText(), "An older promp");
+        d.GetDlgItem(IDC_OPT_PROMPT).UserType("A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4");
+        EXPECT_EQ(d.GetDlgItem(IDC_OPT_PROMPT).GetWindowText(), "A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4");
+        d.GetDlgItem(IDOK).Click();
+    }}});
+    platform::ui::SetTextCharSet(0);
+    EXPECT_EQ(formNamed("Long").m_strTitle, "An older promp");
+    EXPECT_EQ(formNamed("Long").m_OptionPromptList[0], "A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4");
 }
 
 TEST_F(FormEditorsShell, OptionWithDataTakesOneColumnAndTheCountSizesTheLists)

@@ -225,10 +225,15 @@ TEST(OptionMenuForm, ReferenceListingRunsOverItsOwnRowsAndOnlyWhileTheFileIsOpen
     writer.bigFont = 1;
     const std::string routine = writer.Routine(form);
     EXPECT_TRUE(contains(routine, "Temp1% = DBMS_INIT_SEARCH(\"D:\\P\\ITEMS.TXT\",1,\"10,5,20\",0,35,3)\r\nIF Temp1% = 1 THEN\r\n"));
-    EXPECT_TRUE(contains(routine, "FOR Temp3% = 1 TO 2\r\nIF Temp3% = 1 THEN\r\nTemp1$ = DBMS_GET_DATA$(1, 2, 3)\r\n"
-                                  "Temp1$ = \"2.\" + TRIM_RIGHT$(Temp1$)\r\n"));
-    EXPECT_TRUE(contains(routine, "ELSE IF Temp3% = 2 THEN\r\nTemp1$ = DBMS_GET_DATA$(1, 9, 3)\r\n"));
-    EXPECT_TRUE(contains(routine, "Temp1$ = \"9\""));
+    // Option i is record i + 1, listed and answered only when the file holds it.
+    EXPECT_TRUE(contains(routine, "Temp2% = DBMS_GET_COUNT(1)\r\nFOR Temp3% = 1 TO 2\r\nIF Temp3% = 1 THEN\r\n"
+                                  "Temp1$ = \"\"\r\nIF Temp2% >= 2 THEN\r\nTemp1$ = DBMS_GET_DATA$(1, 2, 3)\r\n"
+                                  "Temp1$ = \"2.\" + TRIM_RIGHT$(Temp1$)\r\nEND IF\r\n"));
+    EXPECT_TRUE(contains(routine, "ELSE IF Temp3% = 2 THEN\r\nTemp1$ = \"\"\r\nIF Temp2% >= 9 THEN\r\n"
+                                  "Temp1$ = DBMS_GET_DATA$(1, 9, 3)\r\n"));
+    EXPECT_TRUE(contains(routine, "Temp1$ = \"9\" OR Temp1$ = \"W\""));
+    EXPECT_TRUE(contains(routine, "Temp1$ = \"z\" THEN\r\nIF Temp2% >= 9 THEN\r\nTemp2$ = Temp2$ + Temp1$\r\n"));
+    EXPECT_EQ(CountLine(routine, "IF Temp2% >= 2 THEN"), 2);
     // A failed open leaves for the ESC target instead of answering keys on a closed file.
     EXPECT_TRUE(contains(routine, "WEND\r\nDBMS_CLOSE_SEARCH(1)\r\nELSE IF Temp1% = 5 THEN\r\nnFunction% = 7\r\n"));
     EXPECT_EQ(CheckBlocks(routine), "");
@@ -289,4 +294,134 @@ TEST(OptionMenuForm, DataInputFromTheFileFillsTheEntryLikeTheField)
     EXPECT_LT(routine.find("IF Temp1% = 1 THEN"), routine.find("WHILE Scanning% = 1"));
     EXPECT_LT(routine.find("WHILE Scanning% = 1"), routine.find("ELSE IF Temp1% = 5 THEN"));
     EXPECT_EQ(CheckBlocks(routine), "");
+}
+
+namespace {
+
+// A "2 Bytes" project in Big5, whose lead bytes are 0x81 to 0xFE.
+void big5(CDravikDoc& doc)
+{
+    doc.m_nCharWidth = 1;
+    doc.m_nFontCharSet = 136;
+}
+
+constexpr const char* kLongPrompt = "Choose the shop to visit";  // 24 characters
+constexpr const char* kLongOption = "North side warehouse A";    // 22
+
+}  // namespace
+
+// Texts that the Option Menu Setup dialog keeps to their rows, from an older project: the
+// prompt (with its colon and the key after it) and one-column option prompts are cut with a
+// warning; two-column cells are cut by their layout, without one.
+TEST(OptionMenuForm, TextsLongerThanTheirRowsAreCutWithAWarning)
+{
+    const std::string prompt = Line(genmsg::kTextCutToRowFormat, "OM", "the prompt", "Choose the shop to");
+    const std::string option1 = Line(genmsg::kTextCutToRowFormat, "OM", "the prompt of option 1", "North side warehou");
+    struct Case {
+        const char* name;
+        std::function<void(FormWriter&, CForm&)> set;
+        std::vector<std::string> reports;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"keypad, one column",
+         [](FormWriter&, CForm&) {},
+         {option1, prompt},
+         {"Temp2$ = \"Choose the shop to:\"", "PRINTTEXTBLOCK(1, 0, 1, \"1.North side warehou\", 0)"}},
+        {"keypad, two columns",
+         [](FormWriter&, CForm& f) { f.m_nMenuFormat = 1; },
+         {prompt},
+         {"PRINTTEXTBLOCK(1, 0, 1, \"1.North si\", 0)"}},
+        {"data input",
+         [](FormWriter&, CForm& f) {
+             f.m_nOptionSelect = 1;
+             f.m_nOptionCount = 1;
+             f.m_OptionInputList[0] = "N";
+         },
+         {prompt},
+         {"Temp2$ = \"Choose the shop to:\"", "PRINTTEXTBLOCK(1, 0, 1, \"N.North side warehou\", 0)"}},
+        {"keypad, reference file with defined prompts",
+         [](FormWriter& w, CForm& f) {
+             AddDataFile(w.doc, 1, "/pc/shops.txt", 0, {3});
+             f.m_nOptionTextSource = 1;
+             f.m_nOptionRefFile = 1;
+         },
+         {option1, prompt},
+         {"Temp1$ = \"1.\" + \"North side warehou\""}},
+    };
+    for (const Case& c : cases) {
+        FormWriter writer;
+        writer.doc.m_bStatusBar = FALSE;
+        CForm& form = options(writer);
+        form.m_strTitle = kLongPrompt;
+        form.m_anOptionKey[0] = 1;
+        form.m_anOptionKey[1] = 2;
+        form.m_OptionPromptList[0] = kLongOption;
+        form.m_OptionPromptList[1] = "South";
+        c.set(writer, form);
+        const std::string routine = writer.Routine(form);
+        EXPECT_EQ(writer.Reports(), c.reports) << c.name;
+        for (const std::string& line : c.lines) EXPECT_EQ(CountLine(routine, line), 1) << c.name << ": " << line;
+        EXPECT_EQ(CheckBlocks(routine), "") << c.name;
+    }
+}
+
+TEST(DataManagerForm, MenuItemsLongerThanARowAreCutWithAWarning)
+{
+    FormWriter writer;
+    AddDataFile(writer.doc, 1, "/pc/a.txt");
+    CForm& form = manager(writer, 1);
+    form.m_DMFileList = {1};
+    form.m_bBrowseFromHead = TRUE;
+    form.m_strBrowseFromHeadPrompt = "From the first record";
+    form.m_strBrowseSearchPrompt = "Search by the item";  // 18: fits
+    const std::string routine = writer.Routine(form);
+    EXPECT_TRUE(contains(routine, "Temp1$ = Temp1$ + \"1.From the first rec\"+CHR$(13)\r\n"
+                                  "Temp1$ = Temp1$ + \"2.Search by the item\"+CHR$(13)\r\n"))
+        << routine;
+    EXPECT_EQ(writer.Reports(), std::vector<std::string>{Line(genmsg::kTextCutToRowFormat, "DM",
+                                                              "the From Head prompt of Brower Data", "From the first rec")});
+}
+
+// Every cut of a text stops before a two-byte character it would split, in the project's
+// code page; a "1 Byte" project has no two-byte characters.
+TEST(TwoByteTexts, CutsKeepCharactersWhole)
+{
+    const CString split = "A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4";  // "A" and four characters
+    {
+        FormWriter writer;
+        big5(writer.doc);
+        CForm& form = options(writer);
+        form.m_nMenuFormat = 1;
+        form.m_anOptionKey = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+        form.m_OptionPromptList[0] = split;
+        form.m_OptionPromptList[2] = "West";
+        const std::string routine = writer.Routine(form);
+        // The cell of eight bytes would end in a lead byte: it ends before it, filled with a blank.
+        EXPECT_EQ(CountLine(routine, "PRINTTEXTBLOCK(1, 0, 1, \"1.A\xA4\xA4\xA4\xA4\xA4\xA4 3.West    \", 0)"), 1) << routine;
+        EXPECT_TRUE(writer.Reports().empty());
+    }
+    {
+        FormWriter writer;
+        CForm& form = options(writer);
+        form.m_nMenuFormat = 1;
+        form.m_anOptionKey = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+        form.m_OptionPromptList[0] = split;
+        const std::string routine = writer.Routine(form);
+        EXPECT_TRUE(contains(routine, "PRINTTEXTBLOCK(1, 0, 1, \"1.A\xA4\xA4\xA4\xA4\xA4\xA4\xA4" "3.")) << routine;
+    }
+    {
+        FormWriter writer;
+        big5(writer.doc);
+        AddDataFile(writer.doc, 1, "/pc/a.txt");
+        CForm& form = manager(writer, 1);
+        form.m_DMFileList = {1};
+        form.m_strTitle = CString("Stock") + CString('\xB5', 1) + "\x7E" + "\xA5\x40\xA5\x41\xA5\x42\xA5\x43\xA5\x44\xA5\x45\xA5\x46";
+        form.m_strBrowseSearchPrompt = CString(std::string(17, 'x')) + "\xA4\xA4";  // 19 bytes
+        const std::string routine = writer.Routine(form);
+        EXPECT_TRUE(contains(routine, "Temp1$ = \"@Stock\xB5\x7E\xA5\x40\xA5\x41\xA5\x42\xA5\x43\xA5\x44\xA5\x45\"+CHR$(13)"))
+            << routine;
+        EXPECT_TRUE(contains(routine, "\"1." + std::string(17, 'x') + "\"+CHR$(13)"));
+        EXPECT_EQ(writer.Reports().size(), 1u);
+    }
 }

@@ -2,6 +2,7 @@
 // handlers by id, validation that keeps the dialog open, radio groups, dialog units.
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box_script.h"
+#include "platform/ui/text_codec.h"
 #include "platform/ui/ui_messages.h"
 #include "platform/ui/up_down.h"
 #include "qt_app.h"
@@ -251,6 +252,50 @@ TEST_F(DialogTest, UpDownArrowsStepTheirBuddyWithinTheRange)
         bar.SetRange(0, 100);
         bar.SetPos(40);
         EXPECT_EQ(bar.GetPos(), 40);
+        d.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+// A limited edit counts bytes of the code page: typing at the limit leaves the keys out
+// wherever the cursor is, and a text set from the program loses its end.
+TEST_F(DialogTest, ALimitedEditTakesWhatFitsInBytesOfTheCodePage)
+{
+    enum { IDC_TEXT = 2100, IDC_DIGITS };
+    static constexpr DialogControl controls[] = {
+        {IDC_TEXT, ControlKind::Edit, 7, 7, 80, 12},
+        {IDC_DIGITS, ControlKind::Edit, 7, 25, 80, 12, "", CS_NUMBER},
+    };
+    static constexpr DialogTemplate limitTemplate{902, "Limit", 100, 45, controls};
+    CDialog dlg(limitTemplate);
+    CDialog::SetModalHook([&](CDialog& d) {
+        CDlgItem text = d.GetDlgItem(IDC_TEXT);
+        text.SetWindowText("abcdefgh");
+        text.LimitText(5);
+        EXPECT_EQ(text.GetWindowText(), "abcde") << "the text there is cut as well";
+        auto* edit = qobject_cast<QLineEdit*>(text.widget());
+        ASSERT_NE(edit, nullptr);
+        edit->setCursorPosition(1);
+        edit->insert("XY");
+        EXPECT_EQ(text.GetWindowText(), "abcde") << "typing at the limit changes nothing";
+        edit->setCursorPosition(5);
+        edit->backspace();
+        edit->setCursorPosition(1);
+        edit->insert("XY");
+        EXPECT_EQ(text.GetWindowText(), "aXbcd") << "what fits of a paste goes in";
+        platform::ui::SetTextCharSet(136);
+        text.UserType("AB\xA4\xA4\xA4\xA4");
+        EXPECT_EQ(text.GetWindowText(), "AB\xA4\xA4") << "a Big5 character takes two bytes and stays whole";
+        platform::ui::SetTextCharSet(0);
+
+        CDlgItem digits = d.GetDlgItem(IDC_DIGITS);
+        digits.LimitText(3);
+        digits.LimitText(2);
+        auto* digitEdit = qobject_cast<QLineEdit*>(digits.widget());
+        digitEdit->insert("1x2345");
+        EXPECT_EQ(digits.GetWindowText(), "") << "the digits-only check still judges first";
+        digitEdit->insert("12345");
+        EXPECT_EQ(digits.GetWindowText(), "12") << "the last limit holds";
         d.EndDialog(IDCANCEL);
     });
     dlg.DoModal();
