@@ -17,6 +17,7 @@ enum {
     WIRLANE_OK = 0,
     WIRLANE_TIMEOUT = 2509,
     WIRLANE_TERMINAL_BASE = 2600,
+    WIRLANE_PROTOCOL_ERROR = 2680,  // the terminal's frames break the exchange's rules
     WIRLANE_INFO_FAIL = 2681,
     WIRLANE_FUNCTION_FAIL = 2801,
     WIRLANE_INVALID_HANDLE = 2802,

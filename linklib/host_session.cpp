@@ -79,33 +79,42 @@ int HostSession::Exchange(const HostFrame& request)
             if (left.count() <= 0) break;
             std::optional<HostFrame> answer = NextFrame(static_cast<int>(left.count()));
             if (!answer) break;
-            // Host records and the answers of earlier exchanges are not this exchange's.
+            // Host records and the answers of earlier exchanges are not this exchange's. An
+            // acknowledgement without its result byte confirms nothing: the terminal takes such a
+            // frame as no answer, and so does the host.
             if (answer->kind == kKindAck && answer->command == frame.command && answer->piece == frame.piece &&
-                answer->total == frame.total)
-                return answer->data.empty() ? 0 : answer->data[0];
+                answer->total == frame.total && !answer->data.empty())
+                return answer->data[0];
         }
     }
     return -1;
 }
 
-std::optional<std::vector<std::uint8_t>> HostSession::Collect(std::uint8_t command)
+int HostSession::Collect(std::uint8_t command, std::vector<std::uint8_t>& bytes)
 {
-    std::vector<std::uint8_t> bytes;
+    bytes.clear();
     std::uint32_t expected = 1;
+    std::uint32_t total = 0;
     // The terminal resends a piece whose acknowledgement it missed: its wait is longer than ours.
     const int waitMs = m_timing.answerMs * m_timing.sends;
     for (;;) {
         std::optional<HostFrame> frame = NextFrame(waitMs);
-        if (!frame) return std::nullopt;
+        if (!frame) return WIRLANE_TIMEOUT;
         if (frame->kind != kKindData || frame->command != command) continue;
+        // Pieces run 1..total, with the total of the first piece throughout. Anything else would
+        // end the exchange early or never: what came so far is no whole file.
+        if (frame->piece < 1 || frame->piece > frame->total || (expected > 1 && frame->total != total))
+            return WIRLANE_PROTOCOL_ERROR;
         if (frame->piece < expected) {  // a piece we have: our acknowledgement went missing
             Acknowledge(*frame);
             continue;
         }
-        if (frame->piece != expected) return std::nullopt;
+        // The terminal sends a piece only after ours acknowledged the one before it.
+        if (frame->piece != expected) return WIRLANE_PROTOCOL_ERROR;
+        total = frame->total;
         bytes.insert(bytes.end(), frame->data.begin(), frame->data.end());
         Acknowledge(*frame);
-        if (frame->piece >= frame->total) return bytes;
+        if (frame->piece == total) return WIRLANE_OK;
         ++expected;
     }
 }
@@ -117,12 +126,12 @@ int HostSession::DeviceInfo(std::array<std::string, 8>& fields)
     const int result = Exchange({kKindData, kCmdInformation, 1, 1, 0, {}});
     if (result < 0) return WIRLANE_TIMEOUT;
     if (result != 0 && result != kCmdInformation) return TerminalResultCode(result);
-    const std::optional<std::vector<std::uint8_t>> info = Collect(kCmdInformation);
-    if (!info) return WIRLANE_TIMEOUT;
-    if (info->size() < kInfoBytes) return WIRLANE_INFO_FAIL;
+    std::vector<std::uint8_t> info;
+    if (const int collected = Collect(kCmdInformation, info); collected != WIRLANE_OK) return collected;
+    if (info.size() < kInfoBytes) return WIRLANE_INFO_FAIL;
     for (size_t i = 0; i < fields.size(); ++i) {
         const auto [at, most] = kInfoFields[i];
-        std::string text(info->begin() + static_cast<std::ptrdiff_t>(at), info->begin() + static_cast<std::ptrdiff_t>(at + most));
+        std::string text(info.begin() + static_cast<std::ptrdiff_t>(at), info.begin() + static_cast<std::ptrdiff_t>(at + most));
         fields[i] = text.substr(0, text.find('\0'));
     }
     return WIRLANE_OK;
@@ -181,15 +190,16 @@ int HostSession::ReceiveFile(const std::string& terminalPath, const std::string&
     }
     m_reader.Clear();
     const int result = Exchange({kKindData, kCmdFromTerminal, 1, 1, 0, PathData(terminalPath)});
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (result == 0) bytes = Collect(kCmdFromTerminal);
+    const int code = result < 0 ? WIRLANE_TIMEOUT : TerminalResultCode(result);
+    std::vector<std::uint8_t> bytes;
+    const int collected = code == WIRLANE_OK ? Collect(kCmdFromTerminal, bytes) : code;
     std::error_code ec;
-    if (result != 0 || !bytes) {
+    if (collected != WIRLANE_OK) {
         std::filesystem::remove(partial, ec);
-        return result > 0 ? TerminalResultCode(result) : WIRLANE_TIMEOUT;
+        return collected;
     }
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
         std::filesystem::remove(partial, ec);

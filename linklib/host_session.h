@@ -36,9 +36,10 @@ private:
     // Sends a data frame until its acknowledgement comes: the result byte, or -1 after the
     // last send went unanswered.
     int Exchange(const HostFrame& frame);
-    // The terminal's data frames of one exchange, each acknowledged: their bytes in order, or
-    // nothing when the terminal fell silent.
-    std::optional<std::vector<std::uint8_t>> Collect(std::uint8_t command);
+    // The terminal's data frames of one exchange, each acknowledged, their bytes in order into
+    // `bytes`: 0, the time-out code when the terminal fell silent, or the protocol error code
+    // when its pieces leave 1..total.
+    int Collect(std::uint8_t command, std::vector<std::uint8_t>& bytes);
     std::optional<HostFrame> NextFrame(int ms);
     bool Send(const HostFrame& frame);
     void Acknowledge(const HostFrame& frame);

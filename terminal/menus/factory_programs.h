@@ -67,7 +67,8 @@ void inspect_screen_init();
 void inspect_show_title();
 void inspect_show_identity();
 void inspect_key_tests();
-// One byte read: a frame collected into the receive buffer when it was 0x02; false otherwise.
+// Reads past the bytes before a frame start; at a start (0x02) the frame is collected into the
+// receive buffer. False when the line held no frame start.
 bool inspect_receive_frame();
 // The command byte and its data (L - 1 bytes) from the checked receive buffer.
 void inspect_take_command();

@@ -248,7 +248,12 @@ void Inspect_IdentityDefaults()
 
 bool inspect_receive_frame()
 {
-    const DWORD first = Uart_ReadByte(kUartHost);
+    // Bytes before a frame start are line noise: all that waits goes in this one pass, or each
+    // stray byte would cost the station a pass of the service loop.
+    DWORD first = kNothing;
+    do {
+        first = Uart_ReadByte(kUartHost);
+    } while (first != kNothing && first != 0x02);
     if (first != 0x02) return false;
     state.received.fill(0);
     state.received[0] = 0x02;

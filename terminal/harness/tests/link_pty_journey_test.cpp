@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,54 +16,13 @@
 #include <string>
 #include <thread>
 
-#include "terminal/kernel/tests/link_test_host.h"
+#include "terminal/kernel/tests/tty_transport.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The PC side of the line: the tty device, raw, at the terminal's speed.
-class TtyTransport : public HostTransport {
-public:
-    explicit TtyTransport(const std::string& device) : fd_(::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC))
-    {
-        termios settings{};
-        if (fd_ < 0 || ::tcgetattr(fd_, &settings) != 0) return;
-        ::cfmakeraw(&settings);
-        ::cfsetispeed(&settings, B115200);
-        ::cfsetospeed(&settings, B115200);
-        settings.c_cc[VMIN] = 0;
-        settings.c_cc[VTIME] = 0;
-        ::tcsetattr(fd_, TCSANOW, &settings);
-    }
-    ~TtyTransport() override
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool Open() const { return fd_ >= 0; }
-    void HostSend(std::span<const BYTE> bytes) override
-    {
-        for (size_t at = 0; at < bytes.size();) {
-            const ssize_t n = ::write(fd_, bytes.data() + at, bytes.size() - at);
-            if (n <= 0) return;
-            at += static_cast<size_t>(n);
-        }
-    }
-    std::vector<BYTE> HostReceive(int ms) override
-    {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, ms) <= 0) return {};
-        std::vector<BYTE> bytes(4096);
-        const ssize_t n = ::read(fd_, bytes.data(), bytes.size());
-        bytes.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        return bytes;
-    }
-
-private:
-    int fd_;
-};
 
 struct ChildRun {
     pid_t pid = -1;

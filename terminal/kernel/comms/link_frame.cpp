@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int kWaitPauses = 333;
+constexpr DWORD kByteWaitMs = 5000;
+constexpr DWORD kPauseMs = 15;
 constexpr size_t kHeaderBytes = 19;  // markers, length, kind, command, station, total, piece, retry
 
 void PutWord(std::vector<BYTE>& out, WORD value)
@@ -31,15 +32,19 @@ WORD SumOf(std::span<const BYTE> bytes)
     return static_cast<WORD>(sum);
 }
 
-// Waits for at least one byte into buffer: the count, or 0 after the wait ran out.
+// Waits for at least one byte into buffer: the count, or 0 after the wait ran out. The wait is
+// measured on the clock, not in polls: a poll of the COM port spends waits of its own, so a count
+// of polls would stretch the wait to three times its length and more under load, and a host's
+// next request would be taken for the rest of a frame that was cut.
 int WaitRead(LinkByteSource& source, BYTE* buffer, int n)
 {
-    for (int pause = 0; pause < kWaitPauses; ++pause) {
+    const DWORD start = source.NowMs();
+    for (;;) {
         const int got = source.Read(buffer, n);
         if (got > 0) return std::min(got, n);
+        if (source.NowMs() - start >= kByteWaitMs) return 0;
         source.Pause();
     }
-    return 0;
 }
 
 }  // namespace
@@ -144,13 +149,15 @@ std::vector<LINK_FRAME> LinkFrame_ReceiveAll(std::span<const BYTE> bytes)
             at_ += count;
             return static_cast<int>(count);
         }
-        void Pause() override {}
+        void Pause() override { now_ += kPauseMs; }
         void Flush() override {}
+        DWORD NowMs() override { return now_; }
         bool Done() const { return at_ >= bytes_.size(); }
 
     private:
         std::span<const BYTE> bytes_;
         size_t at_ = 0;
+        DWORD now_ = 0;
     };
     BufferSource source(bytes);
     std::vector<BYTE> scratch(kLinkMaxFrameBytes);

@@ -54,15 +54,19 @@ public:
     virtual void Pause() = 0;
     // Drops what the port received.
     virtual void Flush() = 0;
+    // Milliseconds on a clock that runs on through reads and pauses (it may wrap).
+    virtual DWORD NowMs() = 0;
 };
 
 enum class LinkReceive { Nothing, Dropped, Frame };
 
-// Reads bytes until a frame start; then the whole frame, each wait for more bytes lasting up to
-// 333 pauses. A frame with a bad marker, length or sum, or that stops short, is dropped after a
-// flush of the port. `scratch` holds at least kLinkMaxFrameBytes.
+// Reads bytes until a frame start; then the whole frame, each wait for more bytes lasting about
+// 5 s on the source's clock, however long its reads take. A frame with a bad marker, length or
+// sum, or that stops short, is dropped after a flush of the port. `scratch` holds at least
+// kLinkMaxFrameBytes.
 LinkReceive LinkFrame_Receive(LinkByteSource& source, std::span<BYTE> scratch, LINK_FRAME& frame);
 
-// Runs the receiver over a byte string as a port would deliver it (no pauses), until it is used
-// up; the frames it accepted, in order. The entry point of the frame fuzzer.
+// Runs the receiver over a byte string as a port would deliver it (pauses pass on a clock of its
+// own, not in real time), until it is used up; the frames it accepted, in order. The entry point
+// of the frame fuzzer.
 std::vector<LINK_FRAME> LinkFrame_ReceiveAll(std::span<const BYTE> bytes);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/os/clock.h"
 #include "terminal/kernel/boot/heap.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/boot/power.h"
@@ -49,12 +50,14 @@ LinkState state;
 LINK_TRANSFER transfer;
 HOST_CHANNEL host;
 
-// The receiver's bytes come from the remote port; its waits are the link's 15 ms steps.
+// The receiver's bytes come from the remote port; its waits are the link's 15 ms steps, timed
+// on the millisecond tick count.
 class PortSource : public LinkByteSource {
 public:
     int Read(BYTE* buffer, int n) override { return std::max(RemotePort_Read(buffer, n), 0); }
     void Pause() override { Link_Delay(15); }
     void Flush() override { RemotePort_Flush(); }
+    DWORD NowMs() override { return os::TickCountMs(); }
 };
 
 void FreeSlots()

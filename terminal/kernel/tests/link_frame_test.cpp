@@ -122,3 +122,50 @@ TEST(LinkFrame, MalformedCorpusNeverCrashes)
     corpus.push_back(longest);
     for (const auto& input : corpus) EXPECT_TRUE(LinkFrame_ReceiveAll(input).empty());
 }
+
+namespace {
+
+// A port whose empty reads cost time of their own, as the COM read's two 15 ms waits do, on a
+// clock of the test's.
+class CostlyPort : public LinkByteSource {
+public:
+    CostlyPort(std::vector<BYTE> bytes, DWORD emptyReadMs) : bytes_(std::move(bytes)), emptyReadMs_(emptyReadMs) {}
+    int Read(BYTE* buffer, int n) override
+    {
+        if (at_ >= bytes_.size() || n < 1) {
+            now += emptyReadMs_;
+            return 0;
+        }
+        buffer[0] = bytes_[at_++];
+        return 1;
+    }
+    void Pause() override { now += 15; }
+    void Flush() override { flushedAt = now; }
+    DWORD NowMs() override { return now; }
+
+    DWORD now = 0xFFFFF000;  // the tick count wraps during the wait
+    DWORD flushedAt = 0;
+
+private:
+    std::vector<BYTE> bytes_;
+    size_t at_ = 0;
+    DWORD emptyReadMs_;
+};
+
+}  // namespace
+
+// A frame cut after its head waits about 5 s for its rest, whatever an empty read costs.
+TEST(LinkFrame, CutFrameWaitsAboutFiveSecondsOnTheClock)
+{
+    for (const DWORD emptyReadMs : {0u, 30u, 200u}) {
+        SCOPED_TRACE(emptyReadMs);
+        CostlyPort port({kLinkMarkA, kLinkMarkB, 0x11, 0x04, 0x00}, emptyReadMs);
+        const DWORD start = port.now;
+        std::vector<BYTE> scratch(kLinkMaxFrameBytes);
+        LINK_FRAME frame;
+        EXPECT_EQ(LinkFrame_Receive(port, scratch, frame), LinkReceive::Dropped);
+        const DWORD waited = port.flushedAt - start;
+        EXPECT_GE(waited, 5000u);
+        EXPECT_LE(waited, 5000u + 15 + emptyReadMs);
+    }
+}

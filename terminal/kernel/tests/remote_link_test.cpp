@@ -1,13 +1,16 @@
-// The PC link driven through an in-memory line by a host written here: every command with good
-// and bad frames, retries, files both ways, listings, folders, the clock and host items.
+// The PC link driven by a host written here, through an in-memory line and over a pseudo-terminal:
+// every command with good and bad frames, cut frames, retries, files both ways, listings,
+// folders, the clock and host items.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "link_test_host.h"
+#include "terminal/harness/pty_serial.h"
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/comms/file_tran_log.h"
@@ -16,6 +19,7 @@
 #include "terminal/kernel/comms/remote_port.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/menus/main_ui.h"
+#include "tty_transport.h"
 #include "volumes_fixture.h"
 
 namespace {
@@ -43,18 +47,29 @@ std::vector<BYTE> HostRecord(BYTE kind, const std::string& station, const std::s
     return r;
 }
 
-class RemoteLinkTest : public MountedVolumes {
+template <typename Pred>
+bool WaitFor(Pred pred, int ms = 3000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// The link on COM, as the Remote Link screen starts it, over the given line.
+class LinkOnCom : public MountedVolumes {
 protected:
-    void SetUp() override
+    void StartLink(std::shared_ptr<UartStream> line)
     {
-        MountedVolumes::SetUp();
         Bios_SetEquipmentId("T001");
         PORT_SETTING port{};
         Bios_GetPort(&port, 0);
         port.interface = 1;  // COM
         port.comBaudIndex = 0;
         Bios_SetPort(&port, 0);
-        Uart_Bind(kUartHost, pipe);
+        Uart_Bind(kUartHost, std::move(line));
         Task_StartRemoteLink();
     }
     void TearDown() override
@@ -62,20 +77,59 @@ protected:
         Task_StopRemoteLink();
         MountedVolumes::TearDown();
     }
+};
 
-    template <typename Pred>
-    static bool WaitFor(Pred pred, int ms = 3000)
+class RemoteLinkTest : public LinkOnCom {
+protected:
+    void SetUp() override
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        LinkOnCom::SetUp();
+        StartLink(pipe);
     }
 
     std::shared_ptr<BytePipe> pipe = std::make_shared<BytePipe>();
     LinkTestHost host{*pipe};
+};
+
+// The terminal's end of a pseudo-terminal, counting the times the terminal throws away what it
+// received.
+class WatchedPty : public UartStream {
+public:
+    explicit WatchedPty(std::shared_ptr<PtySerial> pty) : pty_(std::move(pty)) {}
+    int Read(std::span<BYTE> data) override { return pty_->Read(data); }
+    int Write(std::span<const BYTE> data) override { return pty_->Write(data); }
+    void Discard() override
+    {
+        ++discards;
+        pty_->Discard();
+    }
+    void Configure(DWORD baud) override { pty_->Configure(baud); }
+
+    std::atomic<int> discards{0};
+
+private:
+    std::shared_ptr<PtySerial> pty_;
+};
+
+// The link over a real tty, with the host on the PC's end of it.
+class RemoteLinkOverPty : public LinkOnCom {
+protected:
+    void SetUp() override
+    {
+        LinkOnCom::SetUp();
+        std::string error;
+        const std::shared_ptr<PtySerial> pty = PtySerial::Open(error);
+        ASSERT_TRUE(pty) << error;
+        line = std::make_shared<WatchedPty>(pty);
+        tty = std::make_unique<TtyTransport>(pty->DevicePath());
+        ASSERT_TRUE(tty->Open()) << pty->DevicePath();
+        host = std::make_unique<LinkTestHost>(*tty);
+        StartLink(line);
+    }
+
+    std::shared_ptr<WatchedPty> line;
+    std::unique_ptr<TtyTransport> tty;
+    std::unique_ptr<LinkTestHost> host;
 };
 
 TEST_F(RemoteLinkTest, DamagedFrameIsIgnoredAndTheGoodOneServed)
@@ -445,6 +499,28 @@ TEST_F(RemoteLinkTest, SendMsgWaitsForTheHostsAnswer)
     ASSERT_EQ(h->normalCount, 1u);
     EXPECT_EQ(h->normal[h->normalNewest].state, 2u);
     EXPECT_STREQ(h->normal[h->normalNewest].label, "9000");
+}
+
+// A frame cut short (a pulled cable, a cancelled transfer) holds the receiver for its wait of
+// about 5 s after the last byte, however long each poll of the port takes; then the host's next
+// request is a frame of its own again.
+TEST_F(RemoteLinkOverPty, ACutFrameIsDroppedAfterItsWaitAndTheNextRequestAnswered)
+{
+    ASSERT_EQ(host->Request(16, {}), 0);
+    ASSERT_TRUE(host->Collect(16));
+
+    const int discards = line->discards;
+    host->SendRaw(std::vector<BYTE>{kLinkMarkA, kLinkMarkB, 0x11, 0x04, kLinkKindData, 9});  // length 1041
+    const auto cut = std::chrono::steady_clock::now();
+    // Counted in polls the wait took 15-20 s; 12 s leaves a loaded machine room and still tells
+    // the two apart.
+    ASSERT_TRUE(WaitFor([&] { return line->discards > discards; }, 12000)) << "the cut frame still waits for its rest";
+    EXPECT_GE(std::chrono::steady_clock::now() - cut, std::chrono::milliseconds(4500));
+
+    EXPECT_EQ(host->Request(16, {}), 0);
+    const auto start = host->Collect(16);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(*start, (std::vector<BYTE>{1, 0}));
 }
 
 }  // namespace

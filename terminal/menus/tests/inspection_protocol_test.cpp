@@ -11,6 +11,8 @@
 #include "terminal/menus/factory_texts.h"
 #include "terminal/menus/main_ui.h"
 #include "terminal/kernel/storage/settings.h"
+#include "terminal/harness/pty_serial.h"
+#include "terminal/kernel/tests/tty_transport.h"
 #include "terminal/menus/tests/factory_fixture.h"
 
 namespace {
@@ -26,7 +28,7 @@ struct Reply {
 // The test station's side of the COM port.
 class Station {
 public:
-    explicit Station(BytePipe& pipe) : pipe_(pipe) {}
+    explicit Station(HostTransport& line) : pipe_(line) {}
 
     void SendRaw(const Bytes& bytes) { pipe_.HostSend(bytes); }
     void Send(BYTE command, const Bytes& data = {}) { SendRaw(InspectFrame_Encode(command, data)); }
@@ -73,7 +75,7 @@ public:
     }
 
 private:
-    BytePipe& pipe_;
+    HostTransport& pipe_;
     Bytes received_;
 };
 
@@ -108,9 +110,9 @@ protected:
     }
 
     // Powers on with the inspection combination held, the station on the COM port.
-    void BootWithStation()
+    void BootWithStation(std::shared_ptr<UartStream> line = nullptr)
     {
-        Uart_Bind(kUartHost, pipe);
+        Uart_Bind(kUartHost, line ? line : pipe);
         terminal.Boot("", '0', kComboInspection);
         ASSERT_TRUE(WaitFor("  Inspect V1.00")) << Block();
         for (int i = 0; i < 1000 && !Uart_Channel(kUartHost).open; ++i) std::this_thread::sleep_for(10ms);
@@ -185,6 +187,35 @@ TEST_F(InspectionTest, AcknowledgesAndDropsBadFrames)
         {InspectFrame_Encode(30, {}), "unknown command"},
     };
     for (const Case& c : cases) ExpectDropped(c.frame, c.what);
+}
+
+// Line noise ahead of a frame over a real tty: the stray bytes go in one pass of the service
+// loop, not one pass (10 ms) each, so the station's next frame is answered at once.
+TEST_F(InspectionTest, StrayBytesBeforeAFrameCostOnePass)
+{
+    std::string error;
+    const std::shared_ptr<PtySerial> pty = PtySerial::Open(error);
+    ASSERT_TRUE(pty) << error;
+    BootWithStation(pty);
+    TtyTransport tty(pty->DevicePath());
+    ASSERT_TRUE(tty.Open()) << pty->DevicePath();
+    Station overTty(tty);
+
+    Bytes noise(6000);
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<BYTE>(0x03 + i % 250);  // never 0x02
+    const Bytes acknowledge = InspectFrame_Encode(80, {});
+    noise.insert(noise.end(), acknowledge.begin(), acknowledge.end());
+    const unsigned long long before = FakeBoard::now;
+    overTty.SendRaw(noise);
+    const std::optional<Reply> reply = overTty.Next(30000);
+    const unsigned long long waited = FakeBoard::now - before;
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->kind, kReplyResult);
+    EXPECT_EQ(reply->data, Bytes{1});
+    // The program's waits run on the test's clock: a pass per stray byte would be 60 s of them.
+    // Its idle passes of 10 ms go on while the reply travels: the bound leaves them 2 s of real
+    // time on a loaded machine.
+    EXPECT_LT(waited, 20000u) << "virtual ms the service loop waited";
 }
 
 TEST_F(InspectionTest, EveryTestCommandIsAnswered)
