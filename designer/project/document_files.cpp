@@ -4,10 +4,10 @@
 #include "designer/project/file_version.h"
 #include "designer/project/messages.h"
 #include "designer/project/work_folder.h"
+#include "platform/archive/file_reader.h"
 #include "platform/os/replace_file.h"
 
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -103,18 +103,16 @@ void CDravikDoc::takeProjectFrom(CDravikDoc& loaded)
 
 int CDravikDoc::OnOpenDocument(const CString& path)
 {
-    CFile file;
-    std::vector<std::uint8_t> bytes;
-    try {
-        if (!file.Open(path.str(), CFile::modeRead | CFile::typeBinary)) throw CFileException(CFileException::none, "");
-        bytes.resize(file.GetLength());
-        if (file.Read(bytes.data(), bytes.size()) != bytes.size()) throw CFileException(CFileException::none, "");
-    } catch (const CFileException&) {
+    auto openFailed = [&] {
         CString text;
         text.Format(msg::kOpenFailedFormat, path.GetString());
         showMessage(text);
         return 0;
-    }
+    };
+    // Read through one small buffer: a copy of a large project in fresh memory costs more
+    // than reading it.
+    CFileReader file;
+    if (!file.OpenForReading(path.str())) return openFailed();
 
     // The project is read into a document of its own, so a refused or damaged file
     // leaves this one, its path included, untouched.
@@ -122,12 +120,11 @@ int CDravikDoc::OnOpenDocument(const CString& path)
     auto loaded = std::make_unique<CDravikDoc>();
     loaded->SetPrompts(m_pPrompts);
     try {
-        CMemFile memory(std::move(bytes));
-        CArchive ar(memory, CArchive::load);
+        CArchive ar(file, CArchive::load);
         loaded->Serialize(ar);
     } catch (const CArchiveException&) {
         g_FileVersion = versionBefore;
-        return 0;
+        return file.ReadFailed() ? openFailed() : 0;
     }
     const FileVersion versionRead = g_FileVersion;
     takeProjectFrom(*loaded);

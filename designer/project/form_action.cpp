@@ -13,7 +13,7 @@ void CFormAction::Serialize(CArchive& ar)
     } else {
         ExchangeActionFields(ar, *this, "m_nKind", "m_nTagLoop");
         exchangeTagItems(ar);
-        ExchangeNamedActionFields(ar, *this, kBranchGroups);
+        ExchangeBranchGroups(ar, *this);
     }
     checkLoadedRanges(ar);
 }

@@ -66,12 +66,14 @@ size_t fieldIndex(std::string_view name)
     return found->second;
 }
 
-void exchangeField(CArchive& ar, CFormAction& action, const ActionField& field)
+void exchangeField(CArchive& ar, CFormAction& action, size_t index)
 {
-    if (field.name == "m_strOutputFile") {
+    static const size_t outputFile = fieldIndex("m_strOutputFile");
+    if (index == outputFile) {
         ExchangePersonalPath(ar, action.m_strOutputFile);
         return;
     }
+    const ActionField& field = kFields[index];
     std::visit(
         [&](auto member) {
             auto& value = action.*member;
@@ -89,12 +91,23 @@ std::span<const ActionField> ActionFields() { return kFields; }
 
 void ExchangeActionFields(CArchive& ar, CFormAction& action, std::string_view first, std::string_view last)
 {
-    for (size_t i = fieldIndex(first), end = fieldIndex(last); i <= end; ++i) exchangeField(ar, action, kFields[i]);
+    for (size_t i = fieldIndex(first), end = fieldIndex(last); i <= end; ++i) exchangeField(ar, action, i);
 }
 
 void ExchangeNamedActionFields(CArchive& ar, CFormAction& action, std::span<const std::string_view> names)
 {
-    for (auto name : names) exchangeField(ar, action, kFields[fieldIndex(name)]);
+    for (auto name : names) exchangeField(ar, action, fieldIndex(name));
+}
+
+void ExchangeBranchGroups(CArchive& ar, CFormAction& action)
+{
+    // Every action of every form exchanges these: their places are looked up once.
+    static const auto indices = [] {
+        std::array<size_t, kBranchGroups.size()> found{};
+        for (size_t i = 0; i < kBranchGroups.size(); ++i) found[i] = fieldIndex(kBranchGroups[i]);
+        return found;
+    }();
+    for (size_t index : indices) exchangeField(ar, action, index);
 }
 
 void CopyActionFields(CFormAction& destination, const CFormAction& source,

@@ -43,3 +43,5 @@ inline constexpr std::array<std::string_view, 16> kBranchGroups = {
     "m_nElseMode", "m_nElseForm", "m_nElseAction", "m_bElseIndication", "m_bElseMessage", "m_strElseMessage",
     "m_nElseIndicationId", "m_bElseReserveDisplay",
 };
+// Exchanges the members of kBranchGroups in that order.
+void ExchangeBranchGroups(CArchive& ar, CFormAction& action);

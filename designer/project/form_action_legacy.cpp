@@ -115,7 +115,7 @@ void read102(CArchive& ar, CFormAction& action)
     ExchangeActionFields(ar, action, "m_nValue1Kind", "m_nValue2Field");
     readOldTagBlock(ar, action);
     ExchangeActionFields(ar, action, "m_nTagBeep1", "m_nTagLoop");
-    ExchangeNamedActionFields(ar, action, kBranchGroups);
+    ExchangeBranchGroups(ar, action);
 }
 
 void read101(CArchive& ar, CFormAction& action)

@@ -87,6 +87,7 @@ void CDravikDoc::Serialize(CArchive& ar)
 
 void CDravikDoc::serializeProject(CArchive& ar)
 {
+    const DocumentsFolderScope documentsFolder;
     CString tag = kProjectTag;
     ar.Exchange(tag);
     if (tag != kProjectTag) {

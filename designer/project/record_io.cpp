@@ -25,9 +25,26 @@ void ExchangeStringList(CArchive& ar, std::vector<CString>& list)
     for (auto& text : list) ar >> text;
 }
 
+namespace {
+
+thread_local const std::string* scopedDocumentsFolder = nullptr;
+
+}  // namespace
+
+DocumentsFolderScope::DocumentsFolderScope() : m_folder(platform::DocumentsFolder()), m_outer(scopedDocumentsFolder)
+{
+    scopedDocumentsFolder = &m_folder;
+}
+
+DocumentsFolderScope::~DocumentsFolderScope()
+{
+    scopedDocumentsFolder = m_outer;
+}
+
 void ExchangePersonalPath(CArchive& ar, CString& path)
 {
-    const std::string documents = platform::DocumentsFolder();
+    const std::string lookedUp = scopedDocumentsFolder ? std::string() : platform::DocumentsFolder();
+    const std::string& documents = scopedDocumentsFolder ? *scopedDocumentsFolder : lookedUp;
     if (ar.IsStoring()) {
         ar << ToStoredPath(path, documents);
     } else {

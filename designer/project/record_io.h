@@ -5,6 +5,7 @@
 #include "platform/archive/archive.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 // Thrown (as a CArchiveException) when a value read from a file is out of its range.
@@ -28,6 +29,21 @@ void ExchangeStringList(CArchive& ar, std::vector<CString>& list);
 
 // A PC path under the "[PERSONAL]" rule, against the user's documents folder.
 void ExchangePersonalPath(CArchive& ar, CString& path);
+
+// While one lives on this thread, ExchangePersonalPath uses the documents folder as it was
+// looked up at the scope's start. Every action of every form holds a path, and the lookup
+// may read the user-dirs file, so a whole project or template looks it up once.
+class DocumentsFolderScope {
+public:
+    DocumentsFolderScope();
+    ~DocumentsFolderScope();
+    DocumentsFolderScope(const DocumentsFolderScope&) = delete;
+    DocumentsFolderScope& operator=(const DocumentsFolderScope&) = delete;
+
+private:
+    std::string m_folder;
+    const std::string* m_outer;
+};
 
 // A list of records with a u32 count, stored by the record's own Serialize.
 // Loading appends new records built by make() (each item takes at least minItemBytes).

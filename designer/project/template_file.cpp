@@ -4,6 +4,7 @@
 #include "designer/project/document.h"
 #include "designer/project/file_version.h"
 #include "designer/project/messages.h"
+#include "designer/project/record_io.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,7 @@ void WriteTemplate(CArchive& ar, const FormList& forms)
     ar << kCurrentFileVersion.major << kCurrentFileVersion.minor << kCurrentFileVersion.build
        << kCurrentFileVersion.revision;
     ar << static_cast<std::uint32_t>(forms.size());
+    const DocumentsFolderScope documentsFolder;
     for (const auto& form : forms) form->Serialize(ar);
 }
 
@@ -44,6 +46,7 @@ bool ReadTemplate(CArchive& ar, CDravikDoc& doc, FormList& forms, DocumentPrompt
             return false;
         }
         g_FileVersion = version;
+        const DocumentsFolderScope documentsFolder;
         std::uint32_t count = ar.ReadCount(0xFFFF, kMinFormBytes);
         for (std::uint32_t i = 0; i < count; ++i) {
             auto form = std::make_unique<CForm>(doc);

@@ -23,7 +23,8 @@ void CArchive::Write(const void* buffer, size_t count)
 void CArchive::Read(void* buffer, size_t count)
 {
     if (!IsLoading()) throw CArchiveException(CArchiveException::badFormat, "read from a storing archive");
-    if (count > Remaining()) throw CArchiveException(CArchiveException::endOfFile, "unexpected end of file");
+    // A file hands out no more than it holds, so a short read is the end of the file; lengths
+    // read from the stream are checked against Remaining before anything is allocated for them.
     size_t got = 0;
     try {
         got = m_file.Read(buffer, count);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr size_t kStreamBufferSize = 64 * 1024;
+
 bool isFolder(std::FILE* file)
 {
     struct stat status {};
@@ -47,6 +49,9 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
         }
         return false;
     }
+    // Programs and packages run to megabytes written a line at a time: a system call per
+    // 4 KB of stdio's default buffer costs more than the copying.
+    std::setvbuf(m_file, nullptr, _IOFBF, kStreamBufferSize);
     if ((flags & modeCreate) && (flags & modeNoTruncate)) std::fseek(m_file, 0, SEEK_SET);
     m_path = path;
     return true;

@@ -1,4 +1,5 @@
 #include "platform/archive/archive.h"
+#include "platform/archive/file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,74 @@ TEST(Archive, ExchangeRoundTripsThroughADiskFile)
     EXPECT_EQ(s2, s);
     EXPECT_TRUE(std::equal(std::begin(block), std::end(block), std::begin(block2)));
     std::filesystem::remove(path);
+}
+
+TEST(Archive, AFileReaderHandsOutTheFileAcrossItsBufferRefills)
+{
+    auto path = std::filesystem::temp_directory_path() / "qv_file_reader_test.bin";
+    // Longer than the reader's buffer, so strings and words straddle its refills.
+    std::vector<CString> texts;
+    for (int i = 0; i < 3000; ++i) texts.emplace_back(std::string(static_cast<size_t>(i % 300), char('a' + i % 26)));
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open(path.string(), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(f, CArchive::store);
+        for (std::uint32_t i = 0; i < texts.size(); ++i) ar << i << texts[i];
+    }
+    CFileReader reader;
+    ASSERT_TRUE(reader.OpenForReading(path.string()));
+    EXPECT_EQ(reader.GetLength(), std::filesystem::file_size(path));
+    {
+        CArchive ar(reader, CArchive::load);
+        for (std::uint32_t i = 0; i < texts.size(); ++i) {
+            std::uint32_t number = 0;
+            CString text;
+            ar >> number >> text;
+            ASSERT_EQ(number, i);
+            ASSERT_EQ(text, texts[i]) << i;
+        }
+        EXPECT_EQ(ar.Remaining(), 0u);
+        std::uint8_t more = 0;
+        EXPECT_THROW(ar >> more, CArchiveException);
+    }
+    EXPECT_FALSE(reader.ReadFailed());
+    // Seeking drops what the buffer held.
+    EXPECT_EQ(reader.Seek(4, CFile::begin), 4u);
+    std::uint8_t length = 0;
+    EXPECT_EQ(reader.Read(&length, 1), 1u);
+    EXPECT_EQ(length, 0u);  // the first text is empty
+    EXPECT_EQ(reader.GetPosition(), 5u);
+    EXPECT_THROW(reader.Write(&length, 1), CFileException);
+    std::filesystem::remove(path);
+}
+
+TEST(Archive, AFileReaderReportsAFileCutShortWhileOpen)
+{
+    auto path = std::filesystem::temp_directory_path() / "qv_file_reader_cut.bin";
+    std::vector<std::uint8_t> bytes(200000, 0x5A);
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open(path.string(), CFile::modeCreate | CFile::modeWrite));
+        f.Write(bytes.data(), bytes.size());
+    }
+    CFileReader reader;
+    ASSERT_TRUE(reader.OpenForReading(path.string()));
+    std::filesystem::resize_file(path, 1000);
+    CArchive ar(reader, CArchive::load);
+    std::vector<std::uint8_t> all(bytes.size());
+    EXPECT_THROW(ar.ExchangeBlock(all), CArchiveException);
+    EXPECT_TRUE(reader.ReadFailed());
+    std::filesystem::remove(path);
+}
+
+TEST(Archive, AFileReaderOpensOnlyPlainFiles)
+{
+    CFileReader reader;
+    CFileException error(CFileException::none, "");
+    EXPECT_FALSE(reader.OpenForReading("/nonexistent/dir/file.dvp", &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_FALSE(reader.OpenForReading(std::filesystem::temp_directory_path().string()));
+    EXPECT_FALSE(reader.IsReading());
 }
 
 TEST(Archive, OpenOfAMissingFileReportsWithoutThrowing)

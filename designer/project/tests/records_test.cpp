@@ -5,6 +5,7 @@
 #include "designer/project/document.h"
 #include "designer/project/form.h"
 #include "designer/project/form_action_fields.h"
+#include "designer/project/record_io.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,21 @@ TEST(FormAction, OutputFileFollowsDocumentsFolder)
     CFormAction back;
     LoadRecord(back, bytes);
     EXPECT_EQ(back.m_strOutputFile, "/home/bob/Docs/Bramblex/out.txt");
+}
+
+TEST(FormAction, AWholeArchiveUsesTheDocumentsFolderOfItsStart)
+{
+    CFormAction action;
+    action.m_nKind = ActionOutput;
+    action.m_strOutputFile = "/home/ann/Documents/Bramblex/out.txt";
+    std::vector<std::uint8_t> bytes;
+    {
+        DocumentsFolderOverride ann("/home/ann/Documents");
+        const DocumentsFolderScope scope;
+        setenv("QV_DOCUMENTS_DIR", "/home/bob/Docs", 1);  // looked up once, at the scope's start
+        bytes = StoreRecord(action);
+    }
+    EXPECT_EQ(bytes, CurrentActionBytes({.kind = 7, .outputFile = "[PERSONAL]/Bramblex/out.txt"}).v);
 }
 
 TEST(FormAction, TemplateCopyKeepsReferencesOfTheDestination)

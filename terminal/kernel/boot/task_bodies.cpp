@@ -228,25 +228,26 @@ void Task_WifiBody(void*)
 
 namespace {
 
-// Tells the group's stop that this body has ended, however it ends (a deleted task unwinds).
-struct RemoteBodyEnd {
-    RemoteBodyEnd() = default;
-    RemoteBodyEnd(const RemoteBodyEnd&) = delete;
-    RemoteBodyEnd& operator=(const RemoteBodyEnd&) = delete;
-    ~RemoteBodyEnd() { Task_RemoteBodyEnded(); }
+// Tells the group's start that this body runs, and its stop that it has ended, however it
+// ends (a deleted task unwinds).
+struct RemoteBodyLife {
+    RemoteBodyLife() { Task_RemoteBodyStarted(); }
+    RemoteBodyLife(const RemoteBodyLife&) = delete;
+    RemoteBodyLife& operator=(const RemoteBodyLife&) = delete;
+    ~RemoteBodyLife() { Task_RemoteBodyEnded(); }
 };
 
 }  // namespace
 
 void Task_RemoteLinkBody(void*)
 {
-    const RemoteBodyEnd marksTheEnd{};
+    const RemoteBodyLife marksItsLife{};
     RemoteLink_Task();
 }
 
 void Task_RemoteReceiveBody(void*)
 {
-    const RemoteBodyEnd marksTheEnd{};
+    const RemoteBodyLife marksItsLife{};
     for (;;) {
         RemoteLink_ReceiveFrame();
         DelayMs(10);
@@ -255,7 +256,7 @@ void Task_RemoteReceiveBody(void*)
 
 void Task_RemoteSendBody(void*)
 {
-    const RemoteBodyEnd marksTheEnd{};
+    const RemoteBodyLife marksItsLife{};
     for (;;) {
         RemoteLink_SendStep();
         DelayMs(10);

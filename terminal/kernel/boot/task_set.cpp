@@ -116,6 +116,8 @@ namespace {
 
 // The remote link group's bodies not yet ended: stopping the group frees the buffers they use.
 std::atomic<int> remoteBodiesRunning{0};
+// Those of the group's bodies that have begun since its last start.
+std::atomic<int> remoteBodiesStarted{0};
 constexpr int kRemoteBodies = 3;
 
 }  // namespace
@@ -125,6 +127,7 @@ void Task_StartRemoteLink()
     int expected = kTaskNotCreated;
     if (!stateWords[kWordRemoteLink].compare_exchange_strong(expected, kTaskRunning)) return;
     RemoteLink_Start();
+    remoteBodiesStarted.store(0);
     remoteBodiesRunning.store(kRemoteBodies);
     Task_Create(Task_RemoteLinkBody, nullptr, nullptr, kPrioRemoteLink);
     Task_Create(Task_RemoteReceiveBody, nullptr, nullptr, kPrioRemoteReceive);
@@ -148,6 +151,11 @@ void Task_StopRemoteLink()
     remoteLinkRunning.store(0);
 }
 
+void Task_RemoteBodyStarted()
+{
+    remoteBodiesStarted.fetch_add(1);
+}
+
 void Task_RemoteBodyEnded()
 {
     remoteBodiesRunning.fetch_sub(1);
@@ -158,8 +166,15 @@ int Task_RemoteLinkRunning()
     return remoteLinkRunning.load();
 }
 
+int Task_RemoteLinkSettled()
+{
+    if (Task_RemoteLinkRunning()) return remoteBodiesStarted.load() >= kRemoteBodies ? 1 : 0;
+    return remoteBodiesRunning.load() <= 0 ? 1 : 0;
+}
+
 void TaskSet_ResetGlobals()
 {
     remoteBodiesRunning.store(0);
+    remoteBodiesStarted.store(0);
     ResetTaskSet();
 }

@@ -72,9 +72,13 @@ void Task_DeleteWifi();
 // The remote link group 35, 36, 37 with the link prepared before and closed after.
 void Task_StartRemoteLink();
 void Task_StopRemoteLink();
-// Called by each of the group's three bodies as it ends.
+// Called by each of the group's three bodies as it begins and as it ends.
+void Task_RemoteBodyStarted();
 void Task_RemoteBodyEnded();
 int Task_RemoteLinkRunning();
+// 1 when the group is as the last start or stop left it: all three bodies running after a
+// start, none after a stop.
+int Task_RemoteLinkSettled();
 
 // The boot task set's bodies and the order in which start-up creates them.
 void Task_PowerBody(void*);

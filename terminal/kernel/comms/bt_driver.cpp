@@ -24,6 +24,9 @@ constexpr int kReadPauseUnits = 15;
 constexpr int kEmptyReadsGivingUp = 30;
 constexpr int kWaitPolls = 1000;
 constexpr int kWaitPollMs = 15;
+// The device poll task's tick ends a power-up within its 10 ms period; the start looks at
+// Kernel_SysDelay's shortest step so that it goes on soon after.
+constexpr int kPowerUpLookMs = 3;
 constexpr int kBlinkOnTicks = 15;
 constexpr int kBlinkPeriodTicks = 15 + 299;
 constexpr DWORD kNothing = 0xFFFFFFFF;
@@ -130,7 +133,7 @@ int Bt_Start()
         BusyWaitDelay(kStartBusyUnits);
         power = kBtPowerOn;
     } else {
-        Bt_AwaitPowerUp(100);
+        Bt_AwaitPowerUp(kPowerUpLookMs);
     }
     BT_LOCAL_SETTING local{};
     Bios_GetBtLocal(&local);

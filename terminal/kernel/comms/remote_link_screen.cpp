@@ -1,5 +1,6 @@
 // The Remote Link screen and the background (real-time) link: starting and stopping the link tasks.
 #include "terminal/kernel/boot/sys_delay.h"
+#include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/comms/file_tran_log.h"
 #include "terminal/kernel/comms/message_screen.h"
@@ -11,7 +12,17 @@
 namespace {
 constexpr int kEscCharacter = 27;
 constexpr unsigned kKeyPollMs = 300;
+// The link is given at most this long to settle after a switch; it goes on as soon as its
+// tasks run (on) or have ended (off), which they mostly have by the first look.
 constexpr unsigned kRealTimeSettleMs = 150;
+constexpr unsigned kSettleLookMs = 1;
+
+void AwaitLinkSettled()
+{
+    for (unsigned waited = 0; waited < kRealTimeSettleMs && !Task_RemoteLinkSettled(); waited += kSettleLookMs)
+        Task_DelayHMSM(0, 0, 0, kSettleLookMs);
+}
+
 }  // namespace
 
 void Kernel_RemoteLink()
@@ -44,5 +55,5 @@ void Kernel_RemoteLink_RealTime(int on)
         FileTranLog_Clear();
         Task_StopRemoteLink();
     }
-    Kernel_SysDelay(kRealTimeSettleMs);
+    AwaitLinkSettled();
 }

@@ -1,6 +1,7 @@
 // The serial channels' records, opened, closed and reset.
 #include "terminal/kernel/device/serial_channels.h"
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 
@@ -14,6 +15,9 @@ namespace {
 // a stream call, where a task may park.
 std::mutex channelsMutex;
 std::array<UART_CHANNEL, 4> channels;
+// Each record's open flag, also readable without the lock: drivers poll closed channels in
+// long busy loops, where a lock per read would cost more than the read.
+std::array<std::atomic<bool>, 4> openFlags{};
 
 std::mutex streamsMutex;
 std::array<std::shared_ptr<UartStream>, 4> streams;
@@ -30,8 +34,14 @@ UART_CHANNEL& Channel(int id)
 
 bool IsOpen(int id)
 {
-    std::lock_guard lock(channelsMutex);
-    return Channel(id).open != FALSE;
+    return openFlags[static_cast<size_t>(id - 1)].load(std::memory_order_acquire);
+}
+
+// Under channelsMutex: the flag follows the record.
+void SetOpenLocked(int id, bool open)
+{
+    Channel(id).open = open ? TRUE : FALSE;
+    openFlags[static_cast<size_t>(id - 1)].store(open, std::memory_order_release);
 }
 
 // The stream of an open channel, or nullptr.
@@ -49,7 +59,7 @@ void Open(int id, DWORD baud, DWORD a, DWORD b, DWORD c, DWORD d)
         UART_CHANNEL& channel = Channel(id);
         channel.baud = baud;
         channel.line = {a, b, c, d};
-        channel.open = TRUE;
+        SetOpenLocked(id, true);
     }
     if (const auto stream = OpenStream(id)) stream->Configure(baud);
 }
@@ -60,7 +70,7 @@ void Close(int id)
     UART_CHANNEL& channel = Channel(id);
     channel.baud = 0;
     channel.line = {};
-    channel.open = FALSE;
+    SetOpenLocked(id, false);
 }
 
 void ResetRing(int id)
@@ -74,6 +84,7 @@ void ResetChannels()
     {
         std::lock_guard lock(channelsMutex);
         channels = {};
+        for (std::atomic<bool>& open : openFlags) open.store(false, std::memory_order_release);
     }
     std::lock_guard lock(streamsMutex);
     streams = {};

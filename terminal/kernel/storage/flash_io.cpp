@@ -125,7 +125,9 @@ int Flash_Write(DWORD offset, const BYTE* buffer, DWORD length)
     BYTE* copy = HeapBuffer(flash.copyBuffer, kFlashBlockSize);
     if (!merge || !copy) return kFlashNoMemory;
     // Long writes of other tasks yield every eight pages; the application task writes through.
-    const bool yields = Task_CurrentPriority() != kPrioApplication;
+    // So does the start-up, which runs before any task exists and so holds none up.
+    const int caller = Task_CurrentPriority();
+    const bool yields = caller != kPrioApplication && caller != kNoTaskPriority;
     FlashVolumeLock lock;
 
     DWORD done = 0;

@@ -1,7 +1,9 @@
 // The E: card's sector store: 4 MB of memory in 512-byte sectors, cleared at start-up.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/kernel/storage/flash.h"
@@ -12,11 +14,24 @@ constexpr DWORD kSectorSize = 512;
 constexpr DWORD kSectorCount = 8192;
 constexpr size_t kStoreBytes = size_t{kSectorSize} * kSectorCount;
 
-std::unique_ptr<BYTE[]> store;
+struct FreeStore {
+    void operator()(BYTE* bytes) const { std::free(bytes); }
+};
+using StoreMemory = std::unique_ptr<BYTE[], FreeStore>;
+
+StoreMemory store;
+
+// Zeroed memory straight from the system: its pages are only touched when a sector is used.
+StoreMemory ZeroedStore()
+{
+    StoreMemory memory(static_cast<BYTE*>(std::calloc(kStoreBytes, 1)));
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
 
 BYTE* Store()
 {
-    if (!store) store = std::make_unique<BYTE[]>(kStoreBytes);
+    if (!store) store = ZeroedStore();
     return store.get();
 }
 
@@ -42,7 +57,8 @@ bool InStore(DWORD firstSector, DWORD count)
 
 int SdStoreClear()
 {
-    std::memset(Store(), 0, kStoreBytes);
+    // Fresh zeroed memory costs nothing until used; writing 4 MB of zeros touches every page.
+    store = ZeroedStore();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/boot/task_set.h"
+#include "terminal/kernel/comms/remote_link.h"
 #include "boot_fixture.h"
 
 namespace {
@@ -59,6 +60,19 @@ TEST_F(TaskSetTest, RemoteLinkGroupStartsAndStopsItsThreeTasks)
     Task_StopRemoteLink();  // suspended group: resumed, then deleted
     EXPECT_EQ(Task_GetState(kWordRemoteLink), kTaskNotCreated);
     EXPECT_EQ(Task_RemoteLinkRunning(), 0);
+    EXPECT_TRUE(WaitFor([] { return mimbrel::TheTasks().LiveThreads() == 11; }));
+}
+
+TEST_F(TaskSetTest, TheRealTimeLinkSettlesWithItsTasksRunningOrEnded)
+{
+    EXPECT_EQ(Task_RemoteLinkSettled(), 1);  // never started
+    Kernel_RemoteLink_RealTime(1);
+    EXPECT_EQ(Task_RemoteLinkRunning(), 1);
+    EXPECT_TRUE(WaitFor([] { return Task_RemoteLinkSettled() == 1; }));
+    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 14);
+    Kernel_RemoteLink_RealTime(0);
+    EXPECT_EQ(Task_RemoteLinkRunning(), 0);
+    EXPECT_TRUE(WaitFor([] { return Task_RemoteLinkSettled() == 1; }));
     EXPECT_TRUE(WaitFor([] { return mimbrel::TheTasks().LiveThreads() == 11; }));
 }
 
