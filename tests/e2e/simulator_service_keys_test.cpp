@@ -28,6 +28,7 @@
 #include "devicewindow/window/sim_lcd_map_dlg.h"
 #include "simhost/host_messages.h"
 #include "terminal/harness/script.h"
+#include "tests/e2e/journey_compile.h"  // MakeTemporaryFolder
 #include "tests/e2e/window_terminal.h"
 #include "window_fixture.h"
 
