@@ -40,6 +40,7 @@ bool CFileReader::OpenForReading(const std::string& path, CFileException* error)
     if (!m_buffer) m_buffer = std::make_unique_for_overwrite<std::uint8_t[]>(kBufferSize);
     m_length = static_cast<std::uint64_t>(status.st_size);
     m_position = 0;
+    m_fileOffset = 0;
     m_begin = m_end = 0;
     m_readFailed = false;
     return true;
@@ -58,11 +59,13 @@ bool CFileReader::refill()
         const ssize_t got = ::read(m_fd, m_buffer.get(), kBufferSize);
         if (got > 0) {
             m_end = static_cast<size_t>(got);
+            m_fileOffset += static_cast<std::uint64_t>(got);
             return true;
         }
         if (got == 0) {
             // The file is shorter now than when it was opened.
-            if (m_position < m_length) m_readFailed = true;
+            // (m_position lags inside a Read call, so the descriptor's own offset is compared.)
+            if (m_fileOffset < m_length) m_readFailed = true;
             return false;
         }
         if (errno == EINTR) continue;
@@ -100,7 +103,7 @@ std::uint64_t CFileReader::Seek(std::int64_t offset, SeekPosition from)
     const std::int64_t target = base + offset;
     if (m_fd < 0 || target < 0 || ::lseek(m_fd, target, SEEK_SET) < 0)
         throw CFileException(CFileException::genericException, m_path + ": seek failed");
-    m_position = static_cast<std::uint64_t>(target);
+    m_position = m_fileOffset = static_cast<std::uint64_t>(target);
     m_begin = m_end = 0;
     return m_position;
 }

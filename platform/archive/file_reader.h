@@ -38,7 +38,8 @@ private:
     int m_fd = -1;
     std::string m_path;
     std::uint64_t m_length = 0;
-    std::uint64_t m_position = 0;  // of the next byte handed out
+    std::uint64_t m_position = 0;    // of the next byte handed out
+    std::uint64_t m_fileOffset = 0;  // of the next byte the descriptor reads
     std::unique_ptr<std::uint8_t[]> m_buffer;
     size_t m_begin = 0;  // next unread byte in m_buffer
     size_t m_end = 0;    // bytes held in m_buffer

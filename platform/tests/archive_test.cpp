@@ -186,6 +186,25 @@ TEST(Archive, AFileReaderReportsAFileCutShortWhileOpen)
     std::filesystem::remove(path);
 }
 
+// Asking for more than a whole file holds, in one call that drains the buffer first, is the
+// end of the file, not a file cut short: a damaged project is reported as damaged, not unreadable.
+TEST(Archive, AFileReaderTellsTheEndOfAWholeFileFromACut)
+{
+    auto path = std::filesystem::temp_directory_path() / "qv_file_reader_end.bin";
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open(path.string(), CFile::modeCreate | CFile::modeWrite));
+        f.Write("0123456789", 10);
+    }
+    CFileReader reader;
+    ASSERT_TRUE(reader.OpenForReading(path.string()));
+    char text[100] = {};
+    EXPECT_EQ(reader.Read(text, 4), 4u);
+    EXPECT_EQ(reader.Read(text, sizeof text), 6u);
+    EXPECT_FALSE(reader.ReadFailed());
+    std::filesystem::remove(path);
+}
+
 TEST(Archive, AFileReaderOpensOnlyPlainFiles)
 {
     CFileReader reader;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class ProjectFile : public ::testing::Test {
@@ -247,9 +249,9 @@ protected:
         WriteFileBytes(badPath, bytes);
         doc.SetModifiedFlag(true);
         EXPECT_EQ(doc.OnOpenDocument(CString(badPath)), 0);
-        ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0], message);
-        prompts.messages.clear();
+        const std::vector<std::string> shown = std::exchange(prompts.messages, {});
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        EXPECT_EQ(shown[0], message);
         EXPECT_EQ(doc.GetPathName(), CString(goodPath));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.m_FormList.size(), 5u);
