@@ -1,8 +1,8 @@
 // The Connect Setup dialog: port list, baud list and their enabling.
 #include "designer/app/connect_setup_dlg.h"
 
-#include "designer/build/link_library.h"
-#include "designer/build/link_messages.h"
+#include "designer/commands/link_library.h"
+#include "designer/commands/link_messages.h"
 #include "platform/os/serial_ports.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 #include "designer/app/file_transmission_dlg.h"
 
 #include "designer/app/folder_dialog.h"
-#include "designer/build/link_error_text.h"
-#include "designer/build/link_library.h"
-#include "designer/build/link_messages.h"
+#include "designer/commands/link_error_text.h"
+#include "designer/commands/link_library.h"
+#include "designer/commands/link_messages.h"
 #include "designer/project/document.h"
 #include "platform/ui/file_dialog.h"
 

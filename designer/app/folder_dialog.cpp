@@ -1,7 +1,7 @@
 // The folder picker over the platform's file dialog in folder mode.
 #include "designer/app/folder_dialog.h"
 
-#include "designer/build/link_messages.h"
+#include "designer/commands/link_messages.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 

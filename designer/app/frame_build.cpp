@@ -1,8 +1,8 @@
 // The main frame's Build commands over the Build output window and the message boxes.
 #include "designer/app/frame_build.h"
 
-#include "designer/build/download_command.h"
-#include "designer/build/simulator_link_os.h"
+#include "designer/commands/download_command.h"
+#include "designer/commands/simulator_link_os.h"
 #include "designer/project/document.h"
 #include "platform/ui/message_box.h"
 

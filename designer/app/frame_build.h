@@ -3,8 +3,8 @@
 #pragma once
 
 #include "designer/app/build_output_window.h"
-#include "designer/build/compile_command.h"
-#include "designer/build/simulator_command.h"
+#include "designer/commands/compile_command.h"
+#include "designer/commands/simulator_command.h"
 
 #include <memory>
 

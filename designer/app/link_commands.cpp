@@ -3,7 +3,7 @@
 #include "designer/app/file_transmission_dlg.h"
 #include "designer/app/frame_build.h"
 #include "designer/app/main_frame.h"
-#include "designer/build/link_library.h"
+#include "designer/commands/link_library.h"
 
 void CMainFrame::OnCommSetup()
 {

@@ -6,7 +6,7 @@
 #include "designer/app/app_messages.h"
 #include "designer/app/command_ids.h"
 #include "designer/app/frame_build.h"
-#include "designer/build/link_library.h"
+#include "designer/commands/link_library.h"
 #include "wirlane.h"
 #include "designer/project/messages.h"
 #include "platform/ui/file_dialog.h"

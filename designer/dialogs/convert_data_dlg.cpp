@@ -2,7 +2,7 @@
 #include "designer/dialogs/convert_data_dlg.h"
 
 #include "designer/dialogs/convert_table_dlg.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ constexpr DialogTemplate kConvertDataTemplate{204, "Convert Data", 180, 76, kCon
 
 }  // namespace
 
-CConvertDataDlg::CConvertDataDlg(const CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
+CConvertDataDlg::CConvertDataDlg(const CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
     : CDialog(kConvertDataTemplate, parent), convertOn(action.m_bConvert ? 1 : 0), tableId(action.m_nConvertTable),
-      owner(&owner)
+      working(&working)
 {
     OnNotify(IDC_CONVERT_TABLE, Notify::SelChange, [this] { OnTable(); });
     OnClicked(IDC_CONVERT_DATA, [this] { OnConvert(); });
@@ -42,7 +42,7 @@ void CConvertDataDlg::fillTables()
     CDlgItem list = GetDlgItem(IDC_CONVERT_TABLE);
     list.ResetContent();
     int selection = -1;
-    for (const CConvertTable& table : owner->ConvertTables()) {
+    for (const CConvertTable& table : working->ConvertTables()) {
         if (!table.m_bUsed) continue;
         const int item = list.AddString(table.m_strName);
         if (tableId != 0 && table.m_nId == tableId && selection < 0) selection = item;
@@ -56,7 +56,7 @@ void CConvertDataDlg::OnTable()
 {
     int item = GetDlgItem(IDC_CONVERT_TABLE).GetCurSel();
     tableId = 0;
-    for (const CConvertTable& table : owner->ConvertTables()) {
+    for (const CConvertTable& table : working->ConvertTables()) {
         if (!table.m_bUsed || item < 0) continue;
         if (item-- == 0) tableId = table.m_nId;
     }
@@ -72,7 +72,7 @@ void CConvertDataDlg::OnConvert()
 // Table changes stay in the Form Setup dialog's working tables whatever this dialog returns.
 void CConvertDataDlg::OnEditTables()
 {
-    CConvertTableDlg(*owner).DoModal();
+    CConvertTableDlg(*working).DoModal();
     fillTables();
     OnTable();
 }

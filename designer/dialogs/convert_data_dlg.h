@@ -5,7 +5,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_CONVERT_DATA = 1229;
 inline constexpr int IDC_CONVERT_TABLE = 1230;
@@ -14,7 +14,7 @@ inline constexpr int IDC_CONVERT_TABLES_EDIT = 1148;
 // Dialog 204 "Convert Data".
 class CConvertDataDlg : public CDialog {
 public:
-    CConvertDataDlg(const CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CConvertDataDlg(const CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // What the caller takes into the action on IDOK.
     int convertOn;
@@ -30,5 +30,5 @@ private:
     void OnConvert();
     void OnEditTables();
 
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
 };

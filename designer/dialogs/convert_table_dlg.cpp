@@ -3,7 +3,7 @@
 #include "designer/dialogs/convert_table_dlg.h"
 
 #include "designer/dialogs/dialog_messages.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "platform/ui/text_codec.h"
 
 #include <QTreeWidget>
@@ -38,8 +38,8 @@ CConvertTableDlg::CConvertTableDlg(CDravikDoc& document, QWidget* parent)
 {
 }
 
-CConvertTableDlg::CConvertTableDlg(CFormSetupDlg& owner, QWidget* parent)
-    : CConvertTableDlg(owner.ConvertTables(), owner.Variables(), parent)
+CConvertTableDlg::CConvertTableDlg(CFormWorkingCopy& working, QWidget* parent)
+    : CConvertTableDlg(working.ConvertTables(), working.Variables(), parent)
 {
 }
 

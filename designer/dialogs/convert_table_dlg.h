@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -28,8 +28,8 @@ class CConvertTableDlg : public CDialog {
 public:
     // Over the project's tables and variables (Tools > Convert Table).
     explicit CConvertTableDlg(CDravikDoc& document, QWidget* parent = nullptr);
-    // Over a Form Setup dialog's working tables and variables.
-    explicit CConvertTableDlg(CFormSetupDlg& owner, QWidget* parent = nullptr);
+    // Over the Form Setup dialog's working copy of the tables and variables.
+    explicit CConvertTableDlg(CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     int DoModal() override;
 

@@ -3,7 +3,7 @@
 
 #include "designer/dialogs/action_lists.h"
 #include "designer/dialogs/branch_group_layout.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 
 #include <utility>
 
@@ -27,9 +27,9 @@ enum VerifyWith : DWORD { WithConstant = 0, WithVariable = 1, WithLookupFile = 2
 
 }  // namespace
 
-CDataVerifyDlg::CDataVerifyDlg(const CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kDataVerifyTemplate, parent), action(&action), owner(&owner),
-      branches(*this, owner.Document(), kVerifyBranches, action), range(action.m_bVerifyPart ? 1 : 0),
+CDataVerifyDlg::CDataVerifyDlg(const CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kDataVerifyTemplate, parent), action(&action), working(&working),
+      branches(*this, working.Document(), kVerifyBranches, action), range(action.m_bVerifyPart ? 1 : 0),
       fromDigit(action.m_nVerifyFrom), toDigit(action.m_nVerifyTo)
 {
     for (auto& handler : branches.Handlers()) OnNotify(handler.id, handler.code, handler.run);
@@ -44,9 +44,9 @@ BOOL CDataVerifyDlg::OnInitDialog()
     branches.PrepareControls();
     CDialog::OnInitDialog();
     branches.Open();
-    verified = WorkingVariableById(owner->Variables(), action->m_nVerifyVariable);
-    comparedVariable = WorkingVariableById(owner->Variables(), action->m_nVerifyVariable2);
-    for (const auto& file : owner->Document().m_DataFileList)
+    verified = WorkingVariableById(working->Variables(), action->m_nVerifyVariable);
+    comparedVariable = WorkingVariableById(working->Variables(), action->m_nVerifyVariable2);
+    for (const auto& file : working->Document().m_DataFileList)
         if (!comparedFile && file->m_nId == action->m_nVerifyFile) comparedFile = file.get();
     opened = true;
     OnRange();
@@ -117,7 +117,7 @@ void CDataVerifyDlg::OnOK()
         UpdateData(false);
         opened = true;
     }
-    branches.WriteIndications(owner->Document());
-    owner->OnIndicationsReplaced();
+    branches.WriteIndications(working->Document());
+    working->OnIndicationsReplaced();
     EndDialog(IDOK);
 }

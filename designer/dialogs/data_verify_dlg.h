@@ -6,7 +6,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_VERIFY_ALL = 3101;
 inline constexpr int IDC_VERIFY_ASSIGNED = 3102;
@@ -22,7 +22,7 @@ inline constexpr std::array<BranchControls, 2> kVerifyBranches{{
 // Dialog 202 "Data Verify".
 class CDataVerifyDlg : public CDialog {
 public:
-    CDataVerifyDlg(const CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CDataVerifyDlg(const CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // What the caller takes on IDOK: the digit range and both branches.
     void WriteResults(CFormAction& action) const;
@@ -38,7 +38,7 @@ private:
     void describe();
 
     const CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     COutcomeBranches branches;
     const CVariableItem* verified = nullptr;
     const CVariableItem* comparedVariable = nullptr;

@@ -4,7 +4,7 @@
 
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/focus_edit.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/initial_setting_dlg.h"
 #include "designer/dialogs/initial_summary.h"
 #include "designer/dialogs/input_setup_dlg.h"
@@ -51,9 +51,9 @@ constexpr DWORD kDateAndTime = 3;
 
 }  // namespace
 
-CFieldInputSetupDlg::CFieldInputSetupDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kFieldInputSetupTemplate, parent), action(&action), owner(&owner),
-      dataFile(FindDataFile(owner.Document(), action.m_nInputFile)), selectors(*this, owner.Document()),
+CFieldInputSetupDlg::CFieldInputSetupDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kFieldInputSetupTemplate, parent), action(&action), working(&working),
+      dataFile(FindDataFile(working.Document(), action.m_nInputFile)), selectors(*this, working.Document()),
       indicationIds{action.m_nThenIndicationId, action.m_nElseIndicationId},
       inputAndLookup(action.m_bInputLookup ? 1 : 0),
       branchAction{static_cast<int>(action.m_nThenMode), static_cast<int>(action.m_nElseMode)},
@@ -96,7 +96,7 @@ BOOL CFieldInputSetupDlg::OnInitDialog()
     for (size_t group = 0; group < 2; ++group) {
         CDlgItem list = GetDlgItem(kBranchControls[group].gotoList);
         int selected = -1;
-        for (const auto& form : owner->Document().m_FormList) {
+        for (const auto& form : working->Document().m_FormList) {
             const int item = list.AddString(form->m_strName);
             if (form->m_nId == gotoIds[group] && selected < 0) selected = item;
         }
@@ -129,7 +129,7 @@ void CFieldInputSetupDlg::DoDataExchange(CDataExchange& dx)
 
 void CFieldInputSetupDlg::UpdateInitialSummary()
 {
-    initialSummary = InitialValueSummary(*action, owner->Document(), owner->Variables(), initialSummary);
+    initialSummary = InitialValueSummary(*action, working->Document(), working->Variables(), initialSummary);
     GetDlgItem(IDC_INITIAL_SUMMARY).SetWindowText(SummaryForDisplay(initialSummary));
     UpdateData(false);
 }
@@ -179,7 +179,7 @@ void CFieldInputSetupDlg::OnMessage(int group)
 void CFieldInputSetupDlg::OnInitialSetup()
 {
     UpdateData(true);
-    CInitialSettingDlg dialog(*action, *owner);
+    CInitialSettingDlg dialog(*action, *working);
     if (dialog.DoModal() == IDOK) *action = dialog.action;
     UpdateInitialSummary();
 }
@@ -187,7 +187,7 @@ void CFieldInputSetupDlg::OnInitialSetup()
 DWORD CFieldInputSetupDlg::chosenForm(int listId) const
 {
     const int item = GetDlgItem(listId).GetCurSel();
-    const auto& forms = owner->Document().m_FormList;
+    const auto& forms = working->Document().m_FormList;
     return item >= 0 && static_cast<size_t>(item) < forms.size() ? forms[static_cast<size_t>(item)]->m_nId : 0;
 }
 
@@ -212,7 +212,7 @@ void CFieldInputSetupDlg::OnOK()
     action->m_bElseReserveDisplay = reserveDisplay[1];
     action->m_nThenIndicationId = indicationIds[0];
     action->m_nElseIndicationId = indicationIds[1];
-    selectors.WriteBack(owner->Document());
-    owner->OnIndicationsReplaced();
+    selectors.WriteBack(working->Document());
+    working->OnIndicationsReplaced();
     EndDialog(IDOK);
 }

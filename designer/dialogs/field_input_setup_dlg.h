@@ -10,7 +10,7 @@
 
 #include <array>
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_FIELD_INPUT_FILE = 1279;
 inline constexpr int IDC_FIELD_INPUT_FIELD = 1364;
@@ -25,7 +25,7 @@ inline constexpr std::array<BranchControls, 2> kBranchControls{{
 
 class CFieldInputSetupDlg : public CDialog {
 public:
-    CFieldInputSetupDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CFieldInputSetupDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     const CString& InitialSummary() const { return initialSummary; }
     void UpdateInitialSummary();
@@ -44,7 +44,7 @@ private:
     DWORD chosenForm(int listId) const;
 
     CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     const CDataFile* dataFile;
     CIndicationSelectors selectors;
     std::array<DWORD, 2> indicationIds;

@@ -18,7 +18,7 @@
 // copy, the variable its name and type.
 int CFormSetupDlg::runInputSetup(CFormAction& edited, CVariableItem& variable)
 {
-    CInputSetupDlg dialog(edited, variable, *this);
+    CInputSetupDlg dialog(edited, variable, working);
     const int result = dialog.DoModal();
     if (result == IDOK) edited = dialog.action;
     return result;
@@ -26,7 +26,7 @@ int CFormSetupDlg::runInputSetup(CFormAction& edited, CVariableItem& variable)
 
 void CFormSetupDlg::OnAdvance()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     CFormAction& current = action();
     switch (current.m_nKind) {
     case ActionInput:
@@ -45,17 +45,17 @@ void CFormSetupDlg::OnAdvance()
             }
         } else {
             // The dialog writes into the working action itself.
-            CFieldInputSetupDlg(current, *this).DoModal();
+            CFieldInputSetupDlg(current, working).DoModal();
         }
         break;
     // These dialogs write into the working action themselves when confirmed.
-    case ActionLookup: CLookupAdvanceDlg(current, *this).DoModal(); break;
-    case ActionOperand: COperandSetupDlg(current, *this).DoModal(); break;
-    case ActionValueCompare: CValueCompareDlg(current, *this).DoModal(); break;
-    case ActionRFTagCalling: CRFTagCallingSetupDlg(current, *this).DoModal(); break;
-    case ActionImport: CImportDlg(current, *this).DoModal(); break;
+    case ActionLookup: CLookupAdvanceDlg(current, working).DoModal(); break;
+    case ActionOperand: COperandSetupDlg(current, working).DoModal(); break;
+    case ActionValueCompare: CValueCompareDlg(current, working).DoModal(); break;
+    case ActionRFTagCalling: CRFTagCallingSetupDlg(current, working).DoModal(); break;
+    case ActionImport: CImportDlg(current, working).DoModal(); break;
     case ActionDataVerify: {
-        CDataVerifyDlg dialog(current, *this);
+        CDataVerifyDlg dialog(current, working);
         if (dialog.DoModal() == IDOK) dialog.WriteResults(current);
         break;
     }
@@ -65,12 +65,12 @@ void CFormSetupDlg::OnAdvance()
             AfxMessageBox(dlg_msg::kRecordFileInvalid);
             return;
         }
-        CRecordSetupDlg dialog(*file, current, *this);
+        CRecordSetupDlg dialog(*file, current, working);
         if (dialog.DoModal() == IDOK) current.m_anRecordVariable = dialog.fieldVariables;
         break;
     }
     case ActionOutput: {
-        CConvertDataDlg dialog(current, *this);
+        CConvertDataDlg dialog(current, working);
         if (dialog.DoModal() != IDOK) break;
         current.m_bConvert = dialog.convertOn;
         current.m_nConvertTable = dialog.tableId;
@@ -82,6 +82,6 @@ void CFormSetupDlg::OnAdvance()
 
 void CFormSetupDlg::OnDataMagicSetup()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     CInputDataMagicDlg(action(), *document).DoModal();
 }

@@ -71,11 +71,9 @@ constexpr const char* kSettingLabel = "Setting";
 
 CFormSetupDlg::CFormSetupDlg(CForm& form, CDravikDoc& document, QWidget* parent)
     : CDialog(kFormSetupTemplate, parent), caption(form.m_strName), pauseMode(form.m_nEndMode),
-      nextFormId(form.m_anItemTarget[0]), escFormId(form.m_nEscForm), actions(form.m_Actions), form(&form),
-      convertTables(document.m_ConvertTables), document(&document)
+      nextFormId(form.m_anItemTarget[0]), escFormId(form.m_nEscForm), form(&form), document(&document),
+      working(form, document)
 {
-    for (const auto& variable : document.m_VariableList) variables.push_back(std::make_unique<CVariableItem>(*variable));
-
     OnClicked(IDC_ACTION_UP, [this] { OnUp(); });
     OnClicked(IDC_ACTION_DOWN, [this] { OnDown(); });
     OnNotify(IDC_CAPTION_EDIT, Notify::Changed, [this] { OnChangeCaption(); });
@@ -110,8 +108,6 @@ int CFormSetupDlg::DoModal()
     return result;
 }
 
-void CFormSetupDlg::OnIndicationsReplaced() { document->SetModifiedFlag(); }
-
 BOOL CFormSetupDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -143,7 +139,7 @@ BOOL CFormSetupDlg::OnInitDialog()
     GetDlgItem(IDC_ACTION_DOWN).ShowWindow(false);
     rebuildPanel();
     for (int number = 1; number <= kActionsPerForm; ++number) {
-        const DWORD kind = actions[static_cast<size_t>(number - 1)].m_nKind;
+        const DWORD kind = working.Actions()[static_cast<size_t>(number - 1)].m_nKind;
         if (kind == ActionDisplay || kind == ActionInput) setPreviewLine(number);
     }
     return TRUE;
@@ -163,7 +159,7 @@ void CFormSetupDlg::fillTree()
     tree->addTopLevelItem(root);
     root->addChild(new QTreeWidgetItem(QStringList(kSettingLabel)));
     for (int number = 1; number <= kActionsPerForm; ++number) {
-        const CString label = ActionTreeLabel(number, actions[static_cast<size_t>(number - 1)].m_nKind);
+        const CString label = ActionTreeLabel(number, working.Actions()[static_cast<size_t>(number - 1)].m_nKind);
         root->addChild(new QTreeWidgetItem(QStringList(platform::ui::ToQString(label))));
     }
     root->setExpanded(true);
@@ -179,11 +175,11 @@ void CFormSetupDlg::OnSelChangedTree()
 {
     QTreeWidgetItem* item = tree->currentItem();
     const CString label = item ? platform::ui::FromQString(item->text(0)) : CString();
-    selectedAction = static_cast<DWORD>(std::min(ActionNumberOfLabel(label), kActionsPerForm));
-    GetDlgItem(IDC_ACTION_UP).ShowWindow(selectedAction > 0);
-    GetDlgItem(IDC_ACTION_DOWN).ShowWindow(selectedAction > 0);
-    GetDlgItem(IDC_ACTION_UP).EnableWindow(selectedAction > 1);
-    GetDlgItem(IDC_ACTION_DOWN).EnableWindow(selectedAction < kActionsPerForm);
+    working.SelectAction(static_cast<DWORD>(std::min(ActionNumberOfLabel(label), kActionsPerForm)));
+    GetDlgItem(IDC_ACTION_UP).ShowWindow(SelectedAction() > 0);
+    GetDlgItem(IDC_ACTION_DOWN).ShowWindow(SelectedAction() > 0);
+    GetDlgItem(IDC_ACTION_UP).EnableWindow(SelectedAction() > 1);
+    GetDlgItem(IDC_ACTION_DOWN).EnableWindow(SelectedAction() < kActionsPerForm);
     rebuildPanel();
 }
 
@@ -191,7 +187,7 @@ void CFormSetupDlg::rebuildPanel()
 {
     UpdateData(true);
     hidePanelControls();
-    if (selectedAction == 0) {
+    if (SelectedAction() == 0) {
         showSettingPanel();
         return;
     }
@@ -226,7 +222,7 @@ void CFormSetupDlg::showSettingPanel()
 
 void CFormSetupDlg::OnChangeCaption()
 {
-    if (selectedAction != 0) return;
+    if (SelectedAction() != 0) return;
     caption = GetDlgItem(IDC_CAPTION_EDIT).GetWindowText();
     GetDlgItem(IDC_FORM_CAPTION_TEXT).SetWindowText(caption);
 }
@@ -257,7 +253,7 @@ void CFormSetupDlg::storeFormChoice(int row, DWORD& formId)
 void CFormSetupDlg::setPreviewLine(int actionNumber)
 {
     if (!preview) return;
-    preview->SetPromptText(actionNumber - 1, ActionPreviewLine(actions[static_cast<size_t>(actionNumber - 1)]));
+    preview->SetPromptText(actionNumber - 1, ActionPreviewLine(working.Actions()[static_cast<size_t>(actionNumber - 1)]));
     preview->update();
 }
 
@@ -266,20 +262,20 @@ void CFormSetupDlg::OnDown() { moveSelectedAction(+1); }
 
 void CFormSetupDlg::moveSelectedAction(int step)
 {
-    const int number = static_cast<int>(selectedAction);
+    const int number = static_cast<int>(SelectedAction());
     const int other = number + step;
     if (number < 1 || other < 1 || other > kActionsPerForm) return;
-    std::swap(actions[static_cast<size_t>(number - 1)], actions[static_cast<size_t>(other - 1)]);
-    SwapReActionNumbers(actions, static_cast<DWORD>(number), static_cast<DWORD>(other));
+    std::swap(working.Actions()[static_cast<size_t>(number - 1)], working.Actions()[static_cast<size_t>(other - 1)]);
+    SwapReActionNumbers(working.Actions(), static_cast<DWORD>(number), static_cast<DWORD>(other));
     rebuildPanel();
-    selectedAction = static_cast<DWORD>(other);
+    working.SelectAction(static_cast<DWORD>(other));
     selectTreeItem(other);
 }
 
 void CFormSetupDlg::OnOK()
 {
     for (int number = 1; number <= kActionsPerForm; ++number) {
-        const CFormAction& each = actions[static_cast<size_t>(number - 1)];
+        const CFormAction& each = working.Actions()[static_cast<size_t>(number - 1)];
         if (each.m_nKind == ActionOutput && each.m_nOutputSource == 1 && FileNamePart(each.m_strOutputFile).Find(' ') >= 0) {
             CString text;
             text.Format(dlg_msg::kOutputFileSpaceFormat, number);
@@ -297,24 +293,13 @@ void CFormSetupDlg::OnOK()
     form->m_nEndMode = pauseMode;
     form->m_anItemTarget[0] = nextFormId;
     form->m_nEscForm = escFormId;
-    // Assignment gives each form action its own copy of the working tag list, or none.
-    form->m_Actions = actions;
-
-    document->m_VariableList.clear();
-    for (const auto& variable : variables) document->m_VariableList.push_back(std::make_unique<CVariableItem>(*variable));
-    document->m_ConvertTables = convertTables;
-    discardWorkingCopies();
+    working.WriteBack(*form);
+    working.Discard();
     EndDialog(IDOK);
 }
 
 void CFormSetupDlg::OnCancel()
 {
-    discardWorkingCopies();
+    working.Discard();
     EndDialog(IDCANCEL);
-}
-
-void CFormSetupDlg::discardWorkingCopies()
-{
-    variables.clear();
-    for (auto& table : convertTables) table.m_EntryList.clear();
 }

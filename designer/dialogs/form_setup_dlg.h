@@ -1,8 +1,10 @@
 // CFormSetupDlg: the editor of an Action form. It edits working copies of the form's
-// settings, its 20 actions, the project's variables and convert tables, and writes them
-// back only when confirmed; the action setup dialogs it opens reach those copies through it.
+// settings and, in a CFormWorkingCopy, its 20 actions and the project's variables and convert
+// tables, and writes them back only when confirmed. It opens the action setup dialogs and hands
+// each the working copy.
 #pragma once
 
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/project/document.h"
 #include "platform/ui/dialog.h"
 
@@ -44,17 +46,13 @@ public:
 
     int DoModal() override;
 
-    // What the action setup dialogs reach through their owner.
-    CDravikDoc& Document() const { return *document; }
-    std::vector<std::unique_ptr<CVariableItem>>& Variables() { return variables; }
-    std::array<CConvertTable, kConvertTableSlots>& ConvertTables() { return convertTables; }
-    // An action dialog that replaced the project's indication list calls this: the
-    // project has changed whatever this dialog returns.
-    void OnIndicationsReplaced();
-
-    // Working state, for the tests and the action dialogs.
-    DWORD SelectedAction() const { return selectedAction; }
-    const CFormAction& WorkingAction(int number) const { return actions[static_cast<size_t>(number - 1)]; }
+    // The working state the action setup dialogs are handed, and views of it for the tests.
+    CFormWorkingCopy& WorkingCopy() { return working; }
+    std::vector<std::unique_ptr<CVariableItem>>& Variables() { return working.Variables(); }
+    std::array<CConvertTable, kConvertTableSlots>& ConvertTables() { return working.ConvertTables(); }
+    void OnIndicationsReplaced() { working.OnIndicationsReplaced(); }
+    DWORD SelectedAction() const { return working.SelectedAction(); }
+    const CFormAction& WorkingAction(int number) const { return working.WorkingAction(number); }
     CScreenPreview* Preview() const { return preview; }
 
 protected:
@@ -78,10 +76,9 @@ private:
     void fillFormList(int row, DWORD selectedId);
     void storeFormChoice(int row, DWORD& formId);
     void setPreviewLine(int actionNumber);
-    void discardWorkingCopies();
 
     // Action panels.
-    CFormAction& action() { return actions[static_cast<size_t>(selectedAction - 1)]; }
+    CFormAction& action() { return working.CurrentAction(); }
     void OnSelChangeType();
     void OnSelChangeRow3();
     void OnSelChangeRow4();
@@ -122,19 +119,16 @@ private:
     void OnDataMagicSetup();
     int runInputSetup(CFormAction& edited, CVariableItem& variable);
 
-    DWORD selectedAction = 0;
     CString caption;
     DWORD pauseMode = 0;
     DWORD nextFormId = 0;
     DWORD escFormId = 0;
-    std::array<CFormAction, kActionsPerForm> actions{};
     CScreenPreview* preview = nullptr;  // owned by the dialog's window
     CForm* form;
     const CDataFile* currentDataFile = nullptr;
     CString* editedPath = nullptr;
-    std::array<CConvertTable, kConvertTableSlots> convertTables{};
     CDravikDoc* document;
-    std::vector<std::unique_ptr<CVariableItem>> variables;
+    CFormWorkingCopy working;
     QTreeWidget* tree = nullptr;  // owned by the dialog's window
     int displayTimeIndex = -1;
     int autoScanCheck = 0;

@@ -70,7 +70,7 @@ bool CFormSetupDlg::fillVariableList(int row, DWORD variableId, bool withNew)
     list.ResetContent();
     if (withNew) list.AddString(kNewItem);
     int selection = -1;
-    for (const auto& variable : variables) {
+    for (const auto& variable : working.Variables()) {
         const int index = list.AddString(variable->m_strName);
         if (selection < 0 && variable->m_nId == variableId) selection = index;
     }
@@ -81,13 +81,13 @@ bool CFormSetupDlg::fillVariableList(int row, DWORD variableId, bool withNew)
 DWORD CFormSetupDlg::chosenVariableId(int row, bool withNew) const
 {
     const int position = GetDlgItem(IDC_ROW_LIST + row).GetCurSel() - (withNew ? 1 : 0);
-    if (position < 0 || static_cast<size_t>(position) >= variables.size()) return 0;
-    return variables[static_cast<size_t>(position)]->m_nId;
+    if (position < 0 || static_cast<size_t>(position) >= working.Variables().size()) return 0;
+    return working.Variables()[static_cast<size_t>(position)]->m_nId;
 }
 
 CVariableItem* CFormSetupDlg::findVariable(DWORD id) const
 {
-    for (const auto& variable : variables)
+    for (const auto& variable : working.Variables())
         if (variable->m_nId == id) return variable.get();
     return nullptr;
 }
@@ -143,7 +143,7 @@ void CFormSetupDlg::fillFieldList(int row, const CDataFile* file, DWORD fieldNo,
 void CFormSetupDlg::OnSelChangeType()
 {
     const int selection = GetDlgItem(IDC_ROW_LIST + 2).GetCurSel();
-    if (selectedAction == 0) {
+    if (SelectedAction() == 0) {
         if (selection >= 0) pauseMode = static_cast<DWORD>(selection);
         return;
     }
@@ -163,9 +163,9 @@ void CFormSetupDlg::buildActionPanel()
     advance.EnableWindow(false);
     advance.SetWindowText("Advance");
 
-    const CString label = ActionTreeLabel(static_cast<int>(selectedAction), current.m_nKind);
+    const CString label = ActionTreeLabel(static_cast<int>(SelectedAction()), current.m_nKind);
     if (QTreeWidgetItem* root = tree ? tree->topLevelItem(0) : nullptr)
-        if (QTreeWidgetItem* item = root->child(static_cast<int>(selectedAction))) item->setText(0, platform::ui::ToQString(label));
+        if (QTreeWidgetItem* item = root->child(static_cast<int>(SelectedAction()))) item->setText(0, platform::ui::ToQString(label));
     GetDlgItem(IDC_ACTION_NAME).SetWindowText(ActionNameOfLabel(label));
     GetDlgItem(IDC_ACTION_NAME).ShowWindow(true);
 
@@ -246,7 +246,7 @@ void CFormSetupDlg::buildActionPanel()
         GetDlgItem(IDC_ROW_LIST + 3).ShowWindow(false);
         break;
     }
-    setPreviewLine(static_cast<int>(selectedAction));
+    setPreviewLine(static_cast<int>(SelectedAction()));
 }
 
 // ---- Display ----
@@ -327,7 +327,7 @@ void CFormSetupDlg::buildInputTarget()
 
 void CFormSetupDlg::createVariableForInput()
 {
-    const DWORD number = NextVariableNumber(variables);
+    const DWORD number = NextVariableNumber(working.Variables());
     auto variable = std::make_unique<CVariableItem>();
     variable->m_nId = number;
     variable->m_nType = 0;
@@ -341,10 +341,10 @@ void CFormSetupDlg::createVariableForInput()
         return;
     }
     action() = edited;
-    const size_t position = VariableInsertPosition(variables, number);
+    const size_t position = VariableInsertPosition(working.Variables(), number);
     list.InsertString(static_cast<int>(position) + 1, variable->m_strName);
     list.SetCurSel(static_cast<int>(position) + 1);
-    variables.insert(variables.begin() + static_cast<std::ptrdiff_t>(position), std::move(variable));
+    working.Variables().insert(working.Variables().begin() + static_cast<std::ptrdiff_t>(position), std::move(variable));
     action().m_nInputVariable = number;
     GetDlgItem(IDC_ADVANCE).EnableWindow(true);
 }
@@ -414,7 +414,7 @@ void CFormSetupDlg::showPathShort() { GetDlgItem(IDC_PATH_EDIT).SetWindowText(Sh
 
 void CFormSetupDlg::OnSetFocusPath()
 {
-    if (selectedAction == 0 || action().m_nKind != ActionOutput || action().m_nOutputSource != 1) return;
+    if (SelectedAction() == 0 || action().m_nKind != ActionOutput || action().m_nOutputSource != 1) return;
     editedPath = &action().m_strOutputFile;
     GetDlgItem(IDC_PATH_EDIT).SetWindowText(*editedPath);
 }
@@ -429,7 +429,7 @@ void CFormSetupDlg::OnKillFocusPath()
 
 void CFormSetupDlg::OnBrowseOutputFile()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     platform::ui::FileDialogRequest request;
     request.defaultExtension = "*.*";
     request.filter = dlg_msg::kOutputFileFilter;
@@ -450,7 +450,7 @@ void CFormSetupDlg::OnBrowseOutputFile()
 void CFormSetupDlg::OnSelChangeRow3()
 {
     const int selection = GetDlgItem(IDC_ROW_LIST + 3).GetCurSel();
-    if (selectedAction == 0) {
+    if (SelectedAction() == 0) {
         storeFormChoice(3, nextFormId);
         return;
     }
@@ -459,12 +459,12 @@ void CFormSetupDlg::OnSelChangeRow3()
     case ActionDisplay:
         if (selection >= 0) current.m_nDisplaySource = static_cast<DWORD>(selection);
         buildDisplaySource();
-        setPreviewLine(static_cast<int>(selectedAction));
+        setPreviewLine(static_cast<int>(SelectedAction()));
         break;
     case ActionInput:
         if (selection >= 0) current.m_nInputSource = static_cast<DWORD>(selection);
         buildInputSource();
-        setPreviewLine(static_cast<int>(selectedAction));
+        setPreviewLine(static_cast<int>(SelectedAction()));
         break;
     case ActionLookup:
         current.m_nLookupFile = chosenDataFileId(3, false);
@@ -488,7 +488,7 @@ void CFormSetupDlg::OnSelChangeRow3()
 void CFormSetupDlg::OnSelChangeRow4()
 {
     const int selection = GetDlgItem(IDC_ROW_LIST + 4).GetCurSel();
-    if (selectedAction == 0) {
+    if (SelectedAction() == 0) {
         storeFormChoice(4, escFormId);
         return;
     }
@@ -497,7 +497,7 @@ void CFormSetupDlg::OnSelChangeRow4()
     switch (current.m_nKind) {
     case ActionInput:
         current.m_nDateTimeFormat = static_cast<DWORD>(selection);
-        setPreviewLine(static_cast<int>(selectedAction));
+        setPreviewLine(static_cast<int>(SelectedAction()));
         break;
     case ActionDataVerify:
         current.m_nVerifyKind = static_cast<DWORD>(selection);
@@ -513,7 +513,7 @@ void CFormSetupDlg::OnSelChangeRow4()
 
 void CFormSetupDlg::OnSelChangeRow5()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     const int selection = GetDlgItem(IDC_ROW_LIST + 5).GetCurSel();
     CFormAction& current = action();
     switch (current.m_nKind) {
@@ -548,7 +548,7 @@ void CFormSetupDlg::OnSelChangeRow5()
 
 void CFormSetupDlg::OnSelChangeRow6()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     const int selection = GetDlgItem(IDC_ROW_LIST + 6).GetCurSel();
     CFormAction& current = action();
     switch (current.m_nKind) {
@@ -580,7 +580,7 @@ void CFormSetupDlg::OnSelChangeRow6()
 
 void CFormSetupDlg::OnSelChangeRow7()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     const int selection = GetDlgItem(IDC_ROW_LIST + 7).GetCurSel();
     CFormAction& current = action();
     if (current.m_nKind == ActionInput && current.m_nInputTarget == 1 && selection >= 0) {
@@ -593,14 +593,14 @@ void CFormSetupDlg::OnSelChangeRow7()
 
 void CFormSetupDlg::OnChangePrompt()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     action().m_strCaption = GetDlgItem(IDC_PROMPT_EDIT).GetWindowText();
-    setPreviewLine(static_cast<int>(selectedAction));
+    setPreviewLine(static_cast<int>(SelectedAction()));
 }
 
 void CFormSetupDlg::OnKillFocusPrompt()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     CFormAction& current = action();
     if (current.m_nKind != ActionDisplay && current.m_nKind != ActionInput) return;
     if (current.m_strCaption.GetLength() <= kPromptLimit) return;
@@ -611,7 +611,7 @@ void CFormSetupDlg::OnKillFocusPrompt()
 
 void CFormSetupDlg::OnChangeConstant()
 {
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     CFormAction& current = action();
     if (current.m_nKind == ActionDataVerify && current.m_nVerifyKind == 0)
         current.m_strVerifyConstant = GetDlgItem(IDC_PATH_EDIT).GetWindowText();
@@ -620,25 +620,25 @@ void CFormSetupDlg::OnChangeConstant()
 void CFormSetupDlg::OnSelChangeDisplayTime()
 {
     const int selection = GetDlgItem(IDC_DISPLAY_TIME).GetCurSel();
-    if (selectedAction != 0 && selection >= 0) action().m_nDisplayMode = static_cast<DWORD>(selection);
+    if (SelectedAction() != 0 && selection >= 0) action().m_nDisplayMode = static_cast<DWORD>(selection);
 }
 
 void CFormSetupDlg::OnAutoScan()
 {
     UpdateData(true);
-    if (selectedAction != 0) action().m_bAutoScan = autoScanCheck;
+    if (SelectedAction() != 0) action().m_bAutoScan = autoScanCheck;
 }
 
 void CFormSetupDlg::OnEnterToConfirm()
 {
     UpdateData(true);
-    if (selectedAction != 0) action().m_bReadConfirm = enterConfirmCheck;
+    if (SelectedAction() != 0) action().m_bReadConfirm = enterConfirmCheck;
 }
 
 void CFormSetupDlg::OnDataMagic()
 {
     UpdateData(true);
-    if (selectedAction == 0) return;
+    if (SelectedAction() == 0) return;
     action().m_bDataMagic = dataMagicCheck;
     GetDlgItem(IDC_DATA_MAGIC_SETUP).EnableWindow(dataMagicCheck != 0);
 }

@@ -3,7 +3,7 @@
 
 #include "designer/app/filter_edit.h"
 #include "designer/dialogs/action_dialog_messages.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,8 +43,8 @@ constexpr int kMaxDotPosition = 8;
 
 }  // namespace
 
-CImportDlg::CImportDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kImportTemplate, parent), action(&action), owner(&owner), workingVariables(CopyVariables(owner.Variables())),
+CImportDlg::CImportDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kImportTemplate, parent), action(&action), working(&working), workingVariables(CopyVariables(working.Variables())),
       chosenVariableId(action.m_nOutputVariable), port(static_cast<int>(action.m_nLinkPort)),
       target(static_cast<int>(action.m_nOutputSource)), fileName(action.m_strOutputFile),
       length(static_cast<int>(action.m_nReadLength)), timeout(static_cast<int>(action.m_nTimeout))
@@ -132,6 +132,6 @@ void CImportDlg::OnOK()
     action->m_nTimeout = timeout;
     action->m_nReadLength = length;
     action->m_nOutputVariable = chosenVariableId;
-    ReplaceVariables(owner->Variables(), workingVariables);
+    ReplaceVariables(working->Variables(), workingVariables);
     EndDialog(IDOK);
 }

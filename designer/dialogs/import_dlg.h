@@ -6,7 +6,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_IMPORT_PORT = 3301;
 inline constexpr int IDC_IMPORT_TARGET = 3302;
@@ -21,7 +21,7 @@ inline constexpr int IDC_IMPORT_TIMEOUT = 3203;
 // Dialog 277 "Import".
 class CImportDlg : public CDialog {
 public:
-    CImportDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CImportDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,7 +33,7 @@ private:
     void OnVariable();
 
     CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     WorkingVariables workingVariables;
     DWORD chosenVariableId;
     int port;

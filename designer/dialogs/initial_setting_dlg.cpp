@@ -3,7 +3,7 @@
 #include "designer/dialogs/initial_setting_dlg.h"
 
 #include "designer/dialogs/dialog_messages.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/initial_summary.h"
 #include "designer/dialogs/record_field_setup_dlg.h"
 
@@ -69,8 +69,8 @@ constexpr int kDetailControls[] = {
 
 }  // namespace
 
-CInitialSettingDlg::CInitialSettingDlg(CFormAction action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kInitialSettingTemplate, parent), action(std::move(action)), owner(&owner),
+CInitialSettingDlg::CInitialSettingDlg(CFormAction action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kInitialSettingTemplate, parent), action(std::move(action)), working(&working),
       typeIndex(static_cast<int>(this->action.m_nInitialType)), extractFrom(this->action.m_nExtractFrom),
       extractTo(this->action.m_nExtractTo), noMoreModify(this->action.m_bLockValue ? 1 : 0)
 {
@@ -230,7 +230,7 @@ void CInitialSettingDlg::fillDataFiles(bool lookupOnly)
     list.ResetContent();
     listedFileIds.clear();
     int selected = -1;
-    for (const auto& file : owner->Document().m_DataFileList) {
+    for (const auto& file : working->Document().m_DataFileList) {
         if (lookupOnly && file->m_nWorkingFor > 1) continue;
         if (file->m_nId == action.m_nInitialFile && selected < 0) selected = static_cast<int>(listedFileIds.size());
         list.AddString(file->m_strCaption);
@@ -244,7 +244,7 @@ void CInitialSettingDlg::fillVariables(int id, DWORD selectedId)
     CDlgItem list = GetDlgItem(id);
     list.ResetContent();
     int selected = -1;
-    const auto& variables = owner->Variables();
+    const auto& variables = working->Variables();
     for (size_t i = 0; i < variables.size(); ++i) {
         list.AddString(variables[i]->m_strName);
         if (variables[i]->m_nId == selectedId && selected < 0) selected = static_cast<int>(i);
@@ -255,7 +255,7 @@ void CInitialSettingDlg::fillVariables(int id, DWORD selectedId)
 DWORD CInitialSettingDlg::chosenVariable(int id) const
 {
     const int item = GetDlgItem(id).GetCurSel();
-    const auto& variables = owner->Variables();
+    const auto& variables = working->Variables();
     return item >= 0 && static_cast<size_t>(item) < variables.size() ? variables[static_cast<size_t>(item)]->m_nId : 0;
 }
 
@@ -273,7 +273,7 @@ void CInitialSettingDlg::OnDataSourceChange()
     case LookupField: {
         CDlgItem fields = GetDlgItem(IDC_DETAIL_LIST2);
         fields.ResetContent();
-        if (const CDataFile* file = FindDataFile(owner->Document(), action.m_nInitialFile)) {
+        if (const CDataFile* file = FindDataFile(working->Document(), action.m_nInitialFile)) {
             const DWORD count = std::min<DWORD>(file->m_nFieldCount, kMaxFields);
             for (DWORD field = 1; field <= count; ++field) fields.AddString(FieldText(*file, field));
         }
@@ -383,11 +383,11 @@ void CInitialSettingDlg::OnNoMoreModify() { action.m_bLockValue = GetDlgItem(IDC
 
 void CInitialSettingDlg::OnSetup()
 {
-    const CDataFile* file = FindDataFile(owner->Document(), action.m_nInitialFile);
+    const CDataFile* file = FindDataFile(working->Document(), action.m_nInitialFile);
     if (!file) {
         AfxMessageBox(dlg_msg::kDataFileInvalid);
         return;
     }
-    CRecordFieldSetupDlg dialog(*file, action, *owner);
+    CRecordFieldSetupDlg dialog(*file, action, *working);
     if (dialog.DoModal() == IDOK) action = dialog.action;
 }

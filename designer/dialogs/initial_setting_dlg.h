@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_INITIAL_TYPE = 1297;
 inline constexpr int IDC_INITIAL_DETAIL = 1294;
@@ -33,7 +33,7 @@ inline constexpr int IDC_NO_MORE_MODIFY = 1248;
 
 class CInitialSettingDlg : public CDialog {
 public:
-    CInitialSettingDlg(CFormAction action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CInitialSettingDlg(CFormAction action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // The edited copy; the caller takes it over its own action on IDOK.
     CFormAction action;
@@ -64,7 +64,7 @@ private:
     DWORD chosenVariable(int id) const;
     void setText(int id, const CString& text);
 
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     int typeIndex;
     int detailItem = 0;
     int extractCheck = 0;  // starts unticked: the detail display sets it

@@ -4,7 +4,7 @@
 
 #include "designer/app/filter_edit.h"
 #include "designer/dialogs/dialog_messages.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/initial_setting_dlg.h"
 #include "designer/dialogs/initial_summary.h"
 #include "designer/dialogs/variable_name_rules.h"
@@ -52,8 +52,8 @@ constexpr DWORD kMaxLengthValue = 255;
 
 }  // namespace
 
-CInputSetupDlg::CInputSetupDlg(CFormAction actionCopy, CVariableItem& variable, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kInputSetupTemplate, parent), action(std::move(actionCopy)), variable(&variable), owner(&owner),
+CInputSetupDlg::CInputSetupDlg(CFormAction actionCopy, CVariableItem& variable, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kInputSetupTemplate, parent), action(std::move(actionCopy)), variable(&variable), working(&working),
       name(variable.m_strName), type(static_cast<int>(variable.m_nType)), lengthCheck(action.m_bBound ? 1 : 0),
       minLength(action.m_nMinLength), maxLength(action.m_nMaxLength),
       invalidLengthAction(static_cast<int>(action.m_nInvalidLenAction)),
@@ -93,7 +93,7 @@ BOOL CInputSetupDlg::OnInitDialog()
 
     CDlgItem forms = GetDlgItem(IDC_INVALID_LENGTH_FORM);
     int selected = -1;
-    for (const auto& form : owner->Document().m_FormList) {
+    for (const auto& form : working->Document().m_FormList) {
         const int item = forms.AddString(form->m_strName);
         if (form->m_nId == action.m_nInvalidLenForm && selected < 0) selected = item;
     }
@@ -124,7 +124,7 @@ void CInputSetupDlg::DoDataExchange(CDataExchange& dx)
 
 void CInputSetupDlg::UpdateInitialSummary()
 {
-    initialSummary = InitialValueSummary(action, owner->Document(), owner->Variables(), initialSummary);
+    initialSummary = InitialValueSummary(action, working->Document(), working->Variables(), initialSummary);
 }
 
 void CInputSetupDlg::showSummary() { GetDlgItem(IDC_INITIAL_SUMMARY).SetWindowText(SummaryForDisplay(initialSummary)); }
@@ -171,14 +171,14 @@ void CInputSetupDlg::OnType()
 void CInputSetupDlg::OnGotoForm()
 {
     const int item = GetDlgItem(IDC_INVALID_LENGTH_FORM).GetCurSel();
-    const auto& forms = owner->Document().m_FormList;
+    const auto& forms = working->Document().m_FormList;
     action.m_nInvalidLenForm = item >= 0 && static_cast<size_t>(item) < forms.size() ? forms[static_cast<size_t>(item)]->m_nId : 0;
 }
 
 void CInputSetupDlg::OnInitialSetup()
 {
     UpdateData(true);
-    CInitialSettingDlg dialog(action, *owner);
+    CInitialSettingDlg dialog(action, *working);
     if (dialog.DoModal() == IDOK) action = dialog.action;
     UpdateInitialSummary();
     showSummary();
@@ -188,7 +188,7 @@ void CInputSetupDlg::OnInitialSetup()
 void CInputSetupDlg::OnOK()
 {
     if (!UpdateData(true)) return;
-    const CString refusal = VariableNameError(name, variable->m_nId, owner->Variables());
+    const CString refusal = VariableNameError(name, variable->m_nId, working->Variables());
     if (!refusal.IsEmpty()) {
         AfxMessageBox(refusal, MB_ICONWARNING);
         GetDlgItem(IDC_INPUT_NAME).SetFocus();

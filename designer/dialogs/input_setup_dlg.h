@@ -7,7 +7,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 class QValidator;
 
 inline constexpr int IDC_INPUT_NAME = 1028;
@@ -28,7 +28,7 @@ inline constexpr int IDC_SUFFIX = 1131;
 
 class CInputSetupDlg : public CDialog {
 public:
-    CInputSetupDlg(CFormAction action, CVariableItem& variable, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CInputSetupDlg(CFormAction action, CVariableItem& variable, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // The edited copy; the caller takes it over its own action on IDOK.
     CFormAction action;
@@ -52,7 +52,7 @@ private:
     void showSummary();
 
     CVariableItem* variable;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     CString name;
     int type;
     int lengthCheck;

@@ -6,7 +6,7 @@
 #include "designer/dialogs/branch_group_layout.h"
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/field_rows_scroll.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/variable_setup_dlg.h"
 
 namespace {
@@ -57,10 +57,10 @@ const CDataFile* findFile(const CDravikDoc& document, DWORD id)
 
 }  // namespace
 
-CLookupAdvanceDlg::CLookupAdvanceDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kLookupAdvanceTemplate, parent), action(&action), actionCopy(action), owner(&owner),
-      dataFile(findFile(owner.Document(), action.m_nLookupFile)), workingVariables(CopyVariables(owner.Variables())),
-      branches(*this, owner.Document(), kLookupBranches, action), recordNoVariableId(action.m_nLookupPosVariable),
+CLookupAdvanceDlg::CLookupAdvanceDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kLookupAdvanceTemplate, parent), action(&action), actionCopy(action), working(&working),
+      dataFile(findFile(working.Document(), action.m_nLookupFile)), workingVariables(CopyVariables(working.Variables())),
+      branches(*this, working.Document(), kLookupBranches, action), recordNoVariableId(action.m_nLookupPosVariable),
       lookupStart(static_cast<int>(action.m_nLookupStart))
 {
     if (dataFile) dataFileText = dataFile->m_strCaption;
@@ -230,8 +230,8 @@ void CLookupAdvanceDlg::OnOK()
     if (lookupStart >= 0) actionCopy.m_nLookupStart = static_cast<DWORD>(lookupStart);
     branches.WriteTo(actionCopy);
     *action = actionCopy;
-    branches.WriteIndications(owner->Document());
-    owner->OnIndicationsReplaced();
-    ReplaceVariables(owner->Variables(), workingVariables);
+    branches.WriteIndications(working->Document());
+    working->OnIndicationsReplaced();
+    ReplaceVariables(working->Variables(), workingVariables);
     EndDialog(IDOK);
 }

@@ -8,7 +8,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_LA_RECORD_VARIABLE = 1374;
 inline constexpr int IDC_LA_RECORD_VARIABLE_SETUP = 1377;
@@ -28,7 +28,7 @@ inline constexpr std::array<BranchControls, 2> kLookupBranches{{
 // Dialog 200 "Lookup Advance Setup".
 class CLookupAdvanceDlg : public CDialog {
 public:
-    CLookupAdvanceDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CLookupAdvanceDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
 protected:
     BOOL OnInitDialog() override;
@@ -50,7 +50,7 @@ private:
 
     CFormAction* action;
     CFormAction actionCopy;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     const CDataFile* dataFile;
     WorkingVariables workingVariables;
     COutcomeBranches branches;

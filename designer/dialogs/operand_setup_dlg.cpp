@@ -3,7 +3,7 @@
 #include "designer/dialogs/operand_setup_dlg.h"
 
 #include "designer/app/filter_edit.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/variable_setup_dlg.h"
 
 namespace {
@@ -41,8 +41,8 @@ constexpr const char* kOperatorSigns[] = {" + ", " - ", " * ", " / "};
 
 }  // namespace
 
-COperandSetupDlg::COperandSetupDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kOperandTemplate, parent), action(&action), owner(&owner), workingVariables(CopyVariables(owner.Variables())),
+COperandSetupDlg::COperandSetupDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kOperandTemplate, parent), action(&action), working(&working), workingVariables(CopyVariables(working.Variables())),
       result{IDC_OP_RESULT_TYPE, IDC_OP_RESULT_LABEL, IDC_OP_RESULT_LIST, IDC_OP_RESULT_FIELD_LABEL, IDC_OP_RESULT_FIELD, 1, 1,
              static_cast<int>(action.m_nResultKind), action.m_nResultVariable, action.m_nResultFile, action.m_nResultField},
       operand1{IDC_OP1_TYPE, IDC_OP1_LABEL, IDC_OP1_LIST, IDC_OP1_FIELD_LABEL, IDC_OP1_FIELD, 1, 0,
@@ -111,7 +111,7 @@ void COperandSetupDlg::OnType(Side& side)
     }
     if (lookup) {
         GetDlgItem(side.labelId).SetWindowText("File:");
-        FillLookupFiles(list, owner->Document(), side.fileId);
+        FillLookupFiles(list, working->Document(), side.fileId);
     } else {
         GetDlgItem(side.labelId).SetWindowText("Variable:");
         if (side.firstVariableItem == 1) list.AddString(kNewListItem);
@@ -125,7 +125,7 @@ void COperandSetupDlg::OnList(Side& side)
     CDlgItem list = GetDlgItem(side.listId);
     const int item = list.GetCurSel();
     if (side.type == side.lookupType) {
-        const CDataFile* file = ChosenLookupFile(list, owner->Document());
+        const CDataFile* file = ChosenLookupFile(list, working->Document());
         side.fileId = file ? file->m_nId : 0;
         FillFields(GetDlgItem(side.fieldId), file, side.field, true);
     } else if (&side == &result && item == 0) {
@@ -181,7 +181,7 @@ CString COperandSetupDlg::sideText(const Side& side) const
 {
     const CDlgItem list = GetDlgItem(side.listId);
     if (side.type == side.lookupType) {
-        const CDataFile* file = ChosenLookupFile(list, owner->Document());
+        const CDataFile* file = ChosenLookupFile(list, working->Document());
         if (!file || side.field == 0 || side.field > kMaxFields) return "(Data File Field)";
         const CString& name = file->m_astrFieldTitle[side.field - 1];
         CString text;
@@ -224,6 +224,6 @@ void COperandSetupDlg::OnOK()
     action->m_nOperand2Variable = operand2.variableId;
     action->m_nOperand2File = operand2.fileId;
     action->m_nOperand2Field = operand2.field;
-    ReplaceVariables(owner->Variables(), workingVariables);
+    ReplaceVariables(working->Variables(), workingVariables);
     EndDialog(IDOK);
 }

@@ -7,7 +7,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_OP_RESULT_TYPE = 1315;
 inline constexpr int IDC_OP_RESULT_LABEL = 1316;
@@ -32,7 +32,7 @@ inline constexpr int IDC_OP_FORMULA = 1249;
 // Dialog 225 "Setup".
 class COperandSetupDlg : public CDialog {
 public:
-    COperandSetupDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    COperandSetupDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     const CString& Formula() const { return formula; }
 
@@ -59,7 +59,7 @@ private:
     void rebuildFormula();
 
     CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     WorkingVariables workingVariables;
     Side result;
     Side operand1;

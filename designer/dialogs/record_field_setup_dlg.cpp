@@ -4,7 +4,7 @@
 
 #include "designer/dialogs/dialog_messages.h"
 #include "designer/dialogs/field_rows_scroll.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ const char* workingForText(DWORD workingFor)
 
 }  // namespace
 
-CRecordFieldSetupDlg::CRecordFieldSetupDlg(const CDataFile& dataFile, CFormAction action, CFormSetupDlg& owner,
+CRecordFieldSetupDlg::CRecordFieldSetupDlg(const CDataFile& dataFile, CFormAction action, CFormWorkingCopy& working,
                                            QWidget* parent)
-    : CDialog(kRecordFieldTemplate, parent), action(std::move(action)), dataFile(&dataFile), owner(&owner),
+    : CDialog(kRecordFieldTemplate, parent), action(std::move(action)), dataFile(&dataFile), working(&working),
       m_strCaption(dataFile.m_strCaption), m_strWorkingFor(workingForText(dataFile.m_nWorkingFor)),
       m_strFile(dataFile.m_strPath), m_strFieldAlign(dataFile.m_nFieldAlign == 0 ? "Left" : "Right"),
       m_strWriteMode(dataFile.m_nRecordFormat == 0 ? "Append" : "Overwrite")
@@ -89,7 +89,7 @@ BOOL CRecordFieldSetupDlg::OnInitDialog()
         CDlgItem list = GetDlgItem(IDC_RF_ROW_VARIABLE + row);
         list.EnableWindow(row + 1 <= count);
         list.AddString(dataFile->m_nRecordFormat == 1 ? "Reserve" : "Blank");
-        for (const auto& variable : owner->Variables()) list.AddString(variable->m_strName);
+        for (const auto& variable : working->Variables()) list.AddString(variable->m_strName);
     }
     showRows();
     return TRUE;
@@ -108,7 +108,7 @@ void CRecordFieldSetupDlg::DoDataExchange(CDataExchange& dx)
 
 void CRecordFieldSetupDlg::showRows()
 {
-    const auto& variables = owner->Variables();
+    const auto& variables = working->Variables();
     for (int row = 0; row < kBindingRows; ++row) {
         const int field = firstRow + row;  // 0-based
         if (field >= kMaxFields) break;
@@ -147,7 +147,7 @@ void CRecordFieldSetupDlg::OnRowVariable(int row)
 {
     const int field = firstRow + row;
     const int item = GetDlgItem(IDC_RF_ROW_VARIABLE + row).GetCurSel();
-    const auto& variables = owner->Variables();
+    const auto& variables = working->Variables();
     if (field >= kMaxFields || item < 0) return;
     action.m_anFilterVariable[static_cast<size_t>(field)] =
         item == 0 || static_cast<size_t>(item) > variables.size() ? 0 : variables[static_cast<size_t>(item - 1)]->m_nId;

@@ -8,7 +8,7 @@
 
 #include <array>
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 class QScrollBar;
 
 inline constexpr int IDC_RF_CAPTION = 1028;
@@ -27,7 +27,7 @@ inline constexpr int kBindingRows = 5;
 
 class CRecordFieldSetupDlg : public CDialog {
 public:
-    CRecordFieldSetupDlg(const CDataFile& dataFile, CFormAction action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CRecordFieldSetupDlg(const CDataFile& dataFile, CFormAction action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // The edited copy; the caller takes it over its own action on IDOK.
     CFormAction action;
@@ -45,7 +45,7 @@ private:
     int fieldCount() const;
 
     const CDataFile* dataFile;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     int firstRow = 0;
     CString m_strCaption;
     CString m_strWorkingFor;

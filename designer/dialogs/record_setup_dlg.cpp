@@ -5,7 +5,7 @@
 #include "designer/dialogs/action_lists.h"
 #include "designer/dialogs/action_dialog_messages.h"
 #include "designer/dialogs/field_rows_scroll.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ constexpr DialogTemplate kRecordSetupTemplate{207, "Record Setup", 300, 196, kRe
 
 }  // namespace
 
-CRecordSetupDlg::CRecordSetupDlg(const CDataFile& dataFile, CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
+CRecordSetupDlg::CRecordSetupDlg(const CDataFile& dataFile, CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
     : CDialog(kRecordSetupTemplate, parent), fieldVariables(action.m_anRecordVariable), dataFile(&dataFile),
-      action(&action), owner(&owner), keyFlags(action.m_abRecordKey)
+      action(&action), working(&working), keyFlags(action.m_abRecordKey)
 {
     for (int row = 0; row < kRows; ++row) {
         OnClicked(IDC_RS_ROW_KEY + row, [this, row] { OnRowKey(row); });
@@ -78,7 +78,7 @@ BOOL CRecordSetupDlg::OnInitDialog()
         list.EnableWindow(row < count5);
         GetDlgItem(IDC_RS_ROW_KEY + row).EnableWindow(row < count5 && overwrite());
         list.AddString(overwrite() ? "Reserve" : "Blank");
-        for (const auto& variable : owner->Variables()) list.AddString(variable->m_strName);
+        for (const auto& variable : working->Variables()) list.AddString(variable->m_strName);
     }
     scrollBar = AttachFieldRowsScrollBar(*this, IDC_RS_SCROLL, kRows, fieldCount(), [this](int position) { OnScroll(position); });
     showRows();
@@ -95,7 +95,7 @@ void CRecordSetupDlg::showRows()
         GetDlgItem(IDC_RS_ROW_LABEL + row).SetWindowText(number);
         GetDlgItem(IDC_RS_ROW_KEY + row).SetCheck(keyFlags[field] ? 1 : 0);
         GetDlgItem(IDC_RS_ROW_TITLE + row).SetWindowText(dataFile->m_astrFieldTitle[field]);
-        const int position = fieldVariables[field] == 0 ? -1 : VariablePosition(owner->Variables(), fieldVariables[field]);
+        const int position = fieldVariables[field] == 0 ? -1 : VariablePosition(working->Variables(), fieldVariables[field]);
         GetDlgItem(IDC_RS_ROW_VARIABLE + row).SetCurSel(position + 1);
     }
 }
@@ -117,7 +117,7 @@ void CRecordSetupDlg::OnRowVariable(int row)
     const size_t field = static_cast<size_t>(firstRow + row);
     const int item = GetDlgItem(IDC_RS_ROW_VARIABLE + row).GetCurSel();
     if (field >= kActionFields || item < 0) return;
-    const CVariableItem* variable = VariableAtItem(owner->Variables(), item, 1);
+    const CVariableItem* variable = VariableAtItem(working->Variables(), item, 1);
     fieldVariables[field] = variable ? variable->m_nId : 0;
 }
 

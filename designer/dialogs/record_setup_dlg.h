@@ -8,7 +8,7 @@
 
 #include <array>
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 class QScrollBar;
 
 inline constexpr int IDC_RS_CAPTION = 1028;
@@ -26,7 +26,7 @@ inline constexpr int IDC_RS_SCROLL = 1054;
 // Dialog 207 "Record Setup".
 class CRecordSetupDlg : public CDialog {
 public:
-    CRecordSetupDlg(const CDataFile& dataFile, CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CRecordSetupDlg(const CDataFile& dataFile, CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // The variable of each field; the caller takes them into the action on IDOK (OK has
     // written the key flags already).
@@ -46,7 +46,7 @@ private:
 
     const CDataFile* dataFile;
     CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     int firstRow = 0;
     std::array<BOOL, kActionFields> keyFlags;
     QScrollBar* scrollBar = nullptr;  // owned by the dialog's window

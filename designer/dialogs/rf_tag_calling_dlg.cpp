@@ -6,7 +6,7 @@
 #include "designer/dialogs/action_dialog_messages.h"
 #include "designer/dialogs/action_lists.h"
 #include "designer/dialogs/branch_group_layout.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/rf_tag_text.h"
 #include "designer/project/whole_file.h"
 
@@ -96,9 +96,9 @@ int listIndex(DWORD value) { return value >= 1 && value <= 3 ? static_cast<int>(
 
 }  // namespace
 
-CRFTagCallingSetupDlg::CRFTagCallingSetupDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kRfTagTemplate, parent), action(&action), owner(&owner),
-      branches(*this, owner.Document(), kRfTagBranches, action, "Goto:", "Action #:"),
+CRFTagCallingSetupDlg::CRFTagCallingSetupDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kRfTagTemplate, parent), action(&action), working(&working),
+      branches(*this, working.Document(), kRfTagBranches, action, "Goto:", "Action #:"),
       callMode(static_cast<int>(action.m_nTagCallMode == 0 ? 0 : 1)),
       idFormat(action.m_nTagCallMode != 0 && action.m_nTagIdFormat == 0 ? kPartial : kFull),
       fullText(FullTagIdOfPartial("000000")), searchField(action.m_nTagSearchField), idField(action.m_nTagIdField),
@@ -138,10 +138,10 @@ BOOL CRFTagCallingSetupDlg::OnInitDialog()
     GetDlgItem(IDC_RF_PARTIAL_PICTURE).SetPicture(tagPicture(false));
     GetDlgItem(IDC_RF_FULL_PICTURE).SetPicture(tagPicture(true));
 
-    FillVariables(GetDlgItem(IDC_RF_VARIABLE), owner->Variables(), action->m_nTagKeyVariable);
+    FillVariables(GetDlgItem(IDC_RF_VARIABLE), working->Variables(), action->m_nTagKeyVariable);
     CDlgItem files = GetDlgItem(IDC_RF_DATA_FILE);
     int selection = -1;
-    for (const auto& file : owner->Document().m_DataFileList) {
+    for (const auto& file : working->Document().m_DataFileList) {
         const int item = files.AddString(file->m_strCaption);
         if (selection < 0 && file->m_nId == action->m_nTagFile) {
             selection = item;
@@ -216,7 +216,7 @@ void CRFTagCallingSetupDlg::OnDataFile()
     search.EnableWindow(false);
     id.EnableWindow(false);
     const int item = GetDlgItem(IDC_RF_DATA_FILE).GetCurSel();
-    const auto& files = owner->Document().m_DataFileList;
+    const auto& files = working->Document().m_DataFileList;
     if (item < 0 || static_cast<size_t>(item) >= files.size()) return;
     refFile = files[static_cast<size_t>(item)].get();
     search.EnableWindow(true);
@@ -242,7 +242,7 @@ void CRFTagCallingSetupDlg::OnIdField()
 
 const CVariableItem* CRFTagCallingSetupDlg::chosenVariable() const
 {
-    return VariableAtItem(owner->Variables(), GetDlgItem(IDC_RF_VARIABLE).GetCurSel(), 0);
+    return VariableAtItem(working->Variables(), GetDlgItem(IDC_RF_VARIABLE).GetCurSel(), 0);
 }
 
 // Partial IDs are kept as full ones, padded to six digits: the generated program calls a
@@ -300,7 +300,7 @@ void CRFTagCallingSetupDlg::refreshList()
         if (tag.m_nIdSource == 0) {
             row = tags.AddString("Fixed");
             tags.SetItemText(row, 1, tag.m_strIdText);
-        } else if (const CVariableItem* variable = WorkingVariableById(owner->Variables(), tag.m_nVariable)) {
+        } else if (const CVariableItem* variable = WorkingVariableById(working->Variables(), tag.m_nVariable)) {
             row = tags.AddString(tag.m_nIdFormat == 0 ? "Variable-Partial" : "Variable-Full");
             tags.SetItemText(row, 1, variable->m_strName);
         }
@@ -333,8 +333,8 @@ void CRFTagCallingSetupDlg::OnOK()
     DWORD* lengths[] = {&action->m_nTagBeep1, &action->m_nTagBeep2, &action->m_nTagBeep3, &action->m_nTagStop, &action->m_nTagLoop};
     for (size_t i = 0; i < 5; ++i)
         if (beeps[i] >= 0) *lengths[i] = static_cast<DWORD>(beeps[i] + 1);
-    branches.WriteIndications(owner->Document());
-    owner->OnIndicationsReplaced();
+    branches.WriteIndications(working->Document());
+    working->OnIndicationsReplaced();
     if (assignTag()) action->m_pTagList = workingTags;
     EndDialog(IDOK);
 }

@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_RF_TAG_CALL = 1211;
 inline constexpr int IDC_RF_ID_FORMAT = 1469;
@@ -47,7 +47,7 @@ inline constexpr std::array<BranchControls, 2> kRfTagBranches{{
 // Dialog 275 "RF Tag Calling Setup".
 class CRFTagCallingSetupDlg : public CDialog {
 public:
-    CRFTagCallingSetupDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CRFTagCallingSetupDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     const std::vector<CRFTagItem>& WorkingTags() const { return workingTags; }
 
@@ -69,7 +69,7 @@ private:
     bool assignTag() const { return callMode == 0; }
 
     CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     const CDataFile* refFile = nullptr;
     COutcomeBranches branches;
     int callMode;

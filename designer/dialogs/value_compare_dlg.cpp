@@ -4,7 +4,7 @@
 #include "designer/dialogs/action_dialog_messages.h"
 #include "designer/dialogs/action_lists.h"
 #include "designer/dialogs/branch_group_layout.h"
-#include "designer/dialogs/form_setup_dlg.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/initial_summary.h"
 
 #include <QPlainTextEdit>
@@ -46,9 +46,9 @@ enum BranchMode { BranchContinue = 0, BranchGoto = 1, BranchReAction = 2 };
 
 }  // namespace
 
-CValueCompareDlg::CValueCompareDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent)
-    : CDialog(kValueCompareTemplate, parent), action(&action), owner(&owner),
-      branches(*this, owner.Document(), kCompareBranches, action),
+CValueCompareDlg::CValueCompareDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent)
+    : CDialog(kValueCompareTemplate, parent), action(&action), working(&working),
+      branches(*this, working.Document(), kCompareBranches, action),
       value1{IDC_VC_TYPE1, IDC_VC_LABEL1, IDC_VC_LIST1, IDC_VC_FIELD_LABEL1, IDC_VC_FIELD1,
              static_cast<int>(action.m_nValue1Kind), action.m_nValue1Variable, action.m_nValue1File, action.m_nValue1Field},
       value2{IDC_VC_TYPE2, IDC_VC_LABEL2, IDC_VC_LIST2, IDC_VC_FIELD_LABEL2, IDC_VC_FIELD2,
@@ -114,10 +114,10 @@ void CValueCompareDlg::OnType(Value& value)
     list.ResetContent();
     if (lookup) {
         GetDlgItem(value.labelId).SetWindowText("File:");
-        FillLookupFiles(list, owner->Document(), value.fileId);
+        FillLookupFiles(list, working->Document(), value.fileId);
     } else {
         GetDlgItem(value.labelId).SetWindowText("Variable:");
-        FillVariables(list, owner->Variables(), value.variableId);
+        FillVariables(list, working->Variables(), value.variableId);
     }
     OnList(value);
 }
@@ -126,10 +126,10 @@ void CValueCompareDlg::OnList(Value& value)
 {
     CDlgItem list = GetDlgItem(value.listId);
     if (value.type == lookupType(value)) {
-        const CDataFile* file = ChosenLookupFile(list, owner->Document());
+        const CDataFile* file = ChosenLookupFile(list, working->Document());
         value.fileId = file ? file->m_nId : 0;
         FillFields(GetDlgItem(value.fieldId), file, value.field, true);
-    } else if (const CVariableItem* variable = VariableAtItem(owner->Variables(), list.GetCurSel(), 0)) {
+    } else if (const CVariableItem* variable = VariableAtItem(working->Variables(), list.GetCurSel(), 0)) {
         value.variableId = variable->m_nId;
     }
     rebuildSummary();
@@ -147,7 +147,7 @@ CString CValueCompareDlg::valueText(const Value& value, const char* trailer) con
     CString text;
     const CDlgItem list = GetDlgItem(value.listId);
     if (value.type == lookupType(value)) {
-        const CDataFile* file = ChosenLookupFile(list, owner->Document());
+        const CDataFile* file = ChosenLookupFile(list, working->Document());
         if (!file || value.field == 0 || value.field > kMaxFields) return CString("(Data File Field)") + trailer;
         const CString& name = file->m_astrFieldTitle[value.field - 1];
         if (name.IsEmpty()) text.Format("%s Field%u%s", file->m_strCaption.GetString(), value.field, trailer);
@@ -155,7 +155,7 @@ CString CValueCompareDlg::valueText(const Value& value, const char* trailer) con
         return text;
     }
     if (&value == &value2 && value.type == 0) return constant;
-    const CVariableItem* variable = VariableAtItem(owner->Variables(), list.GetCurSel(), 0);
+    const CVariableItem* variable = VariableAtItem(working->Variables(), list.GetCurSel(), 0);
     return (variable ? variable->m_strName : CString("(Variable)")) + trailer;
 }
 
@@ -165,7 +165,7 @@ CString CValueCompareDlg::branchText(int group) const
     switch (branches.branchAction[static_cast<size_t>(group)]) {
     case BranchContinue: return "Continue;";
     case BranchGoto: {
-        const auto& forms = owner->Document().m_FormList;
+        const auto& forms = working->Document().m_FormList;
         const int item = GetDlgItem(kCompareBranches[static_cast<size_t>(group)].gotoList).GetCurSel();
         if (item < 0 || static_cast<size_t>(item) >= forms.size()) return "Goto Form;";
         text.Format("Goto Form-%s;", forms[static_cast<size_t>(item)]->m_strName.GetString());
@@ -209,7 +209,7 @@ void CValueCompareDlg::OnOK()
     action->m_nValue2File = value2.fileId;
     action->m_nValue2Field = value2.field;
     branches.WriteTo(*action);
-    branches.WriteIndications(owner->Document());
-    owner->OnIndicationsReplaced();
+    branches.WriteIndications(working->Document());
+    working->OnIndicationsReplaced();
     EndDialog(IDOK);
 }

@@ -6,7 +6,7 @@
 #include "designer/project/form_action.h"
 #include "platform/ui/dialog.h"
 
-class CFormSetupDlg;
+class CFormWorkingCopy;
 
 inline constexpr int IDC_VC_TYPE1 = 1336;
 inline constexpr int IDC_VC_LABEL1 = 1338;
@@ -30,7 +30,7 @@ inline constexpr std::array<BranchControls, 2> kCompareBranches{{
 // Dialog 227 "Value Compare".
 class CValueCompareDlg : public CDialog {
 public:
-    CValueCompareDlg(CFormAction& action, CFormSetupDlg& owner, QWidget* parent = nullptr);
+    CValueCompareDlg(CFormAction& action, CFormWorkingCopy& working, QWidget* parent = nullptr);
 
     // Lines ended by CR LF.
     const CString& Summary() const { return summary; }
@@ -56,7 +56,7 @@ private:
     void rebuildSummary();
 
     CFormAction* action;
-    CFormSetupDlg* owner;
+    CFormWorkingCopy* working;
     COutcomeBranches branches;
     Value value1;
     Value value2;

@@ -2,3 +2,4 @@
 #pragma once
 
 void PowerCycle_ResetGlobals();
+void ProgramManager_ResetGlobals();

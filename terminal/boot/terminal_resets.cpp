@@ -1,5 +1,5 @@
 // The reset of every module's global records, in one fixed order: kernel, scan engine, menus,
-// interpreter, SDK. A new module with global state adds its reset function here, marked when it
+// interpreter, SDK, start-up. A new module with global state adds its reset function here, marked when it
 // holds what a power cycle keeps (a storage medium, the board's fitted parts).
 #include "terminal/basic/basic_resets.h"
 #include "terminal/boot/boot_resets.h"
@@ -81,7 +81,6 @@ constexpr ResetStep kResets[] = {
     {&BootState_ResetGlobals},
     {&MenuEngine_ResetGlobals},
     {&MenuTexts_ResetGlobals},
-    {&ProgramManager_ResetGlobals},
     {&UserSystemMenus_ResetGlobals},
     {&ChangeThisPicker_ResetGlobals},
     {&ScannerScreens_ResetGlobals},
@@ -101,6 +100,7 @@ constexpr ResetStep kResets[] = {
     {&BasicVariables_ResetGlobals},
     {&KernelApiTable_ResetGlobals},
     {&SdkData_ResetGlobals},
+    {&ProgramManager_ResetGlobals},
     {&PowerCycle_ResetGlobals, PowerCycle::Keeps},
 };
 

@@ -10,11 +10,13 @@
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_statements.h"
 #include "terminal/boot/power_cycle.h"
+#include "terminal/boot/program_manager.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/boot/upper_layers.h"
 #include "terminal/menus/boot_state.h"
 #include "terminal/menus/main_ui.h"
 #include "terminal/menus/menu_texts.h"
+#include "terminal/menus/menu_upper_layers.h"
 #include "terminal/scan/scan_engine.h"
 #include "tervane.h"
 
@@ -52,6 +54,10 @@ void InstallOnce()
     upper.appStarted = &MainUI_AppStarted;
     upper.remoteSetupAllowed = &Menu_GetRemoteIfSetupFlag;
     Kernel_SetUpperLayers(upper);
+
+    MenuUpperLayers menuUpper;
+    menuUpper.runProgram = &SysMenu_RunProgram;
+    Menu_SetUpperLayers(menuUpper);
 }
 
 }  // namespace

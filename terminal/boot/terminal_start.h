@@ -1,8 +1,8 @@
 // The one start-up of the terminal: it wires kernel, scan engine, menus and interpreter together.
 #pragma once
 
-// Fills every dispatch table of the interpreter and hands the kernel the entries of the layers
-// above it, in a fixed order; once per process, whichever of fnTervane or a test comes first.
+// Fills every dispatch table of the interpreter and hands the kernel and the menus the entries of
+// the layers above them, in a fixed order; once per process, whichever of fnTervane or a test comes first.
 void Terminal_Install();
 
 // Runs the reset function of every module's global records, kernel first, in a fixed order.

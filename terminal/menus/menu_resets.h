@@ -6,7 +6,6 @@ void ChangeThisPicker_ResetGlobals();
 void ScannerScreens_ResetGlobals();
 void MenuEngine_ResetGlobals();
 void MenuTexts_ResetGlobals();
-void ProgramManager_ResetGlobals();
 void UserSystemMenus_ResetGlobals();
 void PortTarget_ResetGlobals();
 void FactoryBoard_ResetGlobals();

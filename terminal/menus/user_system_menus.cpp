@@ -6,7 +6,7 @@
 #include "terminal/menus/menu_engine.h"
 #include "terminal/menus/menu_slots.h"
 #include "terminal/menus/menu_texts.h"
-#include "terminal/menus/program_manager.h"
+#include "terminal/menus/menu_upper_layers.h"
 #include "terminal/menus/remote_link_screens.h"
 #include "terminal/menus/system_screens.h"
 
@@ -45,7 +45,7 @@ std::array<SMENU_SCROLL_ITEM, 6> testItems = {
 SMENU_SCROLL testMenu{6, 1, 0, T(kSlotTestTitle), 0, 6, testItems.data()};
 
 std::array<SMENU_SCROLL_ITEM, 4> userItems = {
-    SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst), &SysMenu_RunProgram, nullptr},
+    SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst), &UserMenu_RunProgram, nullptr},
     SMENU_SCROLL_ITEM{T(kSlotUserMenuFirst + 1), nullptr, &remoteLinkMenu},
     Runs(kSlotUserMenuFirst + 2, &UserMenu_ScannerHid),
     Runs(kSlotUserMenuFirst + 3, &UserMenu_Information),

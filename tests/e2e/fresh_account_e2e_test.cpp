@@ -17,7 +17,7 @@
 #include "designer/app/bramblex_app.h"
 #include "designer/app/build_output_window.h"
 #include "designer/app/command_ids.h"
-#include "designer/build/simulator_command.h"
+#include "designer/commands/simulator_command.h"
 #include "designer/project/messages.h"
 #include "devicewindow/window/window_places.h"
 #include "platform/os/window_client.h"

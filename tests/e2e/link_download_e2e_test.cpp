@@ -1,9 +1,9 @@
 // The designer's Download and the link library against the headless terminal over a
 // pseudo-terminal: a compiled fixture project arrives entry by entry on the terminal's drives,
 // files go there and back, and a line nobody answers ends with the link's error text in time.
-#include "designer/build/download_command.h"
-#include "designer/build/link_error_text.h"
-#include "designer/build/link_messages.h"
+#include "designer/commands/download_command.h"
+#include "designer/commands/link_error_text.h"
+#include "designer/commands/link_messages.h"
 #include "designer/generator/tests/fixture_projects.h"
 #include "designer/project/document.h"
 #include "designer/project/tests/scripted_prompts.h"

@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include "designer/build/compile_command.h"
-#include "designer/build/simulator_command.h"
-#include "designer/build/simulator_link_os.h"
+#include "designer/commands/compile_command.h"
+#include "designer/commands/simulator_command.h"
+#include "designer/commands/simulator_link_os.h"
 #include "designer/project/document.h"
 #include "designer/project/tests/scripted_prompts.h"
 #include "platform/os/window_client.h"

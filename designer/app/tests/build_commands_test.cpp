@@ -5,7 +5,7 @@
 
 #include "designer/app/build_output_window.h"
 #include "designer/app/command_ids.h"
-#include "designer/build/download_package.h"
+#include "designer/commands/download_package.h"
 #include "designer/generator/form_messages.h"
 #include "designer/generator/generator_messages.h"
 #include "designer/generator/input_messages.h"

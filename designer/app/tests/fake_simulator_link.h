@@ -3,7 +3,7 @@
 // the link, so a test can read what a closing frame did.
 #pragma once
 
-#include "designer/build/simulator_command.h"
+#include "designer/commands/simulator_command.h"
 
 #include <memory>
 #include <string>

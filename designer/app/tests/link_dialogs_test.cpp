@@ -6,8 +6,8 @@
 #include "designer/app/command_ids.h"
 #include "designer/app/connect_setup_dlg.h"
 #include "designer/app/file_transmission_dlg.h"
-#include "designer/build/link_messages.h"
-#include "designer/build/tests/fake_link_library.h"
+#include "designer/commands/link_messages.h"
+#include "designer/commands/tests/fake_link_library.h"
 #include "platform/os/serial_ports.h"
 
 #include <gmock/gmock.h>

@@ -6,6 +6,7 @@
 #include "designer/app/command_ids.h"
 #include "designer/dialogs/convert_table_dlg.h"
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/form_working_copy.h"
 
 #include <QTreeWidget>
 
@@ -161,8 +162,8 @@ TEST_F(FormSetupTest, ConvertTableOverFormSetupEditsItsWorkingTables)
         entry.GetDlgItem(IDC_ENTRY_VARIABLE).UserSelect(2);  // v4, of the working list
         entry.GetDlgItem(IDOK).Click();
     };
-    CFormSetupDlg owner(*form, doc);
-    CConvertTableDlg dialog(owner);
+    CFormWorkingCopy working(*form, doc);
+    CConvertTableDlg dialog(working);
     auto previous = CDialog::SetModalHook([&](CDialog& running) {
         if (&running != &dialog) return nested(running);
         selectTable(dialog, 0);
@@ -171,8 +172,8 @@ TEST_F(FormSetupTest, ConvertTableOverFormSetupEditsItsWorkingTables)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     CDialog::SetModalHook(previous);
-    ASSERT_EQ(owner.ConvertTables()[0].m_EntryList.size(), 1u);
-    EXPECT_EQ(owner.ConvertTables()[0].m_EntryList[0].m_nVariable, 4u);
+    ASSERT_EQ(working.ConvertTables()[0].m_EntryList.size(), 1u);
+    EXPECT_EQ(working.ConvertTables()[0].m_EntryList[0].m_nVariable, 4u);
     EXPECT_TRUE(doc.m_ConvertTables[0].m_EntryList.empty()) << "the project's own tables wait for the Form Setup OK";
 }
 

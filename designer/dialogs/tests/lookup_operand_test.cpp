@@ -120,7 +120,7 @@ TEST_F(LookupAdvanceTest, DeletedDataFileOpensWithoutRows)
         CFormAction action = dialog.WorkingAction(1);
         action.m_nLookupFile = 9;
         action.m_abLookupKey[0] = TRUE;
-        EXPECT_EQ(CLookupAdvanceDlg(action, dialog).DoModal(), IDOK);
+        EXPECT_EQ(CLookupAdvanceDlg(action, dialog.WorkingCopy()).DoModal(), IDOK);
         dialog.GetDlgItem(IDCANCEL).Click();
     });
     EXPECT_THAT(boxes.texts, ElementsAre(dlg_msg::kDataFileInvalid));

@@ -1,5 +1,6 @@
 // The Record field binding dialog: rows over the fields, scrolling, key field checks.
 #include "designer/dialogs/dialog_messages.h"
+#include "designer/dialogs/form_working_copy.h"
 #include "designer/dialogs/record_field_setup_dlg.h"
 #include "dialog_fixture.h"
 
@@ -11,7 +12,7 @@ using testing::ElementsAre;
 
 class RecordFieldSetupTest : public FormSetupTest {
 protected:
-    RecordFieldSetupTest() : owner(*form, doc)
+    RecordFieldSetupTest() : working(*form, doc)
     {
         file.m_strCaption = "Stock";
         file.m_nWorkingFor = 0;
@@ -22,7 +23,7 @@ protected:
 
     int Run(const std::function<void(CRecordFieldSetupDlg&)>& steps)
     {
-        dialog = std::make_unique<CRecordFieldSetupDlg>(file, CFormAction(), owner);
+        dialog = std::make_unique<CRecordFieldSetupDlg>(file, CFormAction(), working);
         auto previous = CDialog::SetModalHook([&](CDialog&) { steps(*dialog); });
         const int result = dialog->DoModal();
         CDialog::SetModalHook(std::move(previous));
@@ -30,7 +31,7 @@ protected:
     }
 
     CDataFile file;
-    CFormSetupDlg owner;
+    CFormWorkingCopy working;
     std::unique_ptr<CRecordFieldSetupDlg> dialog;
 };
 

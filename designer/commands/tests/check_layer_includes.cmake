@@ -2,8 +2,8 @@
 # (cmake -DSOURCE_DIR=<repository> -P check_layer_includes.cmake).
 # Each rule: a folder, then the include paths it must not use.
 set(rules
-  "designer/project=designer/(generator|build)/"
-  "designer/generator=designer/build/")
+  "designer/project=designer/(generator|commands)/"
+  "designer/generator=designer/commands/")
 set(offences "")
 foreach(rule IN LISTS rules)
   string(REPLACE "=" ";" rule "${rule}")

@@ -1,7 +1,7 @@
 // A link library for tests: records every call, takes what is sent, and answers from a script.
 #pragma once
 
-#include "designer/build/link_library.h"
+#include "designer/commands/link_library.h"
 
 #include <fstream>
 #include <map>

@@ -2,7 +2,7 @@
 // package and starts the simulator host on it.
 #pragma once
 
-#include "designer/build/compile_command.h"
+#include "designer/commands/compile_command.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // OsSimulatorLink over the platform's window messages, process start and sleep.
-#include "designer/build/simulator_link_os.h"
+#include "designer/commands/simulator_link_os.h"
 
 #include "platform/os/clock.h"
 #include "platform/os/process.h"

@@ -1,7 +1,7 @@
 // The table of the link library's result codes and their texts.
-#include "designer/build/link_error_text.h"
+#include "designer/commands/link_error_text.h"
 
-#include "designer/build/link_messages.h"
+#include "designer/commands/link_messages.h"
 
 namespace {
 

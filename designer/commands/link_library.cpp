@@ -1,5 +1,5 @@
 // The link library behind the interface the commands use, and the choice of port from a name.
-#include "designer/build/link_library.h"
+#include "designer/commands/link_library.h"
 
 #include "platform/os/serial_ports.h"
 #include "wirlane.h"

@@ -1,5 +1,5 @@
 // Build > Simulator over the desktop services of SimulatorLink.
-#include "designer/build/simulator_command.h"
+#include "designer/commands/simulator_command.h"
 
 #include "designer/project/document.h"
 #include "designer/project/messages.h"

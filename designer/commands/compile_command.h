@@ -3,7 +3,7 @@
 // project's download package.
 #pragma once
 
-#include "designer/build/download_package.h"
+#include "designer/commands/download_package.h"
 #include "designer/generator/build_output.h"
 #include "designer/generator/generator_parts.h"
 

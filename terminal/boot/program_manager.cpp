@@ -1,6 +1,6 @@
 // Run Program: copy the start program into the program folder, list bas and bin files, run the
 // chosen BASIC program and put the terminal back into its known state afterwards.
-#include "terminal/menus/program_manager.h"
+#include "terminal/boot/program_manager.h"
 
 #include <atomic>
 #include <cstdio>
@@ -9,8 +9,8 @@
 #include <new>
 
 #include "terminal/basic/basic_run.h"
+#include "terminal/boot/boot_resets.h"
 #include "terminal/kernel/boot/beeper.h"
-#include "terminal/menus/menu_resets.h"
 #include "terminal/kernel/boot/kernel_start.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/datamagic/data_magic.h"

@@ -1,5 +1,5 @@
 // Writes and reads the download package and scrambles its program entry.
-#include "designer/build/download_package.h"
+#include "designer/commands/download_package.h"
 
 #include <array>
 #include <charconv>

@@ -2,7 +2,7 @@
 // the host started as a detached process, real sleeps.
 #pragma once
 
-#include "designer/build/simulator_command.h"
+#include "designer/commands/simulator_command.h"
 
 class OsSimulatorLink : public SimulatorLink {
 public:

@@ -1,8 +1,8 @@
 // Download project over the link library: the package's entries and its manifest to the terminal.
-#include "designer/build/download_command.h"
+#include "designer/commands/download_command.h"
 
-#include "designer/build/link_error_text.h"
-#include "designer/build/link_messages.h"
+#include "designer/commands/link_error_text.h"
+#include "designer/commands/link_messages.h"
 #include "designer/project/document.h"
 #include "designer/project/whole_file.h"
 #include "designer/project/work_folder.h"

@@ -1,5 +1,5 @@
 // Build > Compile: generation, the program's scramble and the package file.
-#include "designer/build/compile_command.h"
+#include "designer/commands/compile_command.h"
 
 #include "designer/generator/generate_program.h"
 #include "designer/generator/program_text.h"

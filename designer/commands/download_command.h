@@ -3,8 +3,8 @@
 // plain text) and then the manifest with the package's header.
 #pragma once
 
-#include "designer/build/compile_command.h"
-#include "designer/build/link_library.h"
+#include "designer/commands/compile_command.h"
+#include "designer/commands/link_library.h"
 
 #include <string>
 

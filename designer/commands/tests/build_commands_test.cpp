@@ -1,7 +1,7 @@
 // Build > Compile and Build > Simulator: the package written for real projects and read
 // back, the ways a compile fails, and the simulator's start-up against a scripted desktop.
-#include "designer/build/compile_command.h"
-#include "designer/build/simulator_command.h"
+#include "designer/commands/compile_command.h"
+#include "designer/commands/simulator_command.h"
 #include "designer/generator/generate_program.h"
 #include "designer/generator/generator_messages.h"
 #include "designer/generator/project_font.h"

@@ -1,6 +1,6 @@
 // The download package bytes: round trip, a hand-made package, refused packages, the
 // program scramble and the reader codes.
-#include "designer/build/download_package.h"
+#include "designer/commands/download_package.h"
 
 #include <gtest/gtest.h>
 

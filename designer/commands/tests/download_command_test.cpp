@@ -1,9 +1,9 @@
 // Download project against a scripted link library: the port a name chooses, the model check,
 // the folders, entries and manifest in their order, and each way the command ends early; the
 // texts of the link's result codes.
-#include "designer/build/download_command.h"
-#include "designer/build/link_error_text.h"
-#include "designer/build/link_messages.h"
+#include "designer/commands/download_command.h"
+#include "designer/commands/link_error_text.h"
+#include "designer/commands/link_messages.h"
 #include "designer/project/document.h"
 #include "designer/project/tests/scripted_prompts.h"
 #include "fake_link_library.h"

@@ -1,5 +1,5 @@
 // Fuzzes the download package reader: whatever it accepts must write again and read back equal.
-#include "designer/build/download_package.h"
+#include "designer/commands/download_package.h"
 
 #include <cstdint>
 #include <cstdlib>
