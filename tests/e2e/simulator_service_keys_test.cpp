@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "designer/build/simulator_command.h"
-#include "designer/build/simulator_link_os.h"
+#include "designer/commands/simulator_command.h"
+#include "designer/commands/simulator_link_os.h"
 #include "designer/generator/build_output.h"
 #include "designer/project/document.h"
 #include "designer/project/tests/scripted_prompts.h"

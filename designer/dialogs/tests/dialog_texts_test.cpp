@@ -7,7 +7,7 @@
 #include "designer/app/file_transmission_dlg.h"
 #include "designer/app/new_object_dialogs.h"
 #include "designer/app/template_dialogs.h"
-#include "designer/build/link_library.h"
+#include "designer/commands/link_library.h"
 #include "designer/dialogs/convert_data_dlg.h"
 #include "designer/dialogs/convert_entry_dlg.h"
 #include "designer/dialogs/convert_table_dlg.h"
