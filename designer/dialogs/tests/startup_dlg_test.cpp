@@ -71,8 +71,9 @@ TEST_F(StartupDialog, ANewProjectOpensWithItsDefaultsAndCancelChangesNothing)
         ASSERT_GE(font, 0);
         ASSERT_LT(font, static_cast<int>(fonts.size()));
         EXPECT_EQ(fonts[size_t(font)].logFont.lfCharSet, 0);
-        if (fontgen::FindLogfont(fonts, FONTINFO{.charSet = 0, .faceName = "Times New Roman"}) >= 0)
+        if (fontgen::FindLogfont(fonts, FONTINFO{.charSet = 0, .faceName = "Times New Roman"}) >= 0) {
             EXPECT_EQ(FaceNameOf(fonts[size_t(font)]), "Times New Roman");
+        }
         EXPECT_EQ(d.GetDlgItem(IDC_FONT_FACE).GetCount(), static_cast<int>(fonts.size()));
         EXPECT_THAT(ListTexts(d.GetDlgItem(IDC_START_FORM)), ElementsAre("Main", "Scan", "Count"));
         EXPECT_EQ(d.GetDlgItem(IDC_START_FORM).GetCurSel(), -1);
