@@ -45,12 +45,12 @@ TEST(SanitizerExitTest, TheSimulatorHostEndsCleanlyOnADesktopSession)
     const QStringList arguments = {QString(FIXTURE_DIR) + "/HELLO.BAS"};
     if (session.isEmpty()) host.start(QV4XSIM_PROGRAM, arguments);
     else host.start(session, QStringList{"--", QV4XSIM_PROGRAM} + arguments);
-    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_TRUE(host.waitForStarted(60000));
     ASSERT_TRUE(WaitForWindow(true));
-    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x8065, 0, 0}), 0);  // started, as the designer does
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x0010, 0, 0}), 0);  // then closed
-    ASSERT_TRUE(host.waitForFinished(20000));
+    // Started as the designer does: answered once the terminal's tasks run; then closed.
+    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x8065, 0, 0}), 0);
+    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x0010, 0, 0}), 0);
+    ASSERT_TRUE(host.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();

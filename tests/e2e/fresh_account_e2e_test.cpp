@@ -33,9 +33,10 @@ namespace fs = std::filesystem;
 // The device window's size, its skin's.
 const QSize kDeviceWindowSize(226, 534);
 
+// Up to a minute: a sanitizer build of the host starting beside a full test run is slow.
 bool waitFor(const std::function<bool()>& done)
 {
-    for (int step = 0; step <= 150; ++step) {
+    for (int step = 0; step <= 600; ++step) {
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

@@ -30,15 +30,23 @@ public:
     std::vector<std::string> messages;
 };
 
-// Looks the window up every 100 ms for at most ten seconds; true once it is there (or gone).
+// Looks the window up every 100 ms for at most a minute; true once it is there (or gone).
 bool waitForWindow(bool present)
 {
-    for (int step = 0; step <= 100; ++step) {
+    for (int step = 0; step <= 600; ++step) {
         if (os::FindWindowByTitle(kSimulatorWindowTitle) == present) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
 }
+
+// The desktop as the command meets it, but each of the designer's one-second waits for the host's
+// window lasts six: a sanitizer build of the host starting beside a full parallel run and another
+// build can take longer than the designer's ten seconds to show its window.
+class PatientLink : public OsSimulatorLink {
+public:
+    void Sleep(int milliseconds) override { OsSimulatorLink::Sleep(milliseconds * 6); }
+};
 
 // Waits up to a minute: a sanitizer build of the host booting beside a full test run is slow.
 bool waitForFile(const fs::path& file)
@@ -89,7 +97,7 @@ protected:
     RecordingHost host;
     CBuildOutputLines output;
     BuildCommands build{doc, host, output};
-    OsSimulatorLink link;
+    PatientLink link;
 };
 
 TEST_F(SimulatorCommandTest, HostIsTheWorkFoldersWhenThereElseTheOneBesideTheDesigner)
