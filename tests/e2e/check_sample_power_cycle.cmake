@@ -32,8 +32,10 @@ execute_process(COMMAND mcopy -n -o -i ${work}/c.img ::STOCK/STOCK.TXT ${work}/S
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "no Stock file on C: after the power cycle: ${errors}")
 endif()
-file(READ ${work}/STOCK.TXT stock)
-if(NOT stock STREQUAL "400638133393112    \r\n")
-  message(FATAL_ERROR "the Stock file holds '${stock}'")
+# "4006381333931", the quantity "12" in six places, CR LF: compared as bytes.
+file(READ ${work}/STOCK.TXT stock HEX)
+string(HEX "400638133393112    " record)
+if(NOT stock STREQUAL "${record}0d0a")
+  message(FATAL_ERROR "the Stock file holds the bytes ${stock}")
 endif()
 file(REMOVE_RECURSE ${work})

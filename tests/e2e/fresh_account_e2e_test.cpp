@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "platform/os/window_client.h"
 #include "platform/ui/message_box_script.h"
 #include "platform/ui/tests/qt_app.h"
+#include "tests/e2e/patient_simulator_link.h"
 
 #include <unistd.h>
 
@@ -129,6 +131,7 @@ TEST_F(FreshAccount, TheSampleOpensCompilesAndRunsInTheSimulator)
     const fs::path picture = root_ / "screen.png";
     setenv("QV4XSIM_SCREENSHOT", picture.c_str(), 1);
     setenv("QV4XSIM_SCREENSHOT_DELAY_MS", "1000", 1);
+    frame.SetSimulatorLink(std::make_unique<e2e::PatientSimulatorLink>());
     frame.OnCommand(cmd::kBuildSimulator);
     unsetenv("QV4XSIM_SCREENSHOT");
     unsetenv("QV4XSIM_SCREENSHOT_DELAY_MS");

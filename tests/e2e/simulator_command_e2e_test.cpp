@@ -18,6 +18,7 @@
 #include "designer/project/document.h"
 #include "designer/project/tests/scripted_prompts.h"
 #include "platform/os/window_client.h"
+#include "tests/e2e/patient_simulator_link.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ bool waitForWindow(bool present)
     return false;
 }
 
-// The desktop as the command meets it, but each of the designer's one-second waits for the host's
-// window lasts six: a sanitizer build of the host starting beside a full parallel run and another
-// build can take longer than the designer's ten seconds to show its window.
-class PatientLink : public OsSimulatorLink {
-public:
-    void Sleep(int milliseconds) override { OsSimulatorLink::Sleep(milliseconds * 6); }
-};
 
 // Waits up to a minute: a sanitizer build of the host booting beside a full test run is slow.
 bool waitForFile(const fs::path& file)
@@ -97,7 +91,7 @@ protected:
     RecordingHost host;
     CBuildOutputLines output;
     BuildCommands build{doc, host, output};
-    PatientLink link;
+    e2e::PatientSimulatorLink link;
 };
 
 TEST_F(SimulatorCommandTest, HostIsTheWorkFoldersWhenThereElseTheOneBesideTheDesigner)

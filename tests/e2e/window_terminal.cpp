@@ -217,8 +217,7 @@ bool WindowTerminal::Scan(const std::string& text)
         dialog.accept();
     });
     QTest::mouseClick(window_->Button(mimbrel::kScanControl), Qt::LeftButton);
-    Pump(std::chrono::milliseconds(20));
-    return answered;
+    return WaitFor([&answered] { return answered; });
 }
 
 bool WindowTerminal::ReaderOpen() const
