@@ -168,5 +168,26 @@ TEST_F(WindowJourneyTest, TheSupervisorMenuOpensWithItsPassword)
     EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
 }
 
+// Closing the window and powering on in a new one is the runtime's power cycle: the contrast
+// changed in the system menu of the first window (its key click too) is what the second one shows.
+TEST_F(WindowJourneyTest, SystemMenuSettingsSurviveClosingTheWindow)
+{
+    const fs::path program = WriteProgram("PRINT \"A\"\r\n");
+    const std::string openLcdContrast = "until System Menu\nkey 4\nkey ENT\nuntil 1.LCD contrast\nkey 1\nkey ENT\n";
+    {
+        WindowTerminal terminal(program.string());
+        ASSERT_TRUE(terminal.RuntimeLoaded());
+        ASSERT_TRUE(terminal.PowerOnHolding("Power on holding FN + 1"));
+        const ScriptResult result =
+            Play(terminal, openLcdContrast + "until Input Contrast:\ntype 7\nkey ENT\nuntil 5.Key click\nkey 5\n"
+                                             "key ENT\nuntil 1.Disable\nkey 1\nkey ENT\nuntil 5.Key click\n");
+        ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    }
+    WindowTerminal terminal(program.string());
+    ASSERT_TRUE(terminal.PowerOnHolding("Power on holding FN + 1"));
+    const ScriptResult result = Play(terminal, openLcdContrast + "row Current:7\n");
+    EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+}
+
 }  // namespace
 }  // namespace e2e
