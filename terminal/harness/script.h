@@ -8,7 +8,7 @@
 #include "terminal/harness/script_terminal.h"
 
 // Commands: key NAME (ENT ESC BS UP DOWN LEFT RIGHT FN ALPHA P1 P2 P3 0-9 .), type TEXT (digits,
-// letters and the keypad's symbols, by multi-tap where needed), scan TEXT (waiting up to two
+// letters and the keypad's symbols, by multi-tap where needed), scan TEXT (waiting up to thirty
 // seconds for the reader to open), scanline SYMBOLOGY TEXT (the barcode drawn as a CCD scan line
 // and read by the terminal's decoders, waiting as scan does; symbologies by their code names,
 // "Code-39", "EAN-13", "ita.pharmacy" or "code32"), wait MS, until TEXT (waits until shown), row TEXT (waits

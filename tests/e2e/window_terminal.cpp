@@ -216,8 +216,10 @@ bool WindowTerminal::Scan(const std::string& text)
         answered = true;
         dialog.accept();
     });
+    // The click runs the dialog on this thread before it returns: answered already tells whether
+    // it opened (the reader may have closed since the check).
     QTest::mouseClick(window_->Button(mimbrel::kScanControl), Qt::LeftButton);
-    return WaitFor([&answered] { return answered; });
+    return answered;
 }
 
 bool WindowTerminal::ReaderOpen() const
