@@ -39,10 +39,10 @@ protected:
     ~ProcessTest() override { fs::remove_all(folder); }
 
     // The script's output, written to a side file and moved into place so it appears whole;
-    // empty when the program has not written it within ten seconds.
+    // empty when the program has not written it within a minute (a loaded machine is slow).
     static std::string waitForOutput(const fs::path& file)
     {
-        for (int step = 0; step < 1000 && !fs::exists(file); ++step)
+        for (int step = 0; step < 6000 && !fs::exists(file); ++step)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(file);
         std::stringstream text;
@@ -101,7 +101,7 @@ TEST_F(ProcessTest, CallerDoesNotWaitAndHasNothingToReap)
 {
     const fs::path go = folder / "go";
     // The program waits for a file the caller makes only once the start has returned.
-    ASSERT_FALSE(runScript("n=0; while [ ! -e \"$1\" ] && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done; "
+    ASSERT_FALSE(runScript("n=0; while [ ! -e \"$1\" ] && [ $n -lt 6000 ]; do sleep 0.01; n=$((n+1)); done; "
                            "[ -e \"$1\" ] && echo saw it",
                            {go.string()}));
     std::ofstream(go) << "";

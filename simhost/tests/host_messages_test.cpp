@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 
+#include <QEvent>
+#include <QObject>
+
 #include "devicewindow/device/task_emulation.h"
 #include "devicewindow/window/sim_corvane_dlg.h"
 #include "platform/os/window_client.h"
@@ -28,6 +31,18 @@ protected:
     }
     // A title of this test's own, so that it never meets a simulator that is running.
     const std::string title = "Corvane Simulation test " + std::to_string(::getpid());
+};
+
+// Drops the calls queued to the window, counting them.
+class QueuedCallsSwallowed : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MetaCall) return false;
+        ++count;
+        return true;
+    }
+    int count = 0;
 };
 
 // The designer's calls block, as SendMessage does; the window's thread keeps turning meanwhile.
@@ -74,9 +89,12 @@ TEST_F(HostMessagesTest, StopLetsGoOfAMessageThatWaitsForTheWindow)
     CSimCorvaneDlg window(0, "prog.bas");
     HostMessages host(window);
     ASSERT_TRUE(host.Listen(title));
-    // The window's thread is busy here and never turns while the designer waits.
+    // The window's thread never runs the call the message waits for: the call is taken out of
+    // its queue unrun, which also shows that the message has reached the window.
+    QueuedCallsSwallowed swallowed;
+    window.installEventFilter(&swallowed);
     auto pending = std::async(std::launch::async, [&] { return os::SendWindowMessage(title, {kStartMessage, 0, 0}); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitFor([&] { return swallowed.count > 0; }));
     host.Stop();
     EXPECT_EQ(pending.get(), 0);
     EXPECT_EQ(runtime.StartCalls(), 0);

@@ -49,7 +49,7 @@ protected:
         host.setProcessEnvironment(environment);
         host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         host.start(QV4XSIM_PROGRAM, {QString(FIXTURE_DIR) + "/HELLO.BAS"});
-        ASSERT_TRUE(host.waitForStarted(5000));
+        ASSERT_TRUE(host.waitForStarted(60000));
     }
 
     void TearDown() override
@@ -78,7 +78,7 @@ TEST_F(Qv4xsimTest, FoundByTitleStartedClosedAndPictured)
     EXPECT_EQ(os::SendWindowMessage(kTitle, {kStartMessage, 0, 0}), 0);
     EXPECT_EQ(os::SendWindowMessage(kTitle, {0x0010, 0, 0}), 0);
     EXPECT_TRUE(WaitForWindow(false));
-    ASSERT_TRUE(host.waitForFinished(10000));
+    ASSERT_TRUE(host.waitForFinished(60000));
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0);
 
@@ -93,7 +93,7 @@ TEST_F(Qv4xsimTest, FoundByTitleStartedClosedAndPictured)
     Start(environment);
     ASSERT_TRUE(WaitForWindow(true));
     EXPECT_EQ(os::SendWindowMessage(kTitle, {kStartMessage, 0, 0}), 0);
-    ASSERT_TRUE(host.waitForFinished(15000));
+    ASSERT_TRUE(host.waitForFinished(60000));
     EXPECT_EQ(host.exitCode(), 0);
 
     QImage picture;

@@ -40,17 +40,23 @@ TEST(SanitizerExitTest, TheSimulatorHostEndsCleanlyOnADesktopSession)
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     // Only the suppressions built into the program count.
     environment.remove("LSAN_OPTIONS");
+    // Qt is built without frame pointers: the fast unwinder stops at its first frame, so a leak
+    // allocated inside Qt would be reported without the code that owns it.
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "fast_unwind_on_malloc=0");
     host.setProcessEnvironment(environment);
     const QString session = QStandardPaths::findExecutable("dbus-run-session");
     const QStringList arguments = {QString(FIXTURE_DIR) + "/HELLO.BAS"};
     if (session.isEmpty()) host.start(QV4XSIM_PROGRAM, arguments);
     else host.start(session, QStringList{"--", QV4XSIM_PROGRAM} + arguments);
-    ASSERT_TRUE(host.waitForStarted(5000));
+    ASSERT_TRUE(host.waitForStarted(60000));
     ASSERT_TRUE(WaitForWindow(true));
-    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x8065, 0, 0}), 0);  // started, as the designer does
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x0010, 0, 0}), 0);  // then closed
-    ASSERT_TRUE(host.waitForFinished(20000));
+    // Started as the designer does: answered once the terminal's tasks run. Then closed as the
+    // designer closes it: the message handed over, the window looked up until it has gone.
+    EXPECT_EQ(os::SendWindowMessage(kTitle, {0x8065, 0, 0}), 0);
+    EXPECT_TRUE(os::PostWindowMessage(kTitle, {0x0010, 0, 0})) << "the window went before it was closed";
+    EXPECT_TRUE(WaitForWindow(false));
+    ASSERT_TRUE(host.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
     EXPECT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0) << errors.toStdString();

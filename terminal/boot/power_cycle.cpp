@@ -8,6 +8,7 @@
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/boot/boot_resets.h"
 #include "terminal/boot/terminal_start.h"
+#include "terminal/kernel/boot/power.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool Terminal_PrepareStart()
         std::fputs("start-up refused: a task of the last run does not end\n", stderr);
         return false;
     }
+    Power_SaveBeforeOff();
     // The kernel heap, drives' caches and file handles start empty again: nothing may keep a
     // pointer into the heap or a handle the new run could be given too.
     Terminal_ResetForPowerCycle();

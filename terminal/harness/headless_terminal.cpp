@@ -9,9 +9,11 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/power_on_again.h"
 #include "devicewindow/device/task_emulation.h"
+#include "terminal/harness/board_keys.h"
 #include "terminal/harness/keypad_typing.h"
 #include "terminal/harness/scan_line.h"
 #include "terminal/harness/screen_text.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_reset.h"
 #include "terminal/boot/terminal_start.h"
@@ -20,15 +22,10 @@
 #include "terminal/kernel/display/lcd_store.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/volume_image.h"
+#include "terminal/scan/ccd_scan_step.h"
+#include "terminal/scan/scan_engine.h"
 #include "tervane.h"
 
-namespace {
-
-constexpr auto kKeyTakenTimeout = std::chrono::seconds(2);
-// Two polls of the device poll task, so it sees the key released before the next one.
-constexpr auto kKeyReleaseTime = std::chrono::milliseconds(25);
-
-}  // namespace
 
 HeadlessTerminal::HeadlessTerminal()
 {
@@ -59,11 +56,29 @@ void HeadlessTerminal::Shutdown()
     Terminal_StopAndReset();
 }
 
-void HeadlessTerminal::PowerCycle()
+void HeadlessTerminal::PowerCycle(mimbrel::ScanKeyMask heldKeys)
 {
-    mimbrel::TheTasks().StopAll(std::chrono::milliseconds(1500));
+    // Every task parks or ends at its next device call, however long a loaded machine takes to
+    // get there; a terminal that never stops is the caller's time-out to report.
+    mimbrel::TheTasks().StopAll();
     booted_ = true;
-    mimbrel::PowerOnAgain();
+    mimbrel::PowerOnAgain(heldKeys);
+}
+
+bool HeadlessTerminal::PowerCycle(mimbrel::ScanKeyMask heldKeys, std::string& error)
+{
+    if (!booted_) {
+        error = "the terminal has not been powered on";
+        return false;
+    }
+    PowerCycle(heldKeys);
+    return true;
+}
+
+bool HeadlessTerminal::ReportBoardKeys(mimbrel::ScanKeyMask keys, std::string& /*error*/)
+{
+    BoardKeys_ReportOnce(keys);
+    return true;
 }
 
 bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
@@ -74,22 +89,16 @@ bool HeadlessTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
         if (error) *error = "the key ring is full";
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + kKeyTakenTimeout;
-    while (!device.Keys().IsEmpty()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            if (error) *error = "the terminal did not take the key";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The ring reads a key up between two presses of one key, so the next press counts again.
+    if (!WaitUntil([&device] { return device.Keys().IsEmpty(); }, kGenerousWait, std::chrono::milliseconds(2))) {
+        if (error) *error = "the terminal did not take the key";
+        return false;
     }
-    std::this_thread::sleep_for(kKeyReleaseTime);
     // The key task acts on the key after its own pass delay; wait until it has.
-    while (SysKey_ScanWordsTaken() == takenBefore) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            if (error) *error = "the key task did not act on the key";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!WaitUntil([takenBefore] { return SysKey_ScanWordsTaken() != takenBefore; }, kGenerousWait,
+                   std::chrono::milliseconds(2))) {
+        if (error) *error = "the key task did not act on the key";
+        return false;
     }
     return true;
 }
@@ -115,6 +124,12 @@ bool HeadlessTerminal::Type(std::string_view text, std::string& error)
 
 bool HeadlessTerminal::CaptureScanLine(const std::string& symbology, const std::string& text, std::string& error)
 {
+    // A reader that has just opened clears its capture ring once it starts reading: a line
+    // captured before that would be lost.
+    if (Scan_EngineType() == kEngineCcd && !WaitUntil([] { return Ccd_ReadyForLines(); })) {
+        error = "the reader did not start reading";
+        return false;
+    }
     return CaptureBarcode(symbology, text, error);
 }
 
@@ -141,6 +156,16 @@ std::vector<std::string> HeadlessTerminal::ScreenText() const
     Lcd_PublishPending();
     const mimbrel::LcdPixels& lcd = mimbrel::TheDevice().Lcd();
     return RecogniseScreen([&lcd](int x, int y) { return lcd.Get(x, y); }, Screen_CurrentFont());
+}
+
+std::vector<std::string> HeadlessTerminal::StableScreenText() const
+{
+    return ReadStable([this] { return ScreenText(); });
+}
+
+std::vector<std::string> HeadlessTerminal::StableBlockText(int id) const
+{
+    return ReadStable([this, id] { return BlockText(id); });
 }
 
 bool HeadlessTerminal::ScreenHasRow(std::string_view text) const
@@ -193,12 +218,7 @@ bool HeadlessTerminal::PressKeys(std::string_view names, std::string* error)
 
 bool HeadlessTerminal::WaitForText(std::string_view text, std::chrono::milliseconds most) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    while (!ScreenShows(text)) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitUntil([this, text] { return ScreenShows(text); }, most);
 }
 
 std::string HeadlessTerminal::ScreenDump() const

@@ -26,9 +26,12 @@ public:
     // Ends every task and returns runtime and device to their start values.
     void Shutdown();
     // Turns the terminal off and on as the device window does when it is closed and opened again
-    // in one process: the tasks are stopped, the device constructed anew and Power pressed; the
-    // runtime's own start-up is left to clear what the last run left behind.
-    void PowerCycle();
+    // in one process: the tasks are stopped, the device constructed anew and Power pressed with
+    // heldKeys held; the runtime's own start-up is left to clear what the last run left behind.
+    void PowerCycle(mimbrel::ScanKeyMask heldKeys = mimbrel::kNoKey);
+    bool PowerCycle(mimbrel::ScanKeyMask heldKeys, std::string& error) override;
+    // Through the factory programs' board seam.
+    bool ReportBoardKeys(mimbrel::ScanKeyMask keys, std::string& error) override;
 
     // Presses a key and waits until the device poll task has taken it and seen the key released,
     // so that two equal keys in a row count twice, and the key task has acted on it. False (with a
@@ -50,9 +53,13 @@ public:
     // The LCD as rows of text in the base block's font; empty when the display's font is not known.
     std::vector<std::string> ScreenText() const;
     bool ScreenReadable() const override { return !ScreenText().empty(); }
+    // The same once the screen has stopped changing (waits.h): for a test that checks
+    // several rows of one picture while a task may still be drawing it.
+    std::vector<std::string> StableScreenText() const;
     // The rows of a shown text block (1-19), read in the block's own font on its own grid;
     // empty when the block is not shown or its font is not known.
     std::vector<std::string> BlockText(int id) const;
+    std::vector<std::string> StableBlockText(int id) const;
     // Whether the base text or any shown block's text holds the text.
     bool ScreenShows(std::string_view text) const override;
     // Whether a row of the base text or of a shown block is the text, trailing blanks aside.

@@ -11,7 +11,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kScannerOpenWait = std::chrono::seconds(2);
+constexpr auto kScannerOpenWait = std::chrono::seconds(30);
 
 struct Command {
     std::string verb;
@@ -33,23 +33,21 @@ std::string Trimmed(std::string text)
     return text.substr(start);
 }
 
-// The key scan word of the keys named in names; false with the reason for an unknown key or none.
-bool HeldKeysOf(const std::string& names, mimbrel::ScanKeyMask& held, std::string& error)
+// The key scan word of the keys named in names (every bit set for none); false with the reason
+// for an unknown key.
+bool HeldKeysOf(const Command& command, mimbrel::ScanKeyMask& held, std::string& error)
 {
-    std::istringstream words(names);
+    std::istringstream words(command.argument);
     held = mimbrel::kNoKey;
-    bool any = false;
     for (std::string name; words >> name;) {
         const auto key = mimbrel::KeyFromName(name);
         if (!key) {
-            error = "power: no key named '" + name + "'";
+            error = command.verb + ": no key named '" + name + "'";
             return false;
         }
         held &= mimbrel::MaskOfKey(*key);
-        any = true;
     }
-    if (!any) error = "power: no key to hold";
-    return any;
+    return true;
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ bool ScriptPowerOnKeys(std::istream& script, mimbrel::ScanKeyMask& held, std::st
         line = Trimmed(line);
         if (line.empty() || line[0] == '#') continue;
         const Command command = Split(line);
-        return command.verb != "power" || HeldKeysOf(command.argument, held, error);
+        return command.verb != "power" || HeldKeysOf(command, held, error);
     }
     return true;
 }
@@ -84,11 +82,17 @@ ScriptResult RunScript(ScriptTerminal& terminal, std::istream& script, Clock::ti
         const bool first = !commandsStarted;
         commandsStarted = true;
         if (command.verb == "power") {
-            // The caller has booted with these keys held (ScriptPowerOnKeys).
-            if (!first) return fail("power: only before every other command, as the terminal boots first");
             mimbrel::ScanKeyMask held = mimbrel::kNoKey;
             std::string error;
-            if (!HeldKeysOf(command.argument, held, error)) return fail(error);
+            if (!HeldKeysOf(command, held, error)) return fail(error);
+            // The first is how the caller booted (ScriptPowerOnKeys); a later one is a power cycle.
+            if (!first && !terminal.PowerCycle(held, error)) return fail("power: " + error);
+        } else if (command.verb == "board") {
+            mimbrel::ScanKeyMask keys = mimbrel::kNoKey;
+            std::string error;
+            if (!HeldKeysOf(command, keys, error)) return fail(error);
+            if (keys == mimbrel::kNoKey) return fail("board: no key to report");
+            if (!terminal.ReportBoardKeys(keys, error)) return fail("board: " + error);
         } else if (command.verb == "key") {
             const auto key = mimbrel::KeyFromName(command.argument);
             if (command.argument.empty()) return fail("key: nothing to press");

@@ -21,6 +21,12 @@ public:
     virtual bool ReaderOpen() const = 0;
     // Draws the barcode as a CCD scan line for the terminal's decoders; false with a reason.
     virtual bool CaptureScanLine(const std::string& symbology, const std::string& text, std::string& error) = 0;
+    // Turns the terminal off and on again with these keys held while Power is pressed (every bit
+    // set: none); false with the reason when it cannot.
+    virtual bool PowerCycle(mimbrel::ScanKeyMask heldKeys, std::string& error) = 0;
+    // Reports keys on the factory board's own key lines (the service keys the factory programs
+    // read) until the terminal has read them once; false with the reason when it cannot.
+    virtual bool ReportBoardKeys(mimbrel::ScanKeyMask keys, std::string& error) = 0;
 
     // Whether the screen can be read as text at all (a font is known).
     virtual bool ScreenReadable() const = 0;

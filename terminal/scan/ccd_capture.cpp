@@ -88,6 +88,12 @@ void Ccd_ArmClearCapture()
     capture.clearArmed = true;
 }
 
+bool Ccd_ClearArmed()
+{
+    std::lock_guard lock(captureMutex);
+    return capture.clearArmed;
+}
+
 void Ccd_ResetCapture()
 {
     std::lock_guard lock(captureMutex);

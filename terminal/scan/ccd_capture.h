@@ -22,6 +22,8 @@ bool Ccd_TakeLine();
 void Ccd_ClearCapture();
 // Arms Ccd_ClearCapture again (the engine opened).
 void Ccd_ArmClearCapture();
+// Whether that clearing is still to come.
+bool Ccd_ClearArmed();
 // Clears the ring, the work line and the stores.
 void Ccd_ResetCapture();
 

@@ -114,6 +114,13 @@ CCD_SCAN_COUNTERS Ccd_ScanCounters()
     return out;
 }
 
+bool Ccd_ReadyForLines()
+{
+    const int mode = Ccd_ScanMode();
+    const bool startsByClearing = mode == 1 || (mode >= 4 && mode <= 7);
+    return firstCycle.load() == 0 && !(startsByClearing && Ccd_ClearArmed());
+}
+
 int CcdScanStep()
 {
     decoder_list_build();

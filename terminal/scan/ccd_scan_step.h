@@ -13,3 +13,7 @@ struct CCD_SCAN_COUNTERS {
     int misses = 0;
 };
 CCD_SCAN_COUNTERS Ccd_ScanCounters();
+
+// Whether a line captured now stays for the scan step: the reader is past its first cycle after
+// opening and, in the modes that start reading by clearing the capture ring, past that clearing.
+bool Ccd_ReadyForLines();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "platform/os/window_client.h"
 #include "platform/ui/message_box_script.h"
 #include "platform/ui/tests/qt_app.h"
+#include "tests/e2e/patient_simulator_link.h"
 
 #include <unistd.h>
 
@@ -33,9 +35,10 @@ namespace fs = std::filesystem;
 // The device window's size, its skin's.
 const QSize kDeviceWindowSize(226, 534);
 
+// Up to a minute: a sanitizer build of the host starting beside a full test run is slow.
 bool waitFor(const std::function<bool()>& done)
 {
-    for (int step = 0; step <= 150; ++step) {
+    for (int step = 0; step <= 600; ++step) {
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -128,6 +131,7 @@ TEST_F(FreshAccount, TheSampleOpensCompilesAndRunsInTheSimulator)
     const fs::path picture = root_ / "screen.png";
     setenv("QV4XSIM_SCREENSHOT", picture.c_str(), 1);
     setenv("QV4XSIM_SCREENSHOT_DELAY_MS", "1000", 1);
+    frame.SetSimulatorLink(std::make_unique<e2e::PatientSimulatorLink>());
     frame.OnCommand(cmd::kBuildSimulator);
     unsetenv("QV4XSIM_SCREENSHOT");
     unsetenv("QV4XSIM_SCREENSHOT_DELAY_MS");

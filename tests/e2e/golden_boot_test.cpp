@@ -69,7 +69,7 @@ TEST_P(GoldenBoot, RunsToItsFirstForm)
     ASSERT_TRUE(started.ok) << started.error << "\n" << journey.Report();
     const auto step = FirstFormSteps().find(fixture.name);
     if (step == FirstFormSteps().end()) {
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        journey.Terminal().StableScreenText();  // the report shows where the program rests
         FAIL() << "no first-form steps for " << fixture.name << "\n" << journey.Report();
     }
     const ScriptResult result = journey.PlayText(step->second);

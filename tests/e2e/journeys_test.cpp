@@ -16,6 +16,7 @@
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/text_blocks.h"
 #include "terminal/kernel/storage/file_api.h"
+#include "terminal/harness/waits.h"
 #include "tests/e2e/journey_projects.h"
 
 namespace e2e {
@@ -44,22 +45,25 @@ protected:
         ASSERT_TRUE(result.ok) << result.error << "\n" << journey.Report();
     }
 
-    // The first row of any shown block holding the text, or "". The display may be redrawing
-    // (the cursor) while it is read, so a few seconds are given for a clean reading.
+    // The first row of any shown block holding the text, or "".
     std::string RowWith(const std::string& text) { return BlockRow(text).second; }
 
-    // The block and the row holding the text; block 0 when none does.
+    // The block and the row holding the text, read from a stable picture: the display may be
+    // redrawing (the cursor) while it is read. Block 0 when none does.
     std::pair<int, std::string> BlockRow(const std::string& text)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        do {
+        std::pair<int, std::string> found{0, ""};
+        WaitUntil([&] {
             for (int id = 1; id < kTextBlocks; ++id) {
-                for (const std::string& row : journey.Terminal().BlockText(id))
-                    if (row.find(text) != std::string::npos) return {id, row};
+                for (const std::string& row : journey.Terminal().StableBlockText(id))
+                    if (row.find(text) != std::string::npos) {
+                        found = {id, row};
+                        return true;
+                    }
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        } while (std::chrono::steady_clock::now() < deadline);
-        return {0, ""};
+            return false;
+        });
+        return found;
     }
 
     Journey journey;

@@ -18,6 +18,7 @@
 #include "designer/project/document.h"
 #include "designer/project/tests/scripted_prompts.h"
 #include "platform/os/window_client.h"
+#include "tests/e2e/patient_simulator_link.h"
 
 namespace {
 
@@ -30,15 +31,16 @@ public:
     std::vector<std::string> messages;
 };
 
-// Looks the window up every 100 ms for at most ten seconds; true once it is there (or gone).
+// Looks the window up every 100 ms for at most a minute; true once it is there (or gone).
 bool waitForWindow(bool present)
 {
-    for (int step = 0; step <= 100; ++step) {
+    for (int step = 0; step <= 600; ++step) {
         if (os::FindWindowByTitle(kSimulatorWindowTitle) == present) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return false;
 }
+
 
 // Waits up to a minute: a sanitizer build of the host booting beside a full test run is slow.
 bool waitForFile(const fs::path& file)
@@ -89,7 +91,7 @@ protected:
     RecordingHost host;
     CBuildOutputLines output;
     BuildCommands build{doc, host, output};
-    OsSimulatorLink link;
+    e2e::PatientSimulatorLink link;
 };
 
 TEST_F(SimulatorCommandTest, HostIsTheWorkFoldersWhenThereElseTheOneBesideTheDesigner)

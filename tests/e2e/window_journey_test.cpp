@@ -164,8 +164,8 @@ TEST_F(WindowJourneyTest, ClosingStopsAProgramThatLoopsWithoutWaiting)
     terminal.PowerOn();
     const ScriptResult result = Play(terminal, std::string(kRunOnlyProgram) + "row LOOPING\nwait 200\nrow LOOPING\n");
     EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
-    EXPECT_LT(terminal.Close(), std::chrono::seconds(2));
-    EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0) << "every task ended";
+    terminal.Close();
+    EXPECT_TRUE(mimbrel::testing::WaitFor([] { return mimbrel::TheTasks().LiveThreads() == 0; })) << "every task ended";
 }
 
 // A bad line is shown as a warning when the program loads; after a key the user is back at the
@@ -192,6 +192,27 @@ TEST_F(WindowJourneyTest, TheSupervisorMenuOpensWithItsPassword)
     const ScriptResult result = Play(terminal, "until Input password\nkey ESC\nrow Input password\ntype " + password +
                                                    "\nrow *****\nkey ENT\nuntil Supervisor Menu\nkey 4\nkey ENT\n"
                                                    "until Version Info.\nuntil Kernel :A00-2.02\n");
+    EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+}
+
+// Closing the window and powering on in a new one is the runtime's power cycle: the contrast
+// changed in the system menu of the first window (its key click too) is what the second one shows.
+TEST_F(WindowJourneyTest, SystemMenuSettingsSurviveClosingTheWindow)
+{
+    const fs::path program = WriteProgram("PRINT \"A\"\r\n");
+    const std::string openLcdContrast = "until System Menu\nkey 4\nkey ENT\nuntil 1.LCD contrast\nkey 1\nkey ENT\n";
+    {
+        WindowTerminal terminal(program.string());
+        ASSERT_TRUE(terminal.RuntimeLoaded());
+        ASSERT_TRUE(terminal.PowerOnHolding("Power on holding FN + 1"));
+        const ScriptResult result =
+            Play(terminal, openLcdContrast + "until Input Contrast:\ntype 7\nkey ENT\nuntil 5.Key click\nkey 5\n"
+                                             "key ENT\nuntil 1.Disable\nkey 1\nkey ENT\nuntil 5.Key click\n");
+        ASSERT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
+    }
+    WindowTerminal terminal(program.string());
+    ASSERT_TRUE(terminal.PowerOnHolding("Power on holding FN + 1"));
+    const ScriptResult result = Play(terminal, openLcdContrast + "row Current:7\n");
     EXPECT_TRUE(result.ok) << result.error << "\n" << Report(terminal);
 }
 

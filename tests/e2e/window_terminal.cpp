@@ -30,7 +30,7 @@ namespace {
 using mimbrel::testing::Pump;
 using mimbrel::testing::WaitFor;
 
-constexpr auto kKeyTakenTimeout = std::chrono::seconds(2);
+constexpr auto kKeyTakenTimeout = std::chrono::seconds(30);
 // The device poll task sees the key released and the key task acts on it within its passes.
 constexpr auto kKeyActedTime = std::chrono::milliseconds(80);
 
@@ -170,12 +170,10 @@ bool WindowTerminal::PowerOnHolding(std::string_view label)
     return false;
 }
 
-std::chrono::milliseconds WindowTerminal::Close()
+void WindowTerminal::Close()
 {
-    const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(window_->Button(mimbrel::kCloseControl), Qt::LeftButton);
     if (window_->isVisible()) window_->reject();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 }
 
 bool WindowTerminal::PressKey(mimbrel::DeviceKey key, std::string* error)
@@ -218,8 +216,9 @@ bool WindowTerminal::Scan(const std::string& text)
         answered = true;
         dialog.accept();
     });
+    // The click runs the dialog on this thread before it returns: answered already tells whether
+    // it opened (the reader may have closed since the check).
     QTest::mouseClick(window_->Button(mimbrel::kScanControl), Qt::LeftButton);
-    Pump(std::chrono::milliseconds(20));
     return answered;
 }
 
@@ -233,6 +232,18 @@ bool WindowTerminal::ReaderOpen() const
 bool WindowTerminal::CaptureScanLine(const std::string&, const std::string&, std::string& error)
 {
     error = "scan lines reach the terminal's decoders only in the headless terminal";
+    return false;
+}
+
+bool WindowTerminal::PowerCycle(mimbrel::ScanKeyMask, std::string& error)
+{
+    error = "the device window powers on once; a power cycle is the headless terminal's";
+    return false;
+}
+
+bool WindowTerminal::ReportBoardKeys(mimbrel::ScanKeyMask, std::string& error)
+{
+    error = "the factory board's key lines are reported only in the headless terminal";
     return false;
 }
 

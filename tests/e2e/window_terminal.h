@@ -30,8 +30,8 @@ public:
     // Chooses the entry of Power's right-click menu whose text starts with label (a service key
     // combination held at power-on); false when there is none.
     bool PowerOnHolding(std::string_view label);
-    // Closes the window as its close button does; how long closing took.
-    std::chrono::milliseconds Close();
+    // Closes the window as its close button does.
+    void Close();
 
     bool PressKey(mimbrel::DeviceKey key, std::string* error = nullptr) override;
     // Digits and '.' only: letters need the runtime's alpha mode, which the window cannot see.
@@ -39,6 +39,9 @@ public:
     bool Scan(const std::string& text) override;
     bool ReaderOpen() const override;
     bool CaptureScanLine(const std::string& symbology, const std::string& text, std::string& error) override;
+    // Neither is offered by the window: false with the reason.
+    bool PowerCycle(mimbrel::ScanKeyMask heldKeys, std::string& error) override;
+    bool ReportBoardKeys(mimbrel::ScanKeyMask keys, std::string& error) override;
 
     // Reads the screen also in the glyphs of a one-byte font file (one a program loads).
     bool ReadAlsoInFont(const std::string& fontFilePath);

@@ -30,7 +30,7 @@ void CountingTask(void* pdata)
 }
 
 template <typename Pred>
-bool WaitFor(Pred pred, int ms = 3000)
+bool WaitFor(Pred pred, int ms = 30000)
 {
     const auto end = Clock::now() + std::chrono::milliseconds(ms);
     while (!pred()) {

@@ -306,15 +306,15 @@ TEST_F(DeviceWindowTest, ShakingMovesTheWindowAndLeavesItFivePixelsLeft)
     Pump(std::chrono::milliseconds(250));
     EXPECT_EQ(window.pos(), start);
 
-    std::vector<QPoint> seen;
-    std::thread([] { SimDevice_Shake(3); }).join();  // 30 ms, plus 100
-    WaitFor([&] {
-        if (seen.empty() || seen.back() != window.pos()) seen.push_back(window.pos());
-        return false;
-    }, std::chrono::milliseconds(450));
+    // Two seconds, plus 100 ms: the first tick comes within them however late a loaded machine
+    // runs the timer. Each tick swings the window right and, 50 ms later, back to the left.
+    std::thread([] { SimDevice_Shake(20); }).join();
+    bool right = false;
+    EXPECT_TRUE(WaitFor([&] {
+        if (window.pos() == start + QPoint(5, 0)) right = true;
+        return right && window.pos() == start - QPoint(5, 0);
+    }, std::chrono::seconds(30))) << "right, then back left of where it was";
     EXPECT_EQ(window.ShakeRect().topLeft(), start);
-    EXPECT_NE(std::find(seen.begin(), seen.end(), start + QPoint(5, 0)), seen.end());
-    EXPECT_EQ(window.pos(), start - QPoint(5, 0));
 }
 
 TEST_F(DeviceWindowTest, ClosingStopsTasksEvenWhileOneWaitsForAMessageBox)
@@ -330,7 +330,7 @@ TEST_F(DeviceWindowTest, ClosingStopsTasksEvenWhileOneWaitsForAMessageBox)
         while (SimDevice_OSTaskEnding() == 0) DebugMessageBox("Copy %s failed", "C:\\Data\\A.txt");
     }, nullptr, 20);
     EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }));
-    EXPECT_EQ(TheTasks().LiveThreads(), 0);
+    EXPECT_TRUE(WaitFor([] { return TheTasks().LiveThreads() == 0; }));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], "Copy C:\\Data\\A.txt failed");
 }

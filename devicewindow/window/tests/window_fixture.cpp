@@ -97,7 +97,7 @@ void WindowTest::UseRuntimeLibrary(const std::string& nameOrPath)
 void AnswerNextModalWidget(std::function<bool(QWidget&)> answer)
 {
     auto* timer = new QTimer(&Application());
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, deadline] {
         QWidget* modal = QApplication::activeModalWidget();
         if ((modal && answer(*modal)) || std::chrono::steady_clock::now() > deadline) {

@@ -19,7 +19,7 @@ namespace mimbrel::testing {
 QApplication& Application();
 
 // Processes events until done() holds or timeout passes; the last value of done().
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(3));
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 // Processes events for a while.
 void Pump(std::chrono::milliseconds time);
 

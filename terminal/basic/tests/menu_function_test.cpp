@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basic_fixture.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/display/keypad.h"
 
 namespace {
@@ -38,9 +39,9 @@ protected:
 
     // Runs the program on a thread of its own; once the screen's row `row` reads `text`, the keys
     // are pushed (items are drawn in order, so earlier rows are there too). The screen is taken
-    // only when two reads in a row agree: a read while the program's task hands rows to the LCD
-    // can see the lower rows new and the upper ones not yet. A menu that never shows is left with
-    // ESC so the test ends.
+    // as a stable picture: a read while the program's task hands rows to the LCD can see the
+    // lower rows new and the upper ones not yet. A menu that never shows is left with ESC so the
+    // test ends.
     static MenuRun RunMenu(const std::string& program, const std::vector<std::string>& names, size_t row,
                            const std::string& text, const std::vector<WORD>& keys)
     {
@@ -50,10 +51,10 @@ protected:
             run.result = Run(program, names);
             done = true;
         });
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!done && std::chrono::steady_clock::now() < deadline) {
-            const auto rows = ScreenRows();
-            if (rows.size() > row && Trimmed(rows[row]) == text && rows == ScreenRows()) {
+            const auto rows = ReadStable(&ScreenRows);
+            if (rows.size() > row && Trimmed(rows[row]) == text) {
                 run.shown = rows;
                 break;
             }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "case_table.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/comms/remote_barcode_queue.h"
 #include "terminal/kernel/display/keypad.h"
@@ -93,12 +94,11 @@ TEST_F(RemotePortTest, RemoteLinkScreenWaitsForEsc)
     std::string top;
     std::thread user([&] {
         // The screen comes up when the statement runs; a loaded machine may take a while.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (top.rfind("<Remote Link>", 0) != 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        WaitUntil([&top] {
             const std::vector<std::string> rows = ScreenRows();
             if (!rows.empty()) top = rows[0];
-        }
+            return top.rfind("<Remote Link>", 0) == 0;
+        });
         while (!done) {
             Key_Push(kKeyEsc, 27);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

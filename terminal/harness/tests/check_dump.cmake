@@ -1,9 +1,9 @@
 # Runs tervane-run with --dump-volume for C: and checks the image with fsck.fat -n.
 set(image ${CMAKE_CURRENT_BINARY_DIR}/dump_c.img)
 file(REMOVE ${image})
-# The time limit leaves room for a sanitizer build on a loaded machine.
-execute_process(COMMAND ${RUN} --dump-volume C=${image} --timeout-ms 15000
-  OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status TIMEOUT 40)
+# The time limits leave room for a sanitizer build on a loaded machine.
+execute_process(COMMAND ${RUN} --dump-volume C=${image} --timeout-ms 60000
+  OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status TIMEOUT 90)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tervane-run exited with ${status}")
 endif()

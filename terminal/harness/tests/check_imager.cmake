@@ -8,8 +8,8 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/imager.script
   "until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\nrow TIMEOUT=50\nrow TYPE=2\n")
 execute_process(
   COMMAND ${RUN} --engine imager --program ${CMAKE_CURRENT_BINARY_DIR}/imager.bas
-    --script ${CMAKE_CURRENT_BINARY_DIR}/imager.script --timeout-ms 20000 --screen text
-  OUTPUT_VARIABLE screen ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 40)
+    --script ${CMAKE_CURRENT_BINARY_DIR}/imager.script --timeout-ms 60000 --screen text
+  OUTPUT_VARIABLE screen ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 90)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tervane-run exited with ${status}:\n${errors}\n${screen}")
 endif()

@@ -1,8 +1,8 @@
 # Runs tervane-run with a short script and checks that stdout is a 160 x 160 plain PBM image.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/boot.script "# a boot, two keys and a wait\nkey ENT\ntype 12\nwait 50\n")
 execute_process(
-  COMMAND ${RUN} --script ${CMAKE_CURRENT_BINARY_DIR}/boot.script --timeout-ms 5000 --screen pbm
-  OUTPUT_VARIABLE image RESULT_VARIABLE status TIMEOUT 20)
+  COMMAND ${RUN} --script ${CMAKE_CURRENT_BINARY_DIR}/boot.script --timeout-ms 60000 --screen pbm
+  OUTPUT_VARIABLE image RESULT_VARIABLE status TIMEOUT 90)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tervane-run exited with ${status}")
 endif()

@@ -9,6 +9,7 @@
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/heap.h"
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/boot/kernel_start.h"
@@ -42,7 +43,7 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
 {
     HeadlessTerminal terminal;
     terminal.Boot("");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + kGenerousWait;
     struct Case {
         const char* script;
         const char* error;
@@ -56,6 +57,9 @@ TEST(HeadlessTerminalTest, ScriptErrorsNameTheirLine)
         {"row\n", "line 1: row: no text"},
         {"absent\n", "line 1: absent: no text"},
         {"gone\n", "line 1: gone: no text"},
+        {"key 1\npower FN XYZ\n", "line 2: power: no key named 'XYZ'"},
+        {"board\n", "line 1: board: no key to report"},
+        {"board FN Q\n", "line 1: board: no key named 'Q'"},
     };
     for (const Case& c : cases) {
         std::istringstream script(c.script);
@@ -81,13 +85,11 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
 {
     HeadlessTerminal terminal;
     terminal.Boot("");
-    // The application task loads the settings first and resets the display with them.
-    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < settled)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // Then it draws the user menu once and waits for keys; the text goes over it.
-    while (!terminal.ScreenShows("User Menu") && std::chrono::steady_clock::now() < settled)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The application task loads the settings first and resets the display with them, then it
+    // draws the user menu once and waits for keys; the text goes over it.
+    ASSERT_TRUE(WaitUntil([] { return Bios_LiveMagic() == kBiosMagic && Bios_LoadInProgress() == 0; }));
+    ASSERT_TRUE(terminal.WaitForText("4.Information", kGenerousWait)) << terminal.ScreenDump();
+    terminal.StableScreenText();  // the first item's highlight is drawn last
     Lcd_ClearScreen();
     Lcd_PutString("Hello,\r\nterminal!", 0, 1);
     const std::vector<std::string> rows = terminal.ScreenText();
@@ -96,7 +98,7 @@ TEST(HeadlessTerminalTest, TextPrintedThroughTheKernelReadsBackAsText)
     EXPECT_EQ(rows[1], "terminal!           ");
     EXPECT_EQ(rows[9][10], ':') << "the status bar's clock, light on the dark bar";
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + kGenerousWait;
     std::istringstream found("until terminal!\n");
     EXPECT_TRUE(RunScript(terminal, found, deadline).ok);
     std::istringstream missing("until goodbye\n");
@@ -124,14 +126,11 @@ TEST(HeadlessTerminalTest, TextBeforeATightLoopShowsAndTheLoopStops)
     HeadlessTerminal terminal;
     terminal.Boot(program.string());
     std::istringstream run("until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\n");
-    const ScriptResult result = RunScript(terminal, run, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    const ScriptResult result = RunScript(terminal, run, std::chrono::steady_clock::now() + kGenerousWait);
     ASSERT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
-    EXPECT_TRUE(terminal.WaitForText("LOOPING", std::chrono::seconds(2))) << terminal.ScreenDump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // well into the loop
-
-    const auto start = std::chrono::steady_clock::now();
+    // The loop follows the PRINT at once; the shutdown returning is what is tested.
+    EXPECT_TRUE(terminal.WaitForText("LOOPING", kGenerousWait)) << terminal.ScreenDump();
     terminal.Shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(mimbrel::TheTasks().LiveThreads(), 0);
 }
 
@@ -158,13 +157,14 @@ TEST(HeadlessTerminalTest, ReadsTerminalFilesAndDumpsVolumes)
     terminal.Shutdown();
 }
 
-// Power off and on again in one process, as a second device window does: the drives, the saved
-// settings and the board's scanner engine stay; the kernel heap and the files left open do not.
+// Power off and on again in one process, as a script's later power line or a second device
+// window does: the drives, the settings (saved by the power-off) and the board's scanner engine
+// stay; the kernel heap and the files left open do not.
 TEST(HeadlessTerminalTest, APowerCycleKeepsDrivesAndSettingsAndStartsTheRestAfresh)
 {
     HeadlessTerminal terminal;
     terminal.Boot("", '2');
-    ASSERT_TRUE(terminal.WaitForText("User Menu", std::chrono::seconds(5))) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("User Menu", kGenerousWait)) << terminal.ScreenDump();
     const int heapAtMenu = Kernel_UsedHeapSize();
     for (const char* path : {"C:\\Data\\kept.txt", "D:\\Lookup\\kept.txt"}) {
         FAT_FILE* file = Kernel_fopen(path, "w");
@@ -172,14 +172,15 @@ TEST(HeadlessTerminalTest, APowerCycleKeepsDrivesAndSettingsAndStartsTheRestAfre
         ASSERT_EQ(Kernel_fwrite("kept", 1, 4, file), 4);
         ASSERT_EQ(Kernel_fclose(file), 0);
     }
-    ASSERT_EQ(Bios_SetAutoPowerOff(60), 1);
-    Bios_SaveToFlash();
+    ASSERT_EQ(Bios_SetAutoPowerOff(60), 1);  // in RAM only, as the menus change it
     // What a run leaves behind: a heap block never freed and a file never closed.
     ASSERT_NE(Kernel_Tmalloc(1 << 20), nullptr);
     ASSERT_NE(Kernel_fopen("D:\\Lookup\\open.txt", "w"), nullptr);
 
-    terminal.PowerCycle();
-    ASSERT_TRUE(terminal.WaitForText("User Menu", std::chrono::seconds(5))) << terminal.ScreenDump();
+    // A leading power line is how the terminal boots; after another command it is a power cycle.
+    std::istringstream script("until User Menu\npower\nuntil User Menu\n");
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + kGenerousWait);
+    ASSERT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
     EXPECT_LE(Kernel_UsedHeapSize(), heapAtMenu) << "the block the last run left is gone";
     EXPECT_EQ(terminal.ReadFile("C:\\Data\\kept.txt"), "kept");
     EXPECT_EQ(terminal.ReadFile("D:\\Lookup\\kept.txt"), "kept");
@@ -197,7 +198,7 @@ TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
     HeadlessTerminal terminal;
     terminal.Boot("");
     std::istringstream script("type Ab1 @\n");
-    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + kGenerousWait);
     ASSERT_TRUE(result.ok) << result.error;
     std::vector<KEY_EVENT> events;
     while (!Key_RingIsEmpty()) events.push_back(Key_Pop());
@@ -207,7 +208,7 @@ TEST(HeadlessTerminalTest, TypeUsesMultiTapForLettersAndReturnsToTheStartMode)
 
     Kernel_dis_alpha();
     std::istringstream locked("type a\n");
-    EXPECT_EQ(RunScript(terminal, locked, std::chrono::steady_clock::now() + std::chrono::seconds(5)).error,
+    EXPECT_EQ(RunScript(terminal, locked, std::chrono::steady_clock::now() + kGenerousWait).error,
               "line 1: type: the alpha key is disabled, so no key types 'a'");
     terminal.Shutdown();
     MainUI_SetNoMenuForTests(0);

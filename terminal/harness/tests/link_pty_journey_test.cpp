@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/tests/tty_transport.h"
 
 extern char** environ;
@@ -73,18 +74,18 @@ TEST(LinkPtyJourney, FileThereAndBackListingAndClockOverATty)
     ASSERT_EQ(spawned, 0);
 
     std::string device;
-    for (int i = 0; i < 200 && device.empty(); ++i) {
+    WaitUntil([&] {
         std::ifstream(ptyFile) >> device;
-        if (device.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return !device.empty();
+    }, std::chrono::seconds(60), std::chrono::milliseconds(50));
     ASSERT_FALSE(device.empty()) << "tervane-run wrote no device path";
     TtyTransport tty(device);
     ASSERT_TRUE(tty.Open()) << device;
     LinkTestHost host(tty);
 
     // The link runs once the program has opened the Remote Link screen.
-    bool answered = false;
-    for (int i = 0; i < 40 && !answered; ++i) answered = host.Request(16, {}, 1, 1, 0, 500) == 0;
+    const bool answered = WaitUntil([&host] { return host.Request(16, {}, 1, 1, 0, 500) == 0; }, std::chrono::seconds(60),
+                                    std::chrono::milliseconds(0));
     ASSERT_TRUE(answered) << "the terminal never answered over " << device;
     ASSERT_TRUE(host.Collect(16));
 
@@ -102,7 +103,7 @@ TEST(LinkPtyJourney, FileThereAndBackListingAndClockOverATty)
     EXPECT_EQ(*back, bytes);
     EXPECT_EQ(host.SendFile("C:\\Data\\DONE.TXT", "x"), 0);
 
-    const int status = run.Wait(30);
+    const int status = run.Wait(90);
     std::stringstream output;
     output << std::ifstream(log).rdbuf();
     EXPECT_EQ(status, 0) << "tervane-run did not end the journey:\n" << output.str();

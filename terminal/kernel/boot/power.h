@@ -52,3 +52,6 @@ void Kernel_SetAutoPWOff(int seconds);
 void Kernel_SysSuspend();
 int Power_GetOffRequest();
 void Power_ClearOffRequest();
+// The power-off's saving, for a power cycle: D:'s pending writes reach flash and the settings
+// record is saved when it differs from its flash copy. Only while no task runs.
+void Power_SaveBeforeOff();

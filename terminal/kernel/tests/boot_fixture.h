@@ -10,6 +10,7 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/boot/terminal_start.h"
+#include "terminal/menus/boot_state.h"
 #include "tervane.h"
 
 class BootedTerminal : public ::testing::Test {
@@ -28,7 +29,7 @@ protected:
     }
 
     template <typename Pred>
-    static bool WaitFor(Pred pred, int ms = 3000)
+    static bool WaitFor(Pred pred, int ms = 30000)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!pred()) {
@@ -43,5 +44,24 @@ protected:
         for (const auto& slot : mimbrel::TheTasks().Table())
             if (slot.priority == prio) return slot.parked;
         return false;
+    }
+};
+
+// The terminal without the user menu, for tests that count and drive the kernel's own tasks: the
+// menu starts the PC link's task group behind it. The application task still loads the settings
+// first, and on the empty flash of every start the factory defaults start and stop the radio
+// modules, which deletes a Bluetooth poll task; WaitForApplication waits until that is done.
+class BootedKernel : public BootedTerminal {
+protected:
+    void SetUp() override { MainUI_SetNoMenuForTests(1); }
+    void TearDown() override
+    {
+        BootedTerminal::TearDown();
+        MainUI_SetNoMenuForTests(0);
+    }
+
+    static bool WaitForApplication()
+    {
+        return WaitFor([] { return MainUI_AppStarted() != 0; });
     }
 };

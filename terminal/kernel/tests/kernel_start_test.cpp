@@ -16,7 +16,7 @@ void RecordStep(const char* step)
     steps.emplace_back(step);
 }
 
-class KernelStartTest : public BootedTerminal {};
+class KernelStartTest : public BootedKernel {};
 
 TEST_F(KernelStartTest, StartUpRunsItsStepsInOrderAndWritesTheConsole)
 {

@@ -76,10 +76,10 @@ protected:
     // at every start), resetting the display; the inputs begin after that.
     static void WaitForTheApplicationsLoad()
     {
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress()) && std::chrono::steady_clock::now() < deadline)
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while ((Bios_LiveMagic() != kBiosMagic || Bios_LoadInProgress() || !MainUI_AppStarted()) &&
+               std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(2ms);
-        std::this_thread::sleep_for(20ms);
     }
 
     // Runs the input on a thread of its own (as the application task would) and returns once it
@@ -89,7 +89,7 @@ protected:
     {
         Key_Push(kKeyUnused, 0);
         auto result = std::async(std::launch::async, input);
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!Key_RingIsEmpty() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
         return result;
     }
@@ -115,13 +115,14 @@ protected:
     // The input's result; an input that never ends is ended with ESC so the test cannot hang.
     static int Result(std::future<int>& result)
     {
-        if (result.wait_for(5s) == std::future_status::ready) return result.get();
+        if (result.wait_for(30s) == std::future_status::ready) return result.get();
         while (result.wait_for(50ms) != std::future_status::ready) Key_Push(kKeyEsc, 0);
         ADD_FAILURE() << "the input did not end";
         return result.get();
     }
 
-    std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
+    // A row of the screen once it has stopped changing: the engine may still be drawing below.
+    std::string Row(int row) const { return terminal.StableScreenText().at(static_cast<size_t>(row)); }
 
     HeadlessTerminal terminal;
     char text[64] = {};
@@ -223,10 +224,10 @@ TEST_F(LineInputTest, AScannedBarcodeReplacesTheLineAndShowsAsPasswordCharacters
     Kernel_scanf_ctrl_password('*');
     auto result = Start([&] { return Kernel_scanf("%s", text); });
     Type("77");
-    const auto typed = std::chrono::steady_clock::now() + 3s;  // both keys taken before the scan
+    const auto typed = std::chrono::steady_clock::now() + 30s;  // both keys taken before the scan
     while (Row(2).substr(0, 3) != "** " && std::chrono::steady_clock::now() < typed) std::this_thread::sleep_for(2ms);
     Scan("ABCD1234");
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (Row(2).substr(0, 8) != "********" && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     EXPECT_EQ(Row(2).substr(0, 9), "******** ");

@@ -55,6 +55,12 @@ public:
         std::lock_guard lock(mutex_);
         toTerminal_.insert(toTerminal_.end(), bytes.begin(), bytes.end());
     }
+    // Whether the terminal has read every byte sent to it.
+    bool TerminalHasReadAll()
+    {
+        std::lock_guard lock(mutex_);
+        return toTerminal_.empty();
+    }
     std::vector<BYTE> HostReceive(int ms) override
     {
         std::unique_lock lock(mutex_);
@@ -73,6 +79,9 @@ private:
 
 class LinkTestHost {
 public:
+    // How long an answer is waited for: generous, as a loaded machine can be slow to give one.
+    static constexpr int kAnswerMs = 30000;
+
     explicit LinkTestHost(HostTransport& transport) : transport_(transport) {}
 
     void SendRaw(std::span<const BYTE> bytes) { transport_.HostSend(bytes); }
@@ -83,7 +92,7 @@ public:
     }
 
     // The next well-formed frame from the terminal, within `ms`.
-    std::optional<LINK_FRAME> Next(int ms = 3000)
+    std::optional<LINK_FRAME> Next(int ms = kAnswerMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
@@ -96,12 +105,12 @@ public:
     }
 
     // A request's acknowledgement result; -1 when none came.
-    int Request(BYTE command, std::span<const BYTE> data, DWORD total = 1, DWORD piece = 1, BYTE retry = 0, int ms = 3000)
+    int Request(BYTE command, std::span<const BYTE> data, DWORD total = 1, DWORD piece = 1, BYTE retry = 0, int ms = kAnswerMs)
     {
         Send(kLinkKindData, command, total, piece, retry, data);
         return AckResult(command, ms);
     }
-    int AckResult(BYTE command, int ms = 3000)
+    int AckResult(BYTE command, int ms = kAnswerMs)
     {
         for (std::optional<LINK_FRAME> f = Next(ms); f; f = Next(ms)) {
             if (f->kind == kLinkKindAck && f->command == command) {
@@ -113,7 +122,7 @@ public:
         return -1;
     }
     // The data frames of an exchange the terminal sends, each acknowledged; their bytes in order.
-    std::optional<std::vector<BYTE>> Collect(BYTE command, int ms = 3000)
+    std::optional<std::vector<BYTE>> Collect(BYTE command, int ms = kAnswerMs)
     {
         std::vector<BYTE> bytes;
         for (DWORD expected = 1;; ++expected) {
@@ -126,7 +135,7 @@ public:
             if (f->piece == f->total) return bytes;
         }
     }
-    std::optional<LINK_FRAME> NextData(BYTE command, int ms = 3000)
+    std::optional<LINK_FRAME> NextData(BYTE command, int ms = kAnswerMs)
     {
         for (auto it = pending_.begin(); it != pending_.end(); ++it) {
             if (it->kind == kLinkKindData && it->command == command) {

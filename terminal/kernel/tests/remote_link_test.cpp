@@ -48,7 +48,7 @@ std::vector<BYTE> HostRecord(BYTE kind, const std::string& station, const std::s
 }
 
 template <typename Pred>
-bool WaitFor(Pred pred, int ms = 3000)
+bool WaitFor(Pred pred, int ms = 30000)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (!pred()) {
@@ -282,7 +282,8 @@ TEST_F(RemoteLinkTest, NewRequestDuringADownloadDeletesThePartialFile)
     EXPECT_EQ(host.Request(16, {}), 0);
     ASSERT_TRUE(host.Collect(16));
     EXPECT_EQ(Get("C:\\Data\\PART.DAT"), "<missing>");
-    EXPECT_EQ(host.Request(9, AsBytes(bytes.substr(1024, 1024)), 4, 3), -1) << "the download is over";
+    // Nothing answers: a few seconds without an acknowledgement stand for none.
+    EXPECT_EQ(host.Request(9, AsBytes(bytes.substr(1024, 1024)), 4, 3, 0, 3000), -1) << "the download is over";
 }
 
 TEST_F(RemoteLinkTest, FolderAndFileOperations)

@@ -8,9 +8,14 @@
 
 namespace {
 
-class TaskSetTest : public BootedTerminal {
+class TaskSetTest : public BootedKernel {
 protected:
-    void SetUp() override { Boot(); }
+    void SetUp() override
+    {
+        BootedKernel::SetUp();
+        Boot();
+        ASSERT_TRUE(WaitForApplication());
+    }
 };
 
 int LiveTasksWith(int prio)
@@ -83,12 +88,10 @@ TEST_F(TaskSetTest, BluetoothAndWifiPollTasksComeAndGo)
     EXPECT_EQ(LiveTasksWith(kPrioBluetooth), 1);
     EXPECT_EQ(LiveTasksWith(kPrioWifi), 1);
     Task_SuspendWord(kWordBluetooth);
-    // The Bluetooth task first powers its module up through the device poll task, in steps
-    // of 100 ms, before it reaches a pause: a loaded machine needs more than the usual wait.
-    EXPECT_TRUE(WaitFor([] { return Parked(kPrioBluetooth); }, 15000));
+    EXPECT_TRUE(WaitFor([] { return Parked(kPrioBluetooth); }));
     Task_DeleteBluetooth();
     Task_DeleteWifi();
-    EXPECT_TRUE(WaitFor([] { return mimbrel::TheTasks().LiveThreads() == 11; }, 15000));
+    EXPECT_TRUE(WaitFor([] { return mimbrel::TheTasks().LiveThreads() == 11; }));
     EXPECT_EQ(Task_GetState(kWordBluetooth), kTaskNotCreated);
 }
 

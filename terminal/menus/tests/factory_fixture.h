@@ -69,11 +69,11 @@ protected:
     void SetUp() override { FakeBoard::Install(); }
     void TearDown() override { terminal.Shutdown(); }
 
-    bool WaitFor(const std::string& text, std::chrono::milliseconds most = std::chrono::seconds(10)) const
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = std::chrono::seconds(30)) const
     {
         return terminal.WaitForText(text, most);
     }
-    bool WaitGone(const std::string& text, std::chrono::milliseconds most = std::chrono::seconds(10)) const
+    bool WaitGone(const std::string& text, std::chrono::milliseconds most = std::chrono::seconds(30)) const
     {
         const auto end = std::chrono::steady_clock::now() + most;
         while (terminal.ScreenShows(text)) {

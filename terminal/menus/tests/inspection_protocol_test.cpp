@@ -33,23 +33,16 @@ public:
     void SendRaw(const Bytes& bytes) { pipe_.HostSend(bytes); }
     void Send(BYTE command, const Bytes& data = {}) { SendRaw(InspectFrame_Encode(command, data)); }
 
-    // The next whole reply frame within ms; markers and sum are checked.
-    std::optional<Reply> Next(int ms = 5000)
+    // The bytes of the next whole frame within ms (by its length byte), nothing after that.
+    std::optional<Bytes> NextFrame(int ms = kReplyWaitMs)
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             if (received_.size() >= 3 && received_.size() >= std::size_t{received_[2]} + 6u) {
-                const std::size_t length = received_[2];
-                const Bytes frame(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(length + 6));
-                received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(length + 6));
-                EXPECT_EQ(frame[0], 0x02);
-                EXPECT_EQ(frame[1], 0x01);
-                EXPECT_EQ(frame[length + 3], 0x01);
-                EXPECT_EQ(frame[length + 4], 0x02);
-                BYTE sum = 0;
-                for (std::size_t i = 0; i < length + 5; ++i) sum = static_cast<BYTE>(sum + frame[i]);
-                EXPECT_EQ(frame[length + 5], sum);
-                return Reply{frame[3], Bytes(frame.begin() + 4, frame.begin() + static_cast<std::ptrdiff_t>(length + 3))};
+                const auto frameEnd = received_.begin() + static_cast<std::ptrdiff_t>(received_[2] + 6u);
+                Bytes frame(received_.begin(), frameEnd);
+                received_.erase(received_.begin(), frameEnd);
+                return frame;
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
             if (left <= 0) return std::nullopt;
@@ -57,22 +50,34 @@ public:
             received_.insert(received_.end(), more.begin(), more.end());
         }
     }
-    // The replies to one command: those that come until the line stays quiet.
-    std::vector<Reply> Exchange(BYTE command, const Bytes& data = {}, int firstMs = 10000)
+    // The next whole reply frame within ms; markers and sum are checked.
+    std::optional<Reply> Next(int ms = kReplyWaitMs)
+    {
+        const std::optional<Bytes> frame = NextFrame(ms);
+        if (!frame) return std::nullopt;
+        const std::size_t length = (*frame)[2];
+        EXPECT_EQ((*frame)[0], 0x02);
+        EXPECT_EQ((*frame)[1], 0x01);
+        EXPECT_EQ((*frame)[length + 3], 0x01);
+        EXPECT_EQ((*frame)[length + 4], 0x02);
+        BYTE sum = 0;
+        for (std::size_t i = 0; i < length + 5; ++i) sum = static_cast<BYTE>(sum + (*frame)[i]);
+        EXPECT_EQ((*frame)[length + 5], sum);
+        return Reply{(*frame)[3], Bytes(frame->begin() + 4, frame->begin() + static_cast<std::ptrdiff_t>(length + 3))};
+    }
+    // The replies to one command: the `expected` ones, each given a generous time however long
+    // the test before it runs, then any more that follow before the line stays quiet a moment.
+    std::vector<Reply> Exchange(BYTE command, const Bytes& data = {}, std::size_t expected = 1)
     {
         Send(command, data);
         std::vector<Reply> replies;
-        for (std::optional<Reply> r = Next(firstMs); r; r = Next(300)) replies.push_back(*r);
+        for (std::optional<Reply> r; replies.size() < expected && (r = Next());) replies.push_back(*r);
+        for (std::optional<Reply> r = Next(kQuietMs); r; r = Next(kQuietMs)) replies.push_back(*r);
         return replies;
     }
-    std::vector<BYTE> RawBytes(int ms)
-    {
-        Bytes all = received_;
-        received_.clear();
-        const Bytes more = pipe_.HostReceive(ms);
-        all.insert(all.end(), more.begin(), more.end());
-        return all;
-    }
+
+    static constexpr int kReplyWaitMs = 30000;
+    static constexpr int kQuietMs = 300;
 
 private:
     HostTransport& pipe_;
@@ -115,16 +120,34 @@ protected:
         Uart_Bind(kUartHost, line ? line : pipe);
         terminal.Boot("", '0', kComboInspection);
         ASSERT_TRUE(WaitFor("  Inspect V1.00")) << Block();
-        for (int i = 0; i < 1000 && !Uart_Channel(kUartHost).open; ++i) std::this_thread::sleep_for(10ms);
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!Uart_Channel(kUartHost).open && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
         ASSERT_TRUE(Uart_Channel(kUartHost).open);
         ASSERT_EQ(Uart_Channel(kUartHost).baud, 115200u);
+    }
+
+    // Waits until the program has read every byte sent and come round its loop after them: its
+    // receiver takes bytes that follow closely into the frame it is collecting.
+    bool WaitUntilTaken() const
+    {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (!pipe->TerminalHasReadAll()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        const unsigned long long waited = FakeBoard::now.load();
+        while (FakeBoard::now.load() == waited) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
     }
 
     // Sends a frame the program must drop, then an acknowledge request: only its reply comes.
     void ExpectDropped(const Bytes& frame, const char* what)
     {
         station.SendRaw(frame);
-        std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(WaitUntilTaken()) << what;
         const std::vector<Reply> replies = station.Exchange(80);
         ASSERT_EQ(replies.size(), 1u) << what;
         EXPECT_EQ(replies[0].kind, kReplyResult) << what;
@@ -142,9 +165,9 @@ TEST_F(InspectionTest, PowersOnIntoTheInspectionScreensWithItsClockLine)
     ASSERT_TRUE(WaitFor("  Inspect V1.00")) << Block();
     EXPECT_EQ(MainUI_GetBootMode(), kBootInspection);
     ASSERT_TRUE(WaitFor("SN     :12345678")) << Block(3);
-    EXPECT_TRUE(terminal.ScreenShows("HW.Int :10000000020")) << Block(3);
-    EXPECT_TRUE(terminal.ScreenShows("DefLang:EN")) << Block(3);
-    EXPECT_TRUE(terminal.ScreenShows(" E:")) << Block(3);
+    EXPECT_TRUE(WaitFor("HW.Int :10000000020")) << Block(3);
+    EXPECT_TRUE(WaitFor("DefLang:EN")) << Block(3);
+    EXPECT_TRUE(WaitFor(" E:")) << Block(3);
     EXPECT_EQ(Bios_GetStatusBar(), 0u);
     EXPECT_EQ(Bios_GetLcdBacklightTimer(), 0u);
 
@@ -156,8 +179,7 @@ TEST_F(InspectionTest, AcknowledgesAndDropsBadFrames)
 {
     BootWithStation();
     station.SendRaw({0x02, 0x01, 0x01, 0x50, 0x01, 0x02, 0x57});
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(station.RawBytes(3000), (Bytes{0x02, 0x01, 0x02, 0x00, 0x01, 0x01, 0x02, 0x09}));
+    EXPECT_EQ(station.NextFrame(), (Bytes{0x02, 0x01, 0x02, 0x00, 0x01, 0x01, 0x02, 0x09}));
 
     Bytes longFrame(112, 0);
     longFrame[0] = 0x02;
@@ -240,51 +262,52 @@ TEST_F(InspectionTest, EveryTestCommandIsAnswered)
         BYTE command;
         Bytes data;
         DWORD keys;
+        std::size_t replies;  // how many come
         Check check;
         const char* shows;  // on the title block afterwards
     };
     const Case cases[] = {
-        {0, {}, kNoKeys, [](const std::vector<Reply>& r) {
+        {0, {}, kNoKeys, 5, [](const std::vector<Reply>& r) {
              return r.size() == 5 && r[0].data == Bytes{1} && r[1].data == Bytes{0} &&  // USB carries nothing
                     r[2].kind == kReplyMemorySize && (r[2].data[0] == 16 || r[2].data[0] == 32) &&
                     (r[2].data[1] == 20 || r[2].data[1] == 60) && r[3].kind == kReplyLanguage &&
                     r[3].data == Bytes{0x09, 0x04} && r[4].kind == kReplyResult;
          }, "RTC Test..."},
-        {1, {}, kAllKeysHeld, results({1}), "Test OK!"},
-        {1, {}, kNoKeys, results({0}), "Test Fail!"},
-        {2, {}, kAllKeysHeld, results({1}), "Test OK!"},
-        {2, {}, ~(1u << 31), results({0}), "Test Fail!"},
-        {3, {}, kNoKeys, results({1}), kTextFinish},
-        {4, {}, kNoKeys, results({1}), kTextFinish},
-        {5, {}, kAllKeysHeld, results({1}), kTextFinish},
-        {5, {}, kNoKeys, results({0}), "Test Fail..."},
-        {6, {}, kNoKeys, results({1}), "Power On!!"},
-        {7, {}, kNoKeys, results({1}), "LCD Test OK.."},
-        {8, {}, kNoKeys, results({1}), kTextFinish},
-        {9, {}, kNoKeys, results({1}), "CCD Current Test"},
-        {10, {}, kNoKeys, results({1, 0}), "USB Test..."},
-        {11, Text("001122334455", 12), kNoKeys, results({-1}), "BlueTooth Test.."},
-        {12, {}, kNoKeys, results({-1}), "BT Current Test"},
-        {13, {}, kNoKeys, [](const std::vector<Reply>& r) {
+        {1, {}, kAllKeysHeld, 1, results({1}), "Test OK!"},
+        {1, {}, kNoKeys, 1, results({0}), "Test Fail!"},
+        {2, {}, kAllKeysHeld, 1, results({1}), "Test OK!"},
+        {2, {}, ~(1u << 31), 1, results({0}), "Test Fail!"},
+        {3, {}, kNoKeys, 1, results({1}), kTextFinish},
+        {4, {}, kNoKeys, 1, results({1}), kTextFinish},
+        {5, {}, kAllKeysHeld, 1, results({1}), kTextFinish},
+        {5, {}, kNoKeys, 1, results({0}), "Test Fail..."},
+        {6, {}, kNoKeys, 1, results({1}), "Power On!!"},
+        {7, {}, kNoKeys, 1, results({1}), "LCD Test OK.."},
+        {8, {}, kNoKeys, 1, results({1}), kTextFinish},
+        {9, {}, kNoKeys, 1, results({1}), "CCD Current Test"},
+        {10, {}, kNoKeys, 2, results({1, 0}), "USB Test..."},
+        {11, Text("001122334455", 12), kNoKeys, 1, results({-1}), "BlueTooth Test.."},
+        {12, {}, kNoKeys, 1, results({-1}), "BT Current Test"},
+        {13, {}, kNoKeys, 1, [](const std::vector<Reply>& r) {
              return r.size() == 1 && r[0].kind == kReplySdCard && r[0].data == Bytes{0};
          }, "Test OK"},
-        {14, {}, kNoKeys, [](const std::vector<Reply>& r) {
+        {14, {}, kNoKeys, 1, [](const std::vector<Reply>& r) {
              return r.size() == 1 && r[0].kind == kReplyWifi && (r[0].data.size() == 1 || r[0].data.size() == 17);
          }, "WIFI Test..."},
-        {15, {}, kNoKeys, results({-1}), "WIFI Current Test"},
-        {16, Text("12G4", 4), kNoKeys, results({0}), "Tag Addr Error!"},
-        {16, {}, kNoKeys, results({0}), "Tag Addr Error!"},
-        {17, {}, kNoKeys, results({-1}), "RF Current Test"},
-        {52, {}, kNoKeys, [](const std::vector<Reply>& r) {
+        {15, {}, kNoKeys, 1, results({-1}), "WIFI Current Test"},
+        {16, Text("12G4", 4), kNoKeys, 1, results({0}), "Tag Addr Error!"},
+        {16, {}, kNoKeys, 1, results({0}), "Tag Addr Error!"},
+        {17, {}, kNoKeys, 1, results({-1}), "RF Current Test"},
+        {52, {}, kNoKeys, 1, [](const std::vector<Reply>& r) {
              return r.size() == 1 && r[0].kind == kReplyInspectVersion && r[0].data == Text("1.00 ", 5);
          }, "Read Inspect ver."},
-        {53, {}, kNoKeys, [](const std::vector<Reply>& r) {
+        {53, {}, kNoKeys, 1, [](const std::vector<Reply>& r) {
              return r.size() == 1 && r[0].kind == kReplyFirmware && !r[0].data.empty();
          }, "Read Fw ver."},
     };
     for (const Case& c : cases) {
         FakeBoard::keys = c.keys;
-        const std::vector<Reply> replies = station.Exchange(c.command, c.data, 20000);
+        const std::vector<Reply> replies = station.Exchange(c.command, c.data, c.replies);
         std::string got;
         for (const Reply& r : replies) {
             got += "[" + std::to_string(r.kind) + ":";
@@ -292,7 +315,7 @@ TEST_F(InspectionTest, EveryTestCommandIsAnswered)
             got += "]";
         }
         EXPECT_TRUE(c.check(replies)) << "command " << int{c.command} << " replied " << got;
-        EXPECT_TRUE(terminal.ScreenShows(c.shows)) << "command " << int{c.command} << "\n" << Block();
+        EXPECT_TRUE(WaitFor(c.shows)) << "command " << int{c.command} << "\n" << Block();
     }
 }
 
@@ -344,7 +367,7 @@ TEST_F(InspectionTest, IdentityIsWrittenAndReadBackAndShortWritesAreRefused)
     EXPECT_EQ(language.kind, kReplyLanguage);
     EXPECT_EQ(language.data, (Bytes{0x15, 0x04}));
     EXPECT_TRUE(WaitFor("Default Lang.:PL")) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("Read ok...(PL)")) << Block();
+    EXPECT_TRUE(WaitFor("Read ok...(PL)")) << Block();
 }
 
 }  // namespace

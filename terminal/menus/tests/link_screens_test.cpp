@@ -15,6 +15,7 @@
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/keypad_typing.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/comms/bluetooth.h"
 #include "terminal/kernel/comms/linking_port.h"
@@ -70,7 +71,7 @@ protected:
     {
         MainUI_SetNoMenuForTests(1);
         terminal.Boot("", '0');
-        for (int i = 0; i < 200 && !MainUI_AppStarted(); ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(WaitUntil([] { return MainUI_AppStarted() != 0; }));
     }
 
     // Runs screens on a thread of their own, as the menu item that opens them would.
@@ -89,16 +90,17 @@ protected:
     void LeaveAll()
     {
         if (!runner.joinable()) return;
-        for (int i = 0; i < 15 && !done; ++i) {
+        const auto end = std::chrono::steady_clock::now() + kGenerousWait;
+        while (!done && std::chrono::steady_clock::now() < end) {
             Keys("ESC");
-            std::this_thread::sleep_for(100ms);
+            WaitUntil([this] { return done.load(); }, 100ms);
         }
         if (done) runner.join();
         else runner.detach();
     }
 
-    // Each key once the one before it was read and the screen has had time to react.
-    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names, 60ms)); }
+    // Each key once the one before it was read and the screen has drawn what it asked.
+    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names)); }
 
     void Type(const std::string& text)
     {
@@ -106,7 +108,7 @@ protected:
         ASSERT_TRUE(TypeText(terminal, text, error)) << text << ": " << error;
     }
 
-    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s) const
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 30s) const
     {
         return terminal.WaitForText(text, most);
     }
@@ -116,20 +118,13 @@ protected:
         const auto rows = terminal.ScreenText();
         return static_cast<size_t>(row) < rows.size() ? rows[static_cast<size_t>(row)] : std::string();
     }
-    bool RowStarts(int row, const std::string& text) const { return Row(row).rfind(text, 0) == 0; }
-    // Waits until the row starts with the text (the echo of the last key may still be drawing).
-    bool WaitRow(int row, const std::string& text) const
+    // Waits until the row starts with the text: the menu engine draws the items after the title
+    // a test waited for, and the echo of the last key may still be drawing.
+    bool RowStarts(int row, const std::string& text) const
     {
-        for (int i = 0; i < 200; ++i) {
-            if (RowStarts(row, text)) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
+        return WaitUntil([&] { return Row(row).rfind(text, 0) == 0; });
     }
     std::string Screen() const { return terminal.ScreenDump(); }
-
-    // The text row whose cells are inverted (the highlighted menu line), -1 when none.
-    static int HighlightedRow() { return menu_test::HighlightedRow(); }
 
     HeadlessTerminal terminal;
     std::thread runner;
@@ -157,7 +152,7 @@ TEST_F(LinkScreensTest, RemoteInterfaceSelectIsSizedByTheRadioOptionAndStoresThe
     ASSERT_TRUE(WaitFor("  Remote I/F Select")) << Screen();
     EXPECT_TRUE(RowStarts(2, "2.USB")) << Screen();
     EXPECT_FALSE(terminal.ScreenShows("3.Bluetooth")) << Screen();
-    EXPECT_EQ(HighlightedRow(), 1);
+    EXPECT_TRUE(menu_test::WaitHighlighted(1));
     Keys("2 ENT");
     ASSERT_TRUE(WaitFor("2.Remote I/F Select")) << Screen();
     EXPECT_EQ(Kernel_RemotePort_GetSelectIF(), kIfUsb);
@@ -174,7 +169,7 @@ TEST_F(LinkScreensTest, RemoteInterfaceSetStoresTheBaudRateAndOffersOnlyComWitho
     EXPECT_TRUE(RowStarts(3, "3.WIFI")) << Screen();
     Keys("1 ENT");
     ASSERT_TRUE(WaitFor("  Baud Rate")) << Screen();
-    EXPECT_EQ(HighlightedRow(), 1) << "starts on the stored 115200";
+    EXPECT_TRUE(menu_test::WaitHighlighted(1)) << "starts on the stored 115200";
     Keys("5 ENT");
     ASSERT_TRUE(WaitFor("  Remote I/F Set")) << Screen();
     EXPECT_EQ(Kernel_RemotePort_GetCOM(), 4);
@@ -265,8 +260,7 @@ TEST_F(LinkScreensTest, SimulatedBluetoothModuleEndsTheSearchAndTheTestWithTheir
     Run(&BtScreens_Test, "  Bluetooth test");
     ASSERT_TRUE(WaitFor("Link fail..", 10s)) << Screen();
     Keys("ENT");
-    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(20ms);
-    EXPECT_TRUE(done) << "the test returned after the key";
+    EXPECT_TRUE(WaitUntil([this] { return done.load(); })) << "the test returned after the key";
     LeaveAll();
     EXPECT_EQ(Bt_GetPowerState(), kBtPowerOff);
 
@@ -325,7 +319,7 @@ TEST_F(LinkScreensTest, WifiKeyInMasksTheKeyAndLeavesTheInterface)
     EXPECT_TRUE(RowStarts(6, "********")) << Screen();
     EXPECT_FALSE(terminal.ScreenShows(oldKey)) << Screen();
     Type("4711");
-    EXPECT_TRUE(WaitRow(8, "****")) << "typed with the echo masked\n" << Screen();
+    EXPECT_TRUE(RowStarts(8, "****")) << "typed with the echo masked\n" << Screen();
     EXPECT_FALSE(terminal.ScreenShows("4711")) << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("  WIFI SSID")) << Screen();
@@ -406,7 +400,9 @@ TEST_F(LinkScreensTest, ConnectSettingRetriesBadEntriesAndShowsARefusedPort)
     ASSERT_TRUE(WaitFor("New Port:")) << Screen();
     Type("70000");
     Keys("ENT");
-    std::this_thread::sleep_for(300ms);
+    // The refusal shows for a moment; then the editor asks again and empties the key ring first.
+    Key_Push(kKeyUnused, 0);
+    ASSERT_TRUE(WaitUntil([] { return Key_RingIsEmpty() != 0; })) << Screen();
     Type("65535");  // below 65536, but outside what the port record keeps
     Keys("ENT");
     ASSERT_TRUE(WaitFor("Value refused.")) << Screen();
@@ -549,7 +545,7 @@ TEST_F(LinkScreensTest, WifiSearchListsAccessPointsAndAsksASecuredOnesKeyMasked)
     ASSERT_TRUE(WaitFor("Input new key:")) << Screen();
     EXPECT_TRUE(RowStarts(2, "********")) << Screen();
     Type("12345");
-    EXPECT_TRUE(WaitRow(4, "*****")) << Screen();
+    EXPECT_TRUE(RowStarts(4, "*****")) << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("Set Key OK.")) << Screen();
     EXPECT_EQ(std::string(Port(2).wifi.ssid), "WarehouseNorth");

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/tests/display_fixture.h"
 #include "terminal/menus/menu_engine.h"
@@ -38,15 +39,12 @@ protected:
     // Waits until the screen's rows 1.. start with the given item texts.
     static bool Shows(const std::vector<std::string>& lines)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        while (std::chrono::steady_clock::now() < deadline) {
+        return WaitUntil([&lines] {
             const auto rows = ScreenRows();
             bool all = rows.size() > lines.size();
             for (size_t i = 0; all && i < lines.size(); ++i) all = rows[i + 1].rfind(lines[i], 0) == 0;
-            if (all) return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+            return all;
+        });
     }
 
     std::vector<std::string> names;

@@ -2,10 +2,13 @@
 #include "terminal/menus/tests/menu_screen_reads.h"
 
 #include <sstream>
+#include <vector>
 #include <thread>
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/waits.h"
+#include "terminal/kernel/display/lcd_store.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/keypad.h"
 
@@ -41,40 +44,40 @@ bool ShowsWideGlyph(int x, int y, int code)
 
 bool WaitHighlighted(int row, std::chrono::milliseconds most)
 {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    do {
-        if (HighlightedRow() == row) return true;
-        std::this_thread::sleep_for(10ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
+    return WaitUntil([row] { return HighlightedRow() == row; }, most);
 }
 
 void SettleLcd()
 {
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    auto last = mimbrel::TheDevice().RefreshCount();
-    auto quietSince = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-        const auto now = mimbrel::TheDevice().RefreshCount();
-        if (now != last) {
-            last = now;
-            quietSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - quietSince >= 80ms) {
-            return;
-        }
-    }
+    // The menu engine draws what a key asked for in one go: 80 ms without a change is drawn.
+    ReadStable(
+        [] {
+            Lcd_PublishPending();
+            std::vector<COLORREF> pixels;
+            pixels.reserve(static_cast<size_t>(mimbrel::kLcdWidth * mimbrel::kLcdHeight));
+            const auto& lcd = mimbrel::TheDevice().Lcd();
+            for (int y = 0; y < mimbrel::kLcdHeight; ++y)
+                for (int x = 0; x < mimbrel::kLcdWidth; ++x) pixels.push_back(lcd.Get(x, y));
+            return pixels;
+        },
+        80ms);
 }
 
-::testing::AssertionResult PressEachKey(HeadlessTerminal& terminal, const std::string& names,
-                                        std::chrono::milliseconds pause)
+bool WaitUntilKeysAreRead()
+{
+    Key_Push(kKeyUnused, 0);
+    return WaitUntil([] { return Key_RingIsEmpty() != 0; });
+}
+
+::testing::AssertionResult PressEachKey(HeadlessTerminal& terminal, const std::string& names)
 {
     std::istringstream words(names);
     for (std::string name; words >> name;) {
         std::string error;
         if (!terminal.PressKeys(name, &error)) return ::testing::AssertionFailure() << name << ": " << error;
-        for (int i = 0; i < 200 && !Key_RingIsEmpty(); ++i) std::this_thread::sleep_for(5ms);
-        std::this_thread::sleep_for(pause);
+        if (!WaitUntil([] { return Key_RingIsEmpty() != 0; }))
+            return ::testing::AssertionFailure() << name << ": the key was never read";
+        SettleLcd();
     }
     return ::testing::AssertionSuccess();
 }

@@ -28,13 +28,15 @@ TEST_F(ReaderScreensTest, ScanLineTestShowsEachBarcodeUntilEsc)
 {
     BootInto(kInspectKeyScanLine, '0');
     ASSERT_TRUE(WaitFor(kTextScanLineTitle)) << Block();
-    EXPECT_TRUE(terminal.ScreenShows(kTextEscToExit)) << Block();
+    EXPECT_TRUE(WaitFor(kTextEscToExit)) << Block();
     EXPECT_TRUE(terminal.ScreenShows("  Inspect V1.00")) << Block();
     for (const char* code : {"ABC123", "4711"}) {
+        const auto openBy = std::chrono::steady_clock::now() + 30s;
         bool handed = false;
-        for (int i = 0; i < 300 && !(handed = terminal.Scan(code)); ++i) std::this_thread::sleep_for(10ms);
+        while (!(handed = terminal.Scan(code)) && std::chrono::steady_clock::now() < openBy)
+            std::this_thread::sleep_for(10ms);
         ASSERT_TRUE(handed) << "the reader is open";
-        EXPECT_TRUE(WaitFor(std::string(kTextCode) + code, 5s)) << Block();
+        EXPECT_TRUE(WaitFor(std::string(kTextCode) + code)) << Block();
     }
     Keys("ESC");
     EXPECT_TRUE(WaitGone(kTextEscToExit)) << Block();
@@ -62,7 +64,7 @@ TEST_F(ReaderScreensTest, CcdDofTestShowsReadRateReportsAndLeavesTestMode)
         const BYTE report[] = {c.report};
         engineLine->HostSend(report);
         EXPECT_TRUE(WaitFor(c.rate)) << Block();
-        EXPECT_TRUE(terminal.ScreenShows(c.verdict)) << Block();
+        EXPECT_TRUE(WaitFor(c.verdict)) << Block();
     }
     const BYTE beyond[] = {101, 19};
     engineLine->HostSend(beyond);
@@ -73,14 +75,15 @@ TEST_F(ReaderScreensTest, CcdDofTestShowsReadRateReportsAndLeavesTestMode)
     EXPECT_EQ(mode, 1) << "scan mode is back to 1";
 }
 
-TEST_F(ReaderScreensTest, ImagerDofTestStaysOnItsHeadUntilEsc)
+// The simulated imager never decodes: five presses without a read end the measurement at 0%.
+TEST_F(ReaderScreensTest, ImagerDofTestMeasuresNoReadUntilEsc)
 {
     BootInto(kInspectKeyDof, '2');
-    ASSERT_TRUE(WaitFor(kTextDofHead, 20s)) << Block();
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(terminal.ScreenShows("Read Rate")) << Block();
+    ASSERT_TRUE(WaitFor(kTextDofHead)) << Block();
+    EXPECT_TRUE(WaitFor("Read Rate = 0%")) << Block();
+    EXPECT_TRUE(WaitFor("Read Rate = NG")) << Block();
     Keys("ESC");
-    EXPECT_TRUE(WaitGone(kTextDofHead, 20s)) << Block();
+    EXPECT_TRUE(WaitGone(kTextDofHead)) << Block();
     EXPECT_TRUE(terminal.ScreenShows("  Inspect V1.00")) << Block();
 }
 

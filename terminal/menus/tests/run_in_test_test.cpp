@@ -1,7 +1,6 @@
 // The Run In Test as the factory meets it: powered on with its key combination, its charge cycle
 // run on a virtual clock for each radio option, ESC inside a step, and the discharge cycle with the
 // battery above and below its threshold.
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -60,40 +59,36 @@ protected:
         return titles;
     }
 
-    // The screen once the discharge cycle shows a pass count of at least `pass`, empty when it does
-    // not within `most`. Its passes run on the virtual clock, so on a loaded machine one count may be
-    // up too briefly to be seen.
-    std::vector<std::string> ScreenAtPass(int pass, std::chrono::milliseconds most)
+    // Waits until the discharge cycle shows a pass count of at least `pass`. Its passes run on the
+    // virtual clock, so on a loaded machine one count may be up too briefly to be seen; and each
+    // pass clears the screen and draws it again at once, so it never rests long enough for a
+    // stable picture: what every pass shows is waited for text by text.
+    bool WaitForPass(int pass)
     {
-        const auto end = std::chrono::steady_clock::now() + most;
+        const auto end = std::chrono::steady_clock::now() + 60s;
         do {
-            std::vector<std::string> rows = terminal.ScreenText();
-            for (const std::string& row : rows) {
+            for (const std::string& row : terminal.ScreenText()) {
                 int shown = 0;
-                if (std::sscanf(row.c_str(), "Test %d times..", &shown) == 1 && shown >= pass) return rows;
+                if (std::sscanf(row.c_str(), "Test %d times..", &shown) == 1 && shown >= pass) return true;
             }
             std::this_thread::sleep_for(5ms);
         } while (std::chrono::steady_clock::now() < end);
-        return {};
+        return false;
     }
 };
-
-bool Shows(const std::vector<std::string>& rows, const std::string& text)
-{
-    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
-}
 
 TEST_F(RunInTest, PowersOnIntoItsMenuWithTheClockLineOn)
 {
     BootToMenu();
     EXPECT_EQ(MainUI_GetBootMode(), kBootRunInTest);
-    EXPECT_TRUE(terminal.ScreenShows("1.Charge")) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("2.Discharge")) << Block();
+    EXPECT_TRUE(WaitFor("1.Charge")) << Block();
+    EXPECT_TRUE(WaitFor("2.Discharge")) << Block();
     EXPECT_EQ(Bios_GetStatusBar(), 0u);
     EXPECT_EQ(Bios_GetAutoPowerOff(), 0u);
     EXPECT_EQ(Bios_GetLcdBacklightTimer(), 0u);
+    const auto end = std::chrono::steady_clock::now() + 30s;
     bool drawn = false;
-    for (int i = 0; i < 300 && !drawn; ++i) {
+    while (!drawn && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(10ms);
         drawn = StatusBar_GetStrip() != StatusStrip{};
     }
@@ -149,10 +144,9 @@ TEST_F(RunInTest, DischargeCycleRunsWhileTheBatteryHolds)
 {
     BootToMenu();
     Keys("2 ENT");
-    const std::vector<std::string> screen = ScreenAtPass(3, 30s);
-    ASSERT_FALSE(screen.empty()) << Block();
-    EXPECT_TRUE(Shows(screen, "Vibrator,KeyBL test.")) << Block();
-    EXPECT_TRUE(Shows(screen, "Test for 16MB...") || Shows(screen, "Test for 32MB...")) << Block();
+    ASSERT_TRUE(WaitForPass(3)) << Block();
+    EXPECT_TRUE(WaitFor("Vibrator,KeyBL test.")) << Block();
+    EXPECT_TRUE(WaitFor("Test for 16MB...")) << "the simulated C: has 16 MB\n" << Block();
     EXPECT_EQ(Power_GetOffRequest(), 0) << "the simulator's battery reading of 760 never asks to power off";
     EXPECT_EQ(Vibrator_GetTime(), 15);
     EXPECT_EQ(Kernel_lcd_backlit_Getlv(), 3);
@@ -163,7 +157,7 @@ TEST_F(RunInTest, DischargeCycleStopsForALowBattery)
     FakeBoard::battery = 700;
     BootToMenu();
     Keys("2 ENT");
-    ASSERT_TRUE(WaitFor("Change a new Battery", 30s)) << Block();
+    ASSERT_TRUE(WaitFor("Change a new Battery", 60s)) << Block();
     EXPECT_TRUE(terminal.ScreenShows("Battery need to")) << Block();
     EXPECT_FALSE(terminal.ScreenShows("Test 1 times..")) << Block();
 }
@@ -173,7 +167,7 @@ TEST_F(RunInTest, DischargeCycleAsksToPowerOffWhenTheBatteryRunsDown)
     FakeBoard::batteryAfter = 700;
     BootToMenu();
     Keys("2 ENT");
-    ASSERT_FALSE(ScreenAtPass(2, 30s).empty()) << Block();
+    ASSERT_TRUE(WaitForPass(2)) << Block();
     EXPECT_EQ(Power_GetOffRequest(), 1);
 }
 

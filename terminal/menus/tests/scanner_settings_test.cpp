@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/menus/boot_state.h"
@@ -38,8 +39,7 @@ protected:
         MainUI_SetNoMenuForTests(1);
         terminal.Boot("", engine);
         // The settings are set from here as the application would: only once it has loaded them.
-        for (int i = 0; i < 2000 && !MainUI_AppStarted(); ++i) std::this_thread::sleep_for(10ms);
-        ASSERT_TRUE(MainUI_AppStarted());
+        ASSERT_TRUE(WaitUntil([] { return MainUI_AppStarted() != 0; }));
     }
 
     // Opens the supervisor's "5.Scanner" on a thread of its own.
@@ -51,23 +51,24 @@ protected:
             SupMenu_Scanner();
             done = true;
         });
-        ASSERT_TRUE(terminal.WaitForText("  Scanner", 5s)) << terminal.ScreenDump();
+        ASSERT_TRUE(terminal.WaitForText("  Scanner", 30s)) << terminal.ScreenDump();
     }
 
     // ESC until the screens have returned.
     void LeaveAll()
     {
         if (!screens.joinable()) return;
-        for (int i = 0; i < 12 && !done; ++i) {
+        const auto end = std::chrono::steady_clock::now() + kGenerousWait;
+        while (!done && std::chrono::steady_clock::now() < end) {
             Keys("ESC");
-            std::this_thread::sleep_for(100ms);
+            WaitUntil([this] { return done.load(); }, 100ms);
         }
         if (done) screens.join();
         else screens.detach();
     }
 
-    // Each key once the one before it was read and the screen has had time to react.
-    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names, 60ms)); }
+    // Each key once the one before it was read and the screen has drawn what it asked.
+    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names)); }
 
     static int Setting(int group, int param)
     {
@@ -101,9 +102,9 @@ protected:
             SetSetting(c.group, c.param, c.before);
             OpenScanner();
             Keys(c.path);
-            ASSERT_TRUE(terminal.WaitForText(c.menu, 3s)) << terminal.ScreenDump();
+            ASSERT_TRUE(terminal.WaitForText(c.menu, 30s)) << terminal.ScreenDump();
             Keys(c.change);
-            ASSERT_TRUE(terminal.WaitForText(c.menu, 3s)) << "back in the menu\n" << terminal.ScreenDump();
+            ASSERT_TRUE(terminal.WaitForText(c.menu, 30s)) << "back in the menu\n" << terminal.ScreenDump();
             LeaveAll();
             ASSERT_FALSE(screens.joinable()) << "the screens returned";
             EXPECT_EQ(Setting(c.group, c.param), c.after);
@@ -149,23 +150,23 @@ TEST_F(ScannerSettingsTest, CcdPickerOpensOnTheStoredChoiceAndTextsAndCodeIdsSho
     SetSetting(5, 2, 0);
     OpenScanner();
     Keys("2 ENT 1 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  LED", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  LED", 30s)) << terminal.ScreenDump();
     EXPECT_TRUE(terminal.ScreenHasRow("1.Disable")) << terminal.ScreenDump();
     EXPECT_TRUE(terminal.ScreenHasRow("2.Enable")) << terminal.ScreenDump();
     Keys("ESC");
-    ASSERT_TRUE(terminal.WaitForText("  Indication", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Indication", 30s)) << terminal.ScreenDump();
     Keys("ESC");
 
     // The preamble: typed, then cleared by an empty line; ESC keeps it.
     Keys("5 ENT");
-    ASSERT_TRUE(terminal.WaitForText("Input Preamble:", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("Input Preamble:", 30s)) << terminal.ScreenDump();
     Keys("1 2 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  Scanner", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Scanner", 30s)) << terminal.ScreenDump();
     char text[24] = {};
     Kernel_SCAN_QueryStatus(8, 3, text);
     EXPECT_STREQ(text, "12");
     Keys("5 ENT");
-    ASSERT_TRUE(terminal.WaitForText("Input Preamble:", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("Input Preamble:", 30s)) << terminal.ScreenDump();
     EXPECT_TRUE(terminal.ScreenHasRow("12")) << "the stored text\n" << terminal.ScreenDump();
     Keys("3 ESC");
     std::memset(text, 0, sizeof text);
@@ -180,14 +181,14 @@ TEST_F(ScannerSettingsTest, CcdPickerOpensOnTheStoredChoiceAndTextsAndCodeIdsSho
     char id[24] = {};
     Kernel_SCAN_QueryStatus(10, 8, id);
     Keys("7 ENT 1 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  Code-11", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Code-11", 30s)) << terminal.ScreenDump();
     Keys("7 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  Code ID", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Code ID", 30s)) << terminal.ScreenDump();
     EXPECT_TRUE(terminal.ScreenShows(std::string("Current:") + (id[1] ? "" : " ") + id)) << terminal.ScreenDump();
     Keys("ENT");
-    ASSERT_TRUE(terminal.WaitForText("7.Code ID", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("7.Code ID", 30s)) << terminal.ScreenDump();
     Keys("8 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  Code-11", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Code-11", 30s)) << terminal.ScreenDump();
     char after[24] = {};
     Kernel_SCAN_QueryStatus(10, 8, after);
     EXPECT_EQ(std::string(after, 2), std::string(id, 2));
@@ -224,24 +225,24 @@ TEST_F(ScannerSettingsTest, ImagerLengthsAndWideNumbers)
     SetSetting(10, 5, 40);
     OpenScanner();
     Keys("5 ENT 1 ENT 4 ENT");
-    ASSERT_TRUE(terminal.WaitForText("Input Len.1:", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("Input Len.1:", 30s)) << terminal.ScreenDump();
     EXPECT_TRUE(terminal.ScreenShows("Range:0~55")) << terminal.ScreenDump();
     // A valid first length and ESC at the second keep both.
     Keys("1 2 ENT ESC");
-    ASSERT_TRUE(terminal.WaitForText("  Code 11", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Code 11", 30s)) << terminal.ScreenDump();
     EXPECT_EQ(Setting(10, 4), 4);
     EXPECT_EQ(Setting(10, 5), 40);
     Keys("4 ENT 1 2 ENT 3 0 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  Code 11", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  Code 11", 30s)) << terminal.ScreenDump();
     EXPECT_EQ(Setting(10, 4), 12);
     EXPECT_EQ(Setting(10, 5), 30);
     Keys("ESC");
 
     // The programmable supplementals are 32-bit settings.
     Keys("9 RIGHT UP ENT");
-    ASSERT_TRUE(terminal.WaitForText("  UPC/EAN", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  UPC/EAN", 30s)) << terminal.ScreenDump();
     Keys("6 ENT 1 2 3 ENT");
-    ASSERT_TRUE(terminal.WaitForText("  UPC/EAN", 3s)) << terminal.ScreenDump();
+    ASSERT_TRUE(terminal.WaitForText("  UPC/EAN", 30s)) << terminal.ScreenDump();
     char value[24] = {};
     Kernel_SCAN_QueryStatus(35, 7, value);
     std::int32_t word = 0;

@@ -10,6 +10,7 @@
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/identity.h"
 #include "terminal/kernel/comms/remote_link.h"
 #include "terminal/kernel/display/font_slots.h"
@@ -54,13 +55,13 @@ protected:
         Open(3, "  Setting");
     }
 
-    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s) const
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 30s) const
     {
         return terminal.WaitForText(text, most);
     }
 
-    // Each key once the terminal has read the one before it.
-    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names, 20ms)); }
+    // Each key once the terminal has read the one before it and drawn what it asked.
+    void Keys(const std::string& names) { ASSERT_TRUE(menu_test::PressEachKey(terminal, names)); }
 
     // Digits and points, a key each.
     void Type(const std::string& text)
@@ -84,11 +85,16 @@ protected:
     // The text row whose cells are inverted (the highlighted menu line), -1 when none.
     static int HighlightedRow() { return menu_test::HighlightedRow(); }
 
-    static bool WaitHighlighted(int row) { return menu_test::WaitHighlighted(row, 3s); }
+    static bool WaitHighlighted(int row) { return menu_test::WaitHighlighted(row, 30s); }
 
-    bool RowStartsWith(int row, const std::string& text) const { return Row(row).rfind(text, 0) == 0; }
+    // Waits until the row starts with the text: the rows below a title are drawn after it.
+    bool RowStartsWith(int row, const std::string& text) const
+    {
+        return WaitUntil([&] { return Row(row).rfind(text, 0) == 0; });
+    }
     bool RowBlank(int row) const { return Row(row).find_first_not_of(' ') == std::string::npos; }
-    std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
+    // A row of the screen once it has stopped changing: the engine may still be drawing below.
+    std::string Row(int row) const { return terminal.StableScreenText().at(static_cast<size_t>(row)); }
     std::string Screen() const { return terminal.ScreenDump(); }
 
     HeadlessTerminal terminal;
@@ -312,12 +318,7 @@ TEST_F(SupervisorMenuTest, LanguageSwitchesEveryMenuText)
     constexpr int kSlotSettingTitle = 326;
     const auto* big5 = reinterpret_cast<const unsigned char*>(kMenuTextsBig5[kSlotSettingTitle]);
     const int code = big5[2] << 8 | big5[3];
-    bool shown = false;
-    for (int i = 0; i < 300 && !shown; ++i) {
-        shown = menu_test::ShowsWideGlyph(16, 0, code);
-        if (!shown) std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(shown) << Screen();
+    EXPECT_TRUE(WaitUntil([code] { return menu_test::ShowsWideGlyph(16, 0, code); })) << Screen();
     EXPECT_EQ(Bios_GetLanguage(), 1028u);
 
     Keys("6 ENT");
@@ -325,6 +326,23 @@ TEST_F(SupervisorMenuTest, LanguageSwitchesEveryMenuText)
     Keys("1 ENT");
     ASSERT_TRUE(WaitFor("  Setting")) << Screen();
     EXPECT_EQ(Bios_GetLanguage(), 1033u);
+}
+
+// The language is kept over a power cycle: the power-off saves the record, and the terminal
+// comes up with the user menu in Traditional Chinese.
+TEST_F(SupervisorMenuTest, TheChosenLanguageIsKeptOverAPowerCycle)
+{
+    PowerOn();
+    Enter();
+    OpenSetting();
+    Open(6, "  Language");
+    Keys("2 ENT");
+    ASSERT_TRUE(WaitUntil([] { return Bios_GetLanguage() == 1028u; }));
+    terminal.PowerCycle();
+    // "  使用者選單" in Big5: its first two characters after the blanks.
+    EXPECT_TRUE(WaitUntil([] { return menu_test::ShowsWideGlyph(16, 0, 0xA8CF) && menu_test::ShowsWideGlyph(32, 0, 0xA5CE); }))
+        << Screen();
+    EXPECT_EQ(Bios_GetLanguage(), 1028u);
 }
 
 TEST_F(SupervisorMenuTest, WithoutRfSevenSettingsAndOneVersionPage)

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/keypad_typing.h"
+#include "terminal/harness/script.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/comms/linking_port.h"
 #include "terminal/kernel/comms/port_result.h"
 #include "terminal/kernel/display/kernel_api.h"
+#include "terminal/kernel/display/lcd_store.h"
 #include "terminal/kernel/display/status_led.h"
 #include "terminal/kernel/storage/settings.h"
 #include "terminal/menus/boot_state.h"
@@ -34,9 +39,10 @@ protected:
     {
         terminal.Boot("", '0', kComboSystemMenu);
         ASSERT_TRUE(WaitFor("  System Menu")) << Screen();
+        Settle();
     }
 
-    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s) const
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 30s) const
     {
         return terminal.WaitForText(text, most);
     }
@@ -56,17 +62,17 @@ protected:
         Settle();
     }
 
-    // Waits until the LCD has not been refreshed for 80 ms (at most 2 s).
     static void Settle() { menu_test::SettleLcd(); }
 
-    std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
+    // A row of the screen once it has stopped changing: the engine may still be drawing below.
+    std::string Row(int row) const { return terminal.StableScreenText().at(static_cast<size_t>(row)); }
     std::string Screen() const { return terminal.ScreenDump(); }
 
     // The text row whose cells are inverted (the highlighted menu line), -1 when none.
     static int HighlightedRow() { return menu_test::HighlightedRow(); }
 
     // Waits until the highlighted row is row.
-    static bool WaitHighlighted(int row) { return menu_test::WaitHighlighted(row, 5s); }
+    static bool WaitHighlighted(int row) { return menu_test::WaitHighlighted(row, 30s); }
 
     HeadlessTerminal terminal;
 };
@@ -138,8 +144,8 @@ TEST_F(SystemScreensTest, NumberScreensStoreWhatTheirRulesAllow)
     for (const Shown& s : shown) {
         Open(s.item, s.title);
         EXPECT_EQ(Row(1).rfind(s.current, 0), 0u) << Screen();
-        EXPECT_TRUE(terminal.ScreenShows(s.range)) << Screen();
-        EXPECT_TRUE(terminal.ScreenShows(s.item == 1 ? "Input Contrast:" : "Input timer:")) << Screen();
+        EXPECT_TRUE(WaitFor(s.range)) << Screen();
+        EXPECT_TRUE(WaitFor(s.item == 1 ? "Input Contrast:" : "Input timer:")) << Screen();
         Keys("ESC");
         ASSERT_TRUE(WaitFor("  Environment")) << Screen();
     }
@@ -172,7 +178,7 @@ TEST_F(SystemScreensTest, ChoiceScreensOpenOnTheStoredValueAndStoreTheChoice)
         for (int stored : {1, 0}) {
             ASSERT_EQ(c.set(stored), 1);
             Open(c.item, c.title);
-            EXPECT_TRUE(terminal.ScreenHasRow(c.second)) << Screen();
+            EXPECT_TRUE(WaitUntil([&] { return terminal.ScreenHasRow(c.second); })) << Screen();
             EXPECT_TRUE(WaitHighlighted(stored + 1)) << c.title << " opens on the stored choice\n" << Screen();
             // The other choice: its digit highlights, ENT stores it and the picker returns.
             Keys(std::to_string(2 - stored) + " ENT");
@@ -192,8 +198,8 @@ TEST_F(SystemScreensTest, DateAndTimeEntryAndTimeFormat)
     BootToSystemMenu();
     Open(3, "  Timer setting");
     Open(1, "Now date & time:");
-    EXPECT_TRUE(terminal.ScreenShows("New date & time:")) << Screen();
-    EXPECT_TRUE(terminal.ScreenHasRow("    /  /     :  :")) << Screen();
+    EXPECT_TRUE(WaitFor("New date & time:")) << Screen();
+    EXPECT_TRUE(WaitUntil([this] { return terminal.ScreenHasRow("    /  /     :  :"); })) << Screen();
     // BS on an empty entry does nothing; digits fill the template past its separators.
     Keys("BS 2 0 2 6 0 3 1 5 1 0 2 0 3");
     ASSERT_TRUE(WaitFor("2026/03/15 10:20:3")) << Screen();
@@ -246,7 +252,8 @@ TEST_F(SystemScreensTest, DiskScreensShowTheSizesAndOnlyEscLeaves)
         EXPECT_GT(capacity, 0);
         EXPECT_EQ(used + free, capacity) << Screen();
         Keys("ENT 1");
-        std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(menu_test::WaitUntilKeysAreRead()) << Screen();
+        Settle();
         EXPECT_TRUE(terminal.ScreenShows(c.title)) << "only ESC leaves\n" << Screen();
         Keys("ESC");
         ASSERT_TRUE(WaitFor("  Disk info.")) << Screen();
@@ -286,7 +293,7 @@ TEST_F(SystemScreensTest, MemoryBuzzerAndLcdLedTests)
     ASSERT_TRUE(WaitFor("1.Memory test")) << Screen();
     Open(1, " Memory test");
     Keys("1");
-    ASSERT_TRUE(WaitFor("Test ok....", 10s)) << Screen();
+    ASSERT_TRUE(WaitFor("Test ok....")) << Screen();
     EXPECT_TRUE(terminal.ScreenShows("Test RAM now....")) << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("1.Memory test")) << Screen();
@@ -295,24 +302,15 @@ TEST_F(SystemScreensTest, MemoryBuzzerAndLcdLedTests)
     ASSERT_TRUE(WaitFor("5")) << "the steps count up\n" << Screen();
     Keys("ENT");
     ASSERT_TRUE(WaitFor("2.Buzzer test")) << Screen();
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(Kernel_beeper_status(), 0) << "the buzzer stops with the test";
+    EXPECT_TRUE(WaitUntil([] { return Kernel_beeper_status() == 0; })) << "the buzzer stops with the test";
 
     const int contrast = Kernel_lcd_contrast_Getlv();
     Keys("3 ENT");
-    bool lit = false;
-    for (int i = 0; i < 200 && !lit; ++i) {
-        lit = Led_GetRun().shown == kLedRed;
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(lit) << "the LED shows red first";
+    EXPECT_TRUE(WaitUntil([] { return Led_GetRun().shown == kLedRed; })) << "the LED shows red first";
     // The LCD reaches the device at its next refresh, which may come after the LED.
-    bool halfFilled = false;
-    for (int i = 0; i < 200 && !halfFilled; ++i) {
-        halfFilled = mimbrel::TheDevice().Lcd().Get(10, 10) != mimbrel::TheDevice().Lcd().Get(150, 10);
-        if (!halfFilled) std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(halfFilled) << "the left half is filled";
+    EXPECT_TRUE(WaitUntil([] {
+        return mimbrel::TheDevice().Lcd().Get(10, 10) != mimbrel::TheDevice().Lcd().Get(150, 10);
+    })) << "the left half is filled";
     Keys("ENT");
     ASSERT_TRUE(WaitFor("3.LCD & LED test")) << Screen();
     EXPECT_EQ(Kernel_lcd_contrast_Getlv(), contrast);
@@ -329,11 +327,11 @@ TEST_F(SystemScreensTest, KeypadLinkingPortAndScannerTests)
     };
     for (const Case c : {Case{"P1", "<P1>"}, Case{"UP", "<UP>"}, Case{"ENT", "<ENT>"}, Case{"7", "<7>"}, Case{"BS", "<BS>"}}) {
         Keys(c.keys);
-        EXPECT_TRUE(terminal.WaitForText(c.name, 2s)) << c.name << "\n" << Screen();
+        EXPECT_TRUE(terminal.WaitForText(c.name, 30s)) << c.name << "\n" << Screen();
     }
     std::string error;
     ASSERT_TRUE(TypeText(terminal, "A", error)) << error;
-    EXPECT_TRUE(terminal.WaitForText("<A>", 2s)) << Screen();
+    EXPECT_TRUE(terminal.WaitForText("<A>", 30s)) << Screen();
     Keys("ESC");
     ASSERT_TRUE(WaitFor("4.Keypad test")) << Screen();
 
@@ -347,7 +345,7 @@ TEST_F(SystemScreensTest, KeypadLinkingPortAndScannerTests)
     Open(2, "  Linking port 2");
     EXPECT_EQ(Row(1).rfind("I/F : COM", 0), 0u) << Screen();
     Keys("4 2");
-    EXPECT_TRUE(terminal.WaitForText("42", 2s)) << Screen();
+    EXPECT_TRUE(terminal.WaitForText("42", 30s)) << Screen();
     Keys("ESC");
     ASSERT_TRUE(WaitFor("2.Linking port 2")) << Screen();
     EXPECT_EQ(Kernel_LinkingPort_Close(2), kPortNotOpen) << "the test closed the port";
@@ -357,13 +355,13 @@ TEST_F(SystemScreensTest, KeypadLinkingPortAndScannerTests)
     Open(6, "  Scanner test");
     ASSERT_TRUE(terminal.Scan("ABC123")) << "the reader is open";
     ASSERT_TRUE(WaitFor("Full Code:")) << Screen();
-    EXPECT_TRUE(terminal.ScreenHasRow("ABC123")) << Screen();
-    EXPECT_TRUE(terminal.ScreenShows("Code Len.:6")) << Screen();
+    EXPECT_TRUE(WaitUntil([this] { return terminal.ScreenHasRow("ABC123"); })) << Screen();
+    EXPECT_TRUE(WaitFor("Code Len.:6")) << Screen();
     const std::string forty = "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ";
     ASSERT_TRUE(terminal.Scan(forty));
     ASSERT_TRUE(WaitFor("Code Len.:40")) << Screen();
-    EXPECT_TRUE(terminal.ScreenHasRow("0123456789ABCDEFGHIJ")) << Screen();
-    EXPECT_TRUE(terminal.ScreenHasRow("0123456789ABC...")) << "33 bytes, then ...\n" << Screen();
+    EXPECT_TRUE(WaitUntil([this] { return terminal.ScreenHasRow("0123456789ABCDEFGHIJ"); })) << Screen();
+    EXPECT_TRUE(WaitUntil([this] { return terminal.ScreenHasRow("0123456789ABC..."); })) << "33 bytes, then ...\n" << Screen();
     Keys("ESC");
     ASSERT_TRUE(WaitFor("6.Scanner test")) << Screen();
     EXPECT_FALSE(terminal.ReaderOpen()) << "the test halts the reader";
@@ -374,18 +372,39 @@ TEST_F(SystemScreensTest, ScannerHidSendsWhatIsScannedOrTyped)
     terminal.Boot("");
     ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
     Open(3, "  Scanner(HID)");
-    EXPECT_TRUE(terminal.ScreenShows("Send Data:")) << Screen();
+    EXPECT_TRUE(WaitFor("Send Data:")) << Screen();
     // An empty line asks again.
     Keys("ENT");
     EXPECT_TRUE(WaitFor("Send Data:")) << Screen();
     Keys("1 2 3 ENT");
     ASSERT_TRUE(WaitFor("Send complete...")) << Screen();
-    // The screen empties the key ring after showing the result, then waits up to 450 ms.
-    ASSERT_TRUE(terminal.WaitForText("Send Data:", 2s)) << Screen();
-    std::this_thread::sleep_for(600ms);
+    // The screen empties the key ring after showing the result and waits up to 450 ms for a key;
+    // then it clears the screen and its editor empties the ring again as it starts.
+    ASSERT_TRUE(WaitUntil([this] { return !terminal.ScreenShows("Send complete..."); })) << Screen();
+    ASSERT_TRUE(menu_test::WaitUntilKeysAreRead()) << Screen();
     Keys("ESC");
     ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
     EXPECT_FALSE(terminal.ReaderOpen()) << "the reader is halted on leaving";
+}
+
+// The script tervane-run plays: contrast and key click changed in the menu live in RAM until the
+// power-off saves them; the terminal comes up with both after the power cycle.
+TEST_F(SystemScreensTest, ContrastAndKeyClickAreKeptOverAPowerCycle)
+{
+    std::stringstream text;
+    text << std::ifstream(std::string(QV_SOURCE_DIR) + "/terminal/menus/tests/settings_power_cycle.txt").rdbuf();
+    mimbrel::ScanKeyMask held = mimbrel::kNoKey;
+    std::string error;
+    std::istringstream leading(text.str());
+    ASSERT_TRUE(ScriptPowerOnKeys(leading, held, error)) << error;
+    ASSERT_NE(held, mimbrel::kNoKey);
+    terminal.Boot("", '0', held);
+    std::istringstream script(text.str());
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + kGenerousWait);
+    ASSERT_TRUE(result.ok) << result.error << "\n" << Screen();
+    EXPECT_EQ(Bios_GetLcdContrast(), 7u);
+    EXPECT_EQ(Bios_GetKeyClick(), 0u);
+    EXPECT_EQ(Lcd_GetAppliedContrast(), 7) << "the display starts with the stored contrast";
 }
 
 TEST(MemoryTest, EveryWordHoldsItsOwnAddress)

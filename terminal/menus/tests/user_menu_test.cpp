@@ -13,6 +13,7 @@
 
 #include "devicewindow/device/device_state.h"
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/display/font_slots.h"
 #include "terminal/kernel/display/keypad.h"
 #include "terminal/kernel/display/text_blocks.h"
@@ -51,7 +52,7 @@ protected:
         ASSERT_TRUE(WaitFor("  User Menu")) << Screen();
     }
 
-    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 5s) const
+    bool WaitFor(const std::string& text, std::chrono::milliseconds most = 30s) const
     {
         return terminal.WaitForText(text, most);
     }
@@ -62,7 +63,8 @@ protected:
         ASSERT_TRUE(terminal.PressKeys(names, &error)) << error;
     }
 
-    std::string Row(int row) const { return terminal.ScreenText().at(static_cast<size_t>(row)); }
+    // A row of the screen once it has stopped changing: the engine may still be drawing below.
+    std::string Row(int row) const { return terminal.StableScreenText().at(static_cast<size_t>(row)); }
 
     std::string Screen() const { return terminal.ScreenDump(); }
 
@@ -131,12 +133,9 @@ TEST_F(UserMenuTest, EachLanguageShowsItsTitle)
     for (const Case& c : cases) {
         ASSERT_EQ(Bios_SetLanguage(c.lcid), 1);
         Keys("ESC");
-        bool shown = false;
-        for (int i = 0; i < 200 && !shown; ++i) {
-            shown = menu_test::ShowsWideGlyph(16, 0, c.firstCode) && menu_test::ShowsWideGlyph(32, 0, c.secondCode);
-            if (!shown) std::this_thread::sleep_for(10ms);
-        }
-        EXPECT_TRUE(shown) << c.lcid << "\n" << Screen();
+        EXPECT_TRUE(WaitUntil([&c] {
+            return menu_test::ShowsWideGlyph(16, 0, c.firstCode) && menu_test::ShowsWideGlyph(32, 0, c.secondCode);
+        })) << c.lcid << "\n" << Screen();
         EXPECT_EQ(TextBlock_Get(0).columns, 20) << "half-width cells as with English";
     }
     ASSERT_EQ(Bios_SetLanguage(1033), 1);

@@ -11,6 +11,7 @@
 
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
+#include "terminal/harness/waits.h"
 #include "terminal/scan/ccd_auto_sense.h"
 #include "terminal/scan/ccd_capture.h"
 #include "terminal/scan/ccd_scan_step.h"
@@ -74,7 +75,7 @@ TEST_F(CcdFramework, CapturedLinesAreDecodedAndPublishedWithTheirCodeType)
 {
     Scan_Init();
     ASSERT_EQ(fnScan_IsOpen(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_TRUE(WaitUntil(&Ccd_ReadyForLines)) << "the reader starts reading";
     EXPECT_EQ(Kernel_Decode(), 0);
     EXPECT_EQ(Ccd_ScanCounters().processedLines, 0) << "no line captured: no decoding";
 
@@ -87,10 +88,7 @@ TEST_F(CcdFramework, CapturedLinesAreDecodedAndPublishedWithTheirCodeType)
         ASSERT_TRUE(line);
         Ccd_BoardCaptureLine(*line);
         int length = 0;
-        for (int i = 0; i < 200 && length == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            length = Kernel_Decode();
-        }
+        ASSERT_TRUE(WaitUntil([&length] { return (length = Kernel_Decode()) != 0; })) << seed;
         ASSERT_EQ(length, 9) << seed;
         EXPECT_EQ(CodeBuf(), "HELLO-128");
         EXPECT_EQ(CodeName(), "Code-128");
@@ -137,15 +135,11 @@ TEST_F(CcdFramework, RssExpandedAssemblesItsPairsFromSuccessiveLines)
 
     // Through the scanner task: the second line comes while the decoder waits for it.
     Scan_Init();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitUntil(&Ccd_ReadyForLines));
     capture(left, 7);
-    for (int i = 0; i < 100 && Ccd_LineWaiting(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(WaitUntil([] { return !Ccd_LineWaiting(); })) << "the first line is taken";
     capture(right, 8);
-    int length = 0;
-    for (int i = 0; i < 200 && length == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        length = Kernel_Decode();
-    }
+    EXPECT_TRUE(WaitUntil([] { return Kernel_Decode() != 0; }));
     EXPECT_EQ(CodeBuf(), expected);
     EXPECT_EQ(CodeName(), "RSS expanded");
 }
@@ -221,7 +215,7 @@ TEST(CcdScanLineCommand, AProgramReadsScanLinesWithTheirCodeNamesAndTypes)
     std::istringstream script(
         "until User Menu\nkey ENT\nuntil Select Prog.\nkey ENT\nuntil SCAN\n"
         "scanline Code-39 SCAN-39\nuntil SCAN-39\nscanline ean13 4006381333931\nuntil DONE\n");
-    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + kGenerousWait);
     EXPECT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
     for (const char* row : {"SCAN-39", "Code-39", "101", "4006381333931", "EAN-13", "106", "DONE"})
         EXPECT_TRUE(terminal.ScreenHasRow(row)) << row << "\n" << terminal.ScreenDump();
@@ -254,7 +248,7 @@ TEST(CcdScanLineCommand, AProgramReadsRssScanLines)
         "scanline RSS-14 2001234567890\nuntil 0120012345678909\n"
         "scanline rss-limited 1501234567890\nuntil 0115012345678907\n"
         "scanline RSS-Expanded (11)991231(10)AB-12\nuntil 1199123110AB-12\nuntil RSS expanded\n");
-    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(20));
+    const ScriptResult result = RunScript(terminal, script, std::chrono::steady_clock::now() + kGenerousWait);
     EXPECT_TRUE(result.ok) << result.error << "\n" << terminal.ScreenDump();
     std::istringstream bad("scanline RSS-Expanded 10ABC\n");
     const ScriptResult refused = RunScript(terminal, bad, std::chrono::steady_clock::now() + std::chrono::seconds(5));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <thread>
 
+#include "terminal/harness/waits.h"
 #include "terminal/scan/code_types.h"
 #include "scan_fixture.h"
 #include "tervane.h"
@@ -77,10 +78,7 @@ TEST_F(ImagerEngine, OpensAndDecodesTheWindowsBarcodeThroughTheSimulatedEngine)
     EXPECT_EQ(fnScan_IsOpen(), 1);
     EXPECT_EQ(fnScan_SetBarcodeData(0, "123"), 3);
     int decoded = 0;
-    for (int i = 0; i < 200 && decoded == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        decoded = Kernel_Decode();
-    }
+    EXPECT_TRUE(WaitUntil([&decoded] { return (decoded = Kernel_Decode()) != 0; }));
     EXPECT_EQ(decoded, 1);
     EXPECT_EQ(CodeBuf(), "123");
     EXPECT_EQ(CodeName(), "Code 128");

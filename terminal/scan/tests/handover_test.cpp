@@ -7,6 +7,7 @@
 
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/script.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/display/status_led.h"
@@ -23,22 +24,20 @@ bool ApplicationParked()
 }
 
 // The engine is driven from the test's thread in place of a program: the application task is
-// let finish its start and then parked, so the two never run kernel code at once.
-void ParkApplicationTask()
+// let finish its start (the user menu drawn, waiting for keys) and then parked, so the two never
+// run kernel code at once.
+void ParkApplicationTask(const HeadlessTerminal& terminal)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(terminal.WaitForText("4.Information", kGenerousWait)) << terminal.ScreenDump();
     Task_SuspendWord(kWordApplication);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!ApplicationParked() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(ApplicationParked());
+    ASSERT_TRUE(WaitUntil(&ApplicationParked));
 }
 
 TEST(ScanHandOverTerminalTest, ScannedTextIsPublishedOnceAtTheNextDecode)
 {
     HeadlessTerminal terminal;
     terminal.Boot("/pc/start.bas");
-    ParkApplicationTask();
+    ParkApplicationTask(terminal);
     EXPECT_FALSE(terminal.Scan("999")) << "closed: the window offers no Scan dialog";
     EXPECT_EQ(fnScan_SetBarcodeData(5, "999"), 0) << "closed: a hand-over is refused";
 
@@ -69,10 +68,10 @@ TEST(ScanHandOverTerminalTest, ScriptScanReachesTheEngineWhileItIsOpen)
 {
     HeadlessTerminal terminal;
     terminal.Boot("");
-    ParkApplicationTask();
+    ParkApplicationTask(terminal);
     Scan_Init();
     std::istringstream script("scan 4711\n");
-    ASSERT_TRUE(RunScript(terminal, script, std::chrono::steady_clock::now() + std::chrono::seconds(5)).ok);
+    ASSERT_TRUE(RunScript(terminal, script, std::chrono::steady_clock::now() + kGenerousWait).ok);
     EXPECT_EQ(Kernel_Decode(), 4);
     EXPECT_EQ(CodeBuf(), "4711");
     terminal.Shutdown();

@@ -13,6 +13,7 @@
 #include "devicewindow/device/device_state.h"
 #include "terminal/boot/terminal_start.h"
 #include "terminal/harness/headless_terminal.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/boot/heap.h"
@@ -224,8 +225,7 @@ protected:
     void Boot(char engine = '0')
     {
         terminal.Boot("", engine);
-        for (int i = 0; i < 1000 && !MainUI_AppStarted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_TRUE(MainUI_AppStarted());
+        ASSERT_TRUE(WaitUntil([] { return MainUI_AppStarted() != 0; }));
     }
 
     std::atomic<int> scanDialogs{0};
