@@ -14,6 +14,8 @@ namespace {
 
 thread_local TaskThread* tlsSelf = nullptr;
 
+constexpr std::chrono::seconds kEndingTaskWait{5};
+
 }  // namespace
 
 TaskEmulation& TheTasks()
@@ -42,6 +44,17 @@ void TaskEmulation::Create(TaskEntry task, void* pdata, int prio)
     ReapFinished();
     std::unique_lock lock(mutex_);
     if (stopping_ || task == nullptr) return;
+    // On the terminal a deleted task is gone at once; here its thread runs on to its next device
+    // call. A new task at its priority (the scanner deleted and made again when the engine
+    // reopens) waits for that, or the two would run the same body's code side by side. The wait
+    // is bounded: an ending thread blocked on something its creator holds must not stop both.
+    auto endingHere = [&] {
+        return std::any_of(threads_.begin(), threads_.end(), [&](const std::shared_ptr<TaskThread>& t) {
+            return t.get() != tlsSelf && t->priority == prio && t->ending.load() && !t->finished.load();
+        });
+    };
+    changed_.wait_for(lock, kEndingTaskWait, [&] { return stopping_ || !endingHere(); });
+    if (stopping_) return;
     auto record = std::make_shared<TaskThread>();
     record->priority = prio;
     record->threadId = nextThreadId_++;

@@ -119,6 +119,7 @@ TEST_F(EveryDialog, ShowsEveryTextOfItsControlsWhole)
     NoLinkLibrary link;
     SilentDocumentPrompts prompts;
     CFormSetupDlg owner(*form, doc);
+    CFormWorkingCopy& working = owner.WorkingCopy();
     CFormAction action;
     action.m_nInputFile = 1;
     action.m_nLookupFile = 1;
@@ -137,7 +138,7 @@ TEST_F(EveryDialog, ShowsEveryTextOfItsControlsWhole)
     { CNewTemplateDlg d("Template1"); ExpectWhole(d, "new-template"); }
     { CRecordTemplateDlg d(doc, prompts); ExpectWhole(d, "record-template"); }
     { CInsertTemplateDlg d(doc, prompts); ExpectWhole(d, "insert-template"); }
-    { CConvertTableDlg d(doc); ExpectWhole(d, "convert-table"); }
+    { CConvertTableDlg d(working); ExpectWhole(d, "convert-table"); }
     { CConvertEntryDlg d(entry, doc.m_VariableList); ExpectWhole(d, "convert-entry"); }
     { CDataFileSetupDlg d(*doc.m_DataFileList[0], doc); ExpectWhole(d, "data-file-setup"); }
     { CDataMagicSetupDlg d(*doc.m_DataMagicList[0], doc); ExpectWhole(d, "rodu-duvor-setup"); }
@@ -154,20 +155,20 @@ TEST_F(EveryDialog, ShowsEveryTextOfItsControlsWhole)
     { COptionMenuSetupDlg d(FormOfKind(OptionMenuForm), doc); ExpectWhole(d, "option-menu-setup"); }
     { CPasswordSettingDlg d("", 0, 0, 0, 0, doc); ExpectWhole(d, "password-setting"); }
 
-    // The action setup dialogs, over the Form Setup dialog's working copies.
-    { CInputSetupDlg d(action, variable, owner); ExpectWhole(d, "input-setup"); }
-    { CFieldInputSetupDlg d(action, owner); ExpectWhole(d, "field-input-setup"); }
-    { CInitialSettingDlg d(action, owner); ExpectWhole(d, "initial-setting"); }
+    // The action setup dialogs, over the Form Setup dialog's working copy.
+    { CInputSetupDlg d(action, variable, working); ExpectWhole(d, "input-setup"); }
+    { CFieldInputSetupDlg d(action, working); ExpectWhole(d, "field-input-setup"); }
+    { CInitialSettingDlg d(action, working); ExpectWhole(d, "initial-setting"); }
     { CInputDataMagicDlg d(action, doc); ExpectWhole(d, "input-rodu-duvor-setup"); }
-    { CLookupAdvanceDlg d(action, owner); ExpectWhole(d, "lookup-advance-setup"); }
-    { COperandSetupDlg d(action, owner); ExpectWhole(d, "operand-setup"); }
-    { CDataVerifyDlg d(action, owner); ExpectWhole(d, "data-verify"); }
-    { CRecordSetupDlg d(dataFile, action, owner); ExpectWhole(d, "record-setup"); }
-    { CRecordFieldSetupDlg d(dataFile, action, owner); ExpectWhole(d, "record-field-setup"); }
-    { CValueCompareDlg d(action, owner); ExpectWhole(d, "value-compare"); }
-    { CRFTagCallingSetupDlg d(action, owner); ExpectWhole(d, "rf-tag-calling-setup"); }
-    { CImportDlg d(action, owner); ExpectWhole(d, "import"); }
-    { CConvertDataDlg d(action, owner); ExpectWhole(d, "convert-data"); }
+    { CLookupAdvanceDlg d(action, working); ExpectWhole(d, "lookup-advance-setup"); }
+    { COperandSetupDlg d(action, working); ExpectWhole(d, "operand-setup"); }
+    { CDataVerifyDlg d(action, working); ExpectWhole(d, "data-verify"); }
+    { CRecordSetupDlg d(dataFile, action, working); ExpectWhole(d, "record-setup"); }
+    { CRecordFieldSetupDlg d(dataFile, action, working); ExpectWhole(d, "record-field-setup"); }
+    { CValueCompareDlg d(action, working); ExpectWhole(d, "value-compare"); }
+    { CRFTagCallingSetupDlg d(action, working); ExpectWhole(d, "rf-tag-calling-setup"); }
+    { CImportDlg d(action, working); ExpectWhole(d, "import"); }
+    { CConvertDataDlg d(action, working); ExpectWhole(d, "convert-data"); }
 
     // Startup and every page of both reader sheets.
     { CStartupDlg d(doc); ExpectWhole(d, "startup", {IDC_FONT_FACE}); }

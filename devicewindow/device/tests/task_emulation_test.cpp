@@ -127,6 +127,38 @@ TEST_F(TaskEmulationTest, DeleteEndsTheThreadAndFreesTheEntryForTheNextTask)
     EXPECT_EQ(SimDevice_OSTaskSuspend(35), 0) << "a deleted priority is unknown";
 }
 
+// Busy outside every device call until released, as a scan step is; then it returns.
+void BusyTask(void* pdata)
+{
+    auto* holder = static_cast<Holder*>(pdata);
+    holder->holding.store(true);
+    while (!holder->release.load()) std::this_thread::yield();
+    SimDevice_OSTimeDlyHMSM(0, 0, 0, 1);
+    holder->released.store(true);
+}
+
+// The scanner is deleted and made again when the engine reopens: the new task must not run
+// beside the old one's last step.
+TEST_F(TaskEmulationTest, ANewTaskAtADeletedTasksPriorityStartsOnceThatOneHasEnded)
+{
+    SimDevice_OSTaskCreate(Entry(BusyTask), &holder, nullptr, 30);
+    ASSERT_TRUE(WaitFor([&] { return holder.holding.load(); }));
+    EXPECT_EQ(SimDevice_OSTaskDel(30), 0);
+    std::atomic<bool> created{false};
+    std::thread creator([&] {
+        SimDevice_OSTaskCreate(Entry(CountingTask), &second, nullptr, 30);
+        created.store(true);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // what must not happen meanwhile
+    EXPECT_FALSE(created.load()) << "made while the deleted task still ran";
+    EXPECT_EQ(second.passes.load(), 0);
+    holder.release.store(true);
+    creator.join();
+    EXPECT_TRUE(created.load());
+    EXPECT_TRUE(holder.released.load()) << "made before the deleted task had ended";
+    EXPECT_TRUE(WaitFor([&] { return second.passes.load() > 0; }));
+}
+
 void LongSleeper(void* pdata)
 {
     SimDevice_OSTimeDlyHMSM(1, 0, 0, 0);
