@@ -1,7 +1,7 @@
 // The designer's desktop for the Simulator command, with its waits for the host's window stretched.
 #pragma once
 
-#include "designer/build/simulator_link_os.h"
+#include "designer/commands/simulator_link_os.h"
 
 namespace e2e {
 
