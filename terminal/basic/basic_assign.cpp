@@ -419,70 +419,42 @@ namespace {
 
 bool IsAssignOperator(BYTE op) { return op == '=' || op == tok::kPlusAssign || op == tok::kMinusAssign; }
 
-int32_t PopIntegerToStore(BYTE op, bool isStatic);
+// The number an integer assignment stores: the expression evaluated (its compiled form is tried
+// first), a float truncated; "=" into a static variable refuses a float past the integer range.
+int32_t PopIntegerToStore(BYTE op, bool isStatic)
+{
+    bas_eval_expr();
+    bas_check_statement_end();
+    const int32_t tag = bas_top_tag();
+    if (tag == stk::kInt) return bas_pop_int();
+    if (tag != stk::kFloat) bas_error(63);
+    if (op == '=' && isStatic && bas_top_item<StackFloat>()->value > 2147483647.0) bas_error(58);
+    return bas_float_to_int(bas_pop_float());
+}
 
 // "=", "+=" or "-=" into a plain integer variable or a static one other than @% (which takes
 // strings): the expression's number stored, added or subtracted.
 void AssignInteger(int32_t* slot, BYTE* opAt, bool isStatic)
 {
     const BYTE op = *opAt;
-    BYTE* token = opAt + 1;
-    BasNum number;
-    int32_t v;
-    if (bas_eval_number_fast(token, number)) {
-        gBas.token = token;
-        bas_check_statement_end();
-        if (!number.isFloat) {
-            v = number.i;
-        } else {
-            if (op == '=' && isStatic && number.f > 2147483647.0) bas_error(58);
-            v = bas_float_to_int(number.f);
-        }
-    } else {
-        gBas.token = opAt + 1;
-        v = PopIntegerToStore(op, isStatic);
-    }
+    gBas.token = opAt + 1;
+    const int32_t v = PopIntegerToStore(op, isStatic);
     if (op == '=') *slot = v;
     else if (op == tok::kPlusAssign) *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) + static_cast<uint32_t>(v));
     else *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) - static_cast<uint32_t>(v));
 }
 
-// The general path of an integer assignment: the expression evaluated onto the stack.
-int32_t PopIntegerToStore(BYTE op, bool isStatic)
-{
-    bas_eval_expr();
-    bas_check_statement_end();
-    const int32_t tag = bas_top_tag();
-    int32_t v;
-    if (tag == stk::kInt) {
-        v = bas_pop_int();
-    } else {
-        if (tag != stk::kFloat) bas_error(63);
-        if (op == '=' && isStatic && bas_top_item<StackFloat>()->value > 2147483647.0) bas_error(58);
-        v = bas_float_to_int(bas_pop_float());
-    }
-    return v;
-}
-
 void AssignFloat(BYTE* slot, BYTE* opAt)
 {
     const BYTE op = *opAt;
-    BYTE* token = opAt + 1;
-    BasNum number;
+    gBas.token = opAt + 1;
+    bas_eval_expr();
+    bas_check_statement_end();
+    const int32_t tag = bas_top_tag();
     double v;
-    if (bas_eval_number_fast(token, number)) {
-        gBas.token = token;
-        bas_check_statement_end();
-        v = number.AsFloat();
-    } else {
-        gBas.token = opAt + 1;
-        bas_eval_expr();
-        bas_check_statement_end();
-        const int32_t tag = bas_top_tag();
-        if (tag == stk::kFloat) v = bas_pop_float();
-        else if (tag == stk::kInt) v = bas_pop_int();
-        else bas_error(63);
-    }
+    if (tag == stk::kFloat) v = bas_pop_float();
+    else if (tag == stk::kInt) v = bas_pop_int();
+    else bas_error(63);
     if (op != '=') {
         double old;
         std::memcpy(&old, slot, 8);

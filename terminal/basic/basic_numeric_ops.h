@@ -8,12 +8,14 @@
 #include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_stack.h"
 
-// A number as the fast paths hold it in registers: an integer or a float. Left uninitialised
-// when declared, as the evaluator keeps arrays of them.
+// A number as the fast paths hold it in registers: an integer or a float, as isFloat says. Left
+// uninitialised when declared, as the evaluator keeps arrays of them.
 struct BasNum {
     bool isFloat;
-    int32_t i;
-    double f;
+    union {
+        int32_t i;
+        double f;
+    };
 
     static BasNum Int(int32_t v)
     {
