@@ -39,6 +39,20 @@ namespace basnum {
 inline int32_t Truth(bool b) { return b ? -1 : 0; }
 inline int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
+// The comparison operators 12 to 17 (=, <>, >, <, >=, <=) on two integers or two floats.
+template <typename T>
+[[gnu::always_inline]] inline bool Compare(int op, T a, T b)
+{
+    switch (op) {
+    case 12: return a == b;
+    case 13: return a != b;
+    case 14: return a > b;
+    case 15: return a < b;
+    case 16: return a >= b;
+    default: return a <= b;
+    }
+}
+
 // Operators whose operands are integers, floats truncated first: MOD, the shifts, AND, OR, XOR.
 inline bool TakesIntegers(int op) { return op == 7 || (op >= 9 && op <= 11) || op >= 18; }
 
@@ -70,12 +84,12 @@ inline bool TakesIntegers(int op) { return op == 7 || (op >= 9 && op <= 11) || o
     case 9: r = BasNum::Int(static_cast<int32_t>(static_cast<uint32_t>(a) << (b & 31))); return true;
     case 10: r = BasNum::Int(static_cast<int32_t>(static_cast<uint32_t>(a) >> (b & 31))); return true;
     case 11: r = BasNum::Int(a >> (b & 31)); return true;
-    case 12: r = BasNum::Int(Truth(a == b)); return true;
-    case 13: r = BasNum::Int(Truth(a != b)); return true;
-    case 14: r = BasNum::Int(Truth(a > b)); return true;
-    case 15: r = BasNum::Int(Truth(a < b)); return true;
-    case 16: r = BasNum::Int(Truth(a >= b)); return true;
-    case 17: r = BasNum::Int(Truth(a <= b)); return true;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17: r = BasNum::Int(Truth(Compare(op, a, b))); return true;
     case 18: r = BasNum::Int(a & b); return true;
     case 19: r = BasNum::Int(a | b); return true;
     case 20: r = BasNum::Int(a ^ b); return true;
@@ -94,12 +108,12 @@ inline bool TakesIntegers(int op) { return op == 7 || (op >= 9 && op <= 11) || o
         r = BasNum::Float(a / b);
         return true;
     case 8: r = BasNum::Float(std::pow(a, b)); return true;
-    case 12: r = BasNum::Int(Truth(a == b)); return true;
-    case 13: r = BasNum::Int(Truth(a != b)); return true;
-    case 14: r = BasNum::Int(Truth(a > b)); return true;
-    case 15: r = BasNum::Int(Truth(a < b)); return true;
-    case 16: r = BasNum::Int(Truth(a >= b)); return true;
-    case 17: r = BasNum::Int(Truth(a <= b)); return true;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17: r = BasNum::Int(Truth(Compare(op, a, b))); return true;
     default: return false;
     }
 }
