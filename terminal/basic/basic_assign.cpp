@@ -7,6 +7,7 @@
 #include "terminal/basic/basic_array_ops.h"
 #include "terminal/basic/basic_errors.h"
 #include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_eval_number.h"
 #include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
 #include "terminal/basic/basic_state.h"
@@ -414,28 +415,83 @@ void bas_store_value(const BasLvalue& target)
     }
 }
 
+namespace {
+
+bool IsAssignOperator(BYTE op) { return op == '=' || op == tok::kPlusAssign || op == tok::kMinusAssign; }
+
+// The number an integer assignment stores: the expression evaluated (its compiled form is tried
+// first), a float truncated; "=" into a static variable refuses a float past the integer range.
+int32_t PopIntegerToStore(BYTE op, bool isStatic)
+{
+    bas_eval_expr();
+    bas_check_statement_end();
+    const int32_t tag = bas_top_tag();
+    if (tag == stk::kInt) return bas_pop_int();
+    if (tag != stk::kFloat) bas_error(63);
+    if (op == '=' && isStatic && bas_top_item<StackFloat>()->value > 2147483647.0) bas_error(58);
+    return bas_float_to_int(bas_pop_float());
+}
+
+// "=", "+=" or "-=" into a plain integer variable or a static one other than @% (which takes
+// strings): the expression's number stored, added or subtracted.
+void AssignInteger(int32_t* slot, BYTE* opAt, bool isStatic)
+{
+    const BYTE op = *opAt;
+    gBas.token = opAt + 1;
+    const int32_t v = PopIntegerToStore(op, isStatic);
+    if (op == '=') *slot = v;
+    else if (op == tok::kPlusAssign) *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) + static_cast<uint32_t>(v));
+    else *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) - static_cast<uint32_t>(v));
+}
+
+void AssignFloat(BYTE* slot, BYTE* opAt)
+{
+    const BYTE op = *opAt;
+    gBas.token = opAt + 1;
+    bas_eval_expr();
+    bas_check_statement_end();
+    const int32_t tag = bas_top_tag();
+    double v;
+    if (tag == stk::kFloat) v = bas_pop_float();
+    else if (tag == stk::kInt) v = bas_pop_int();
+    else bas_error(63);
+    if (op != '=') {
+        double old;
+        std::memcpy(&old, slot, 8);
+        v = op == tok::kPlusAssign ? old + v : old - v;
+    }
+    std::memcpy(slot, &v, 8);
+}
+
+}  // namespace
+
 void bas_statement_assign()
 {
-    // The common case first: "=" into an integer variable (@% excepted, which takes strings).
+    // Numbers into numeric variables and array elements, compiled: the assignments of nearly
+    // every loop.
+    if (bas_assign_number_fast()) return;
     BYTE* const marker = gBas.token;
-    if (*marker == tok::kIntVar || (*marker == tok::kStaticVar && marker[1] != 0)) {
-        const bool isStatic = *marker == tok::kStaticVar;
-        BYTE* const after = marker + (isStatic ? 2 : 5);
-        if (*after == '=') {
-            int32_t* slot = isStatic ? &gBasStatic[marker[1]] : reinterpret_cast<int32_t*>(ValueAt(marker));
-            gBas.token = after + 1;
-            bas_eval_expr();
-            bas_check_statement_end();
-            const int32_t tag = bas_top_tag();
-            if (tag == stk::kInt) {
-                *slot = bas_pop_int();
-                return;
-            }
-            if (tag != stk::kFloat) bas_error(63);
-            if (isStatic && bas_top_item<StackFloat>()->value > 2147483647.0) bas_error(58);
-            *slot = bas_float_to_int(bas_pop_float());
+    switch (*marker) {
+    case tok::kStaticVar:
+        if (marker[1] != 0 && IsAssignOperator(marker[2])) {
+            AssignInteger(&gBasStatic[marker[1]], marker + 2, true);
             return;
         }
+        break;
+    case tok::kIntVar:
+        if (IsAssignOperator(marker[5])) {
+            AssignInteger(reinterpret_cast<int32_t*>(bas_variable_operand(marker, 4)), marker + 5, false);
+            return;
+        }
+        break;
+    case tok::kFloatVar:
+        if (IsAssignOperator(marker[5])) {
+            AssignFloat(bas_variable_operand(marker, 8), marker + 5);
+            return;
+        }
+        break;
+    default:
+        break;
     }
     BasLvalue target;
     bas_get_lvalue(target);

@@ -9,6 +9,7 @@
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_statements.h"
 #include "terminal/basic/basic_tokens.h"
+#include "terminal/basic/basic_variables.h"
 
 namespace {
 
@@ -96,9 +97,49 @@ void bas_statement_for()
     gBas.token = loopStart;
 }
 
+namespace {
+
+// The integer variable a NEXT names, when it is a plain one: its address and the bytes it takes.
+const int32_t* NamedIntVariable(const BYTE* p, int& length)
+{
+    if (*p == tok::kStaticVar) {
+        length = 2;
+        return &gBasStatic[p[1]];
+    }
+    if (*p == tok::kIntVar) {
+        length = 5;
+        return reinterpret_cast<const int32_t*>(bas_variable_operand(p, 4));
+    }
+    length = 0;
+    return nullptr;
+}
+
+// The usual loop: the innermost frame on top, a plain integer variable stepping by 1, below its
+// limit, and NEXT alone or naming that variable. Anything else takes the full path.
+bool NextSimple()
+{
+    auto* frame = bas_top_item<StackFor>();
+    if (frame->tag != stk::kForInt || !frame->simple) return false;
+    BYTE* p = gBas.token + 1;
+    if (!bas_is_statement_end(*p)) {
+        int length = 0;
+        if (NamedIntVariable(p, length) != reinterpret_cast<const int32_t*>(frame->variable)) return false;
+        p += length;
+        if (!bas_is_statement_end(*p) && *p != ',') return false;
+    }
+    auto* value = reinterpret_cast<int32_t*>(frame->variable);
+    if (*value >= frame->limit.i) return false;
+    ++*value;
+    gBas.token = frame->loopStart;
+    return true;
+}
+
+}  // namespace
+
 void bas_statement_next()
 {
     bas_check_stop();
+    if (NextSimple()) return;
     ++gBas.token;
     for (;;) {
         StackFor* frame = bas_find_for();

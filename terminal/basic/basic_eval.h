@@ -19,7 +19,11 @@ bool bas_eval_condition();
 void bas_opstack_init();
 
 // Conversion of a float where an integer is needed: truncation to 64 bits, low 32 bits kept.
-int32_t bas_float_to_int(double value);
+inline int32_t bas_float_to_int(double value)
+{
+    if (!(value > -9.2e18 && value < 9.2e18)) return 0;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(value))));
+}
 
 // Factor handlers by token byte; later statements and functions register theirs here.
 using BasFactorHandler = void (*)();

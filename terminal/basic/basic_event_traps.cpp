@@ -2,6 +2,8 @@
 // deferred starts after UNLOCK, and switching traps off.
 #include "terminal/basic/basic_event_traps.h"
 
+#include <bit>
+
 #include "terminal/basic/basic_com_ring.h"
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_state.h"
@@ -138,8 +140,10 @@ void bas_trap_fire(int t)
 
 void bas_trap_handback(BYTE* returnPosition)
 {
-    for (int t = 0; t < trap::kCount; ++t) {
-        if (IsActive(t) && gBasTraps.traps[static_cast<size_t>(t)].returnPosition == returnPosition) {
+    // Only active traps can be handed back; a RETURN of a plain GOSUB finds none to look at.
+    for (uint32_t active = gBasTraps.active; active != 0; active &= active - 1) {
+        const int t = std::countr_zero(active);
+        if (gBasTraps.traps[static_cast<size_t>(t)].returnPosition == returnPosition) {
             bas_trap_return_from(t);
             return;
         }

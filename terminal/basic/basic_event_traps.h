@@ -62,6 +62,8 @@ void bas_traps_end();
 
 // The statement loop's poll (behind bas_poll_events): at line ends and every second WEND or block IF.
 void bas_traps_poll();
+// Whether any trap is enabled: without one a poll has nothing to look at.
+inline bool bas_traps_armed() { return gBasTraps.enabled.load(std::memory_order_relaxed) != 0; }
 void bas_trap_fire(int trapNumber);
 // After RETURN or END SUB has popped its frame and moved the token pointer to `returnPosition`.
 void bas_trap_handback(BYTE* returnPosition);

@@ -8,6 +8,7 @@
 
 #include "terminal/basic/basic_com_ring.h"
 #include "terminal/basic/basic_errors.h"
+#include "terminal/basic/basic_eval_number.h"
 #include "terminal/basic/basic_event_traps.h"
 #include "terminal/basic/basic_glue.h"
 #include "terminal/basic/basic_kernel_calls.h"
@@ -113,6 +114,7 @@ void LoadAndRun(std::string_view text)
         gBas.variableBase = AlignUp(gBas.programEnd + 8, 8);
         bas_heap_reset();
         bas_clear_variables();
+        bas_expr_cache_reset();  // compiled expressions belong to the program they were read from
         bas_init_statements();
         bas_exec_loop(bas_line_exec(gBas.programStart));
     } catch (const BasicRunEnd&) {

@@ -48,29 +48,6 @@ void bas_push_array(void* descriptor, int elementKind)
     item->descriptor = descriptor;
 }
 
-int32_t bas_pop_int()
-{
-    const int32_t value = reinterpret_cast<StackInt*>(gBas.stackPointer)->value;
-    gBas.stackPointer += sizeof(StackInt);
-    return value;
-}
-
-double bas_pop_float()
-{
-    const double value = reinterpret_cast<StackFloat*>(gBas.stackPointer)->value;
-    gBas.stackPointer += sizeof(StackFloat);
-    return value;
-}
-
-BasString bas_pop_string(bool* temporary)
-{
-    auto* item = reinterpret_cast<StackString*>(gBas.stackPointer);
-    if (temporary) *temporary = item->tag == stk::kStringTemp;
-    BasString s{item->length, item->text};
-    gBas.stackPointer += sizeof(StackString);
-    return s;
-}
-
 void bas_push_gosub(BYTE* returnPoint)
 {
     auto* item = PushFrame<StackGosub>(sizeof(StackGosub));
@@ -190,7 +167,7 @@ void bas_discard_item()
     }
 }
 
-StackWhile* bas_find_while()
+StackWhile* bas_find_while_below()
 {
     for (;;) {
         const int32_t tag = bas_top_tag();
@@ -200,7 +177,7 @@ StackWhile* bas_find_while()
     }
 }
 
-StackFor* bas_find_for()
+StackFor* bas_find_for_below()
 {
     for (;;) {
         const int32_t tag = bas_top_tag();

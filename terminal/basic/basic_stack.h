@@ -135,10 +135,29 @@ inline void bas_push_string_temp(int32_t length, char* text)
     item->text = text;
 }
 void bas_push_array(void* descriptor, int elementKind);
-int32_t bas_pop_int();   // the top item must be an integer
-double bas_pop_float();  // the top item must be a float
+// The top item must be an integer.
+inline int32_t bas_pop_int()
+{
+    const int32_t value = reinterpret_cast<StackInt*>(gBas.stackPointer)->value;
+    gBas.stackPointer += sizeof(StackInt);
+    return value;
+}
+// The top item must be a float.
+inline double bas_pop_float()
+{
+    const double value = reinterpret_cast<StackFloat*>(gBas.stackPointer)->value;
+    gBas.stackPointer += sizeof(StackFloat);
+    return value;
+}
 // A string item, borrowed or temporary; `temporary` tells the caller who owns the text.
-BasString bas_pop_string(bool* temporary);
+inline BasString bas_pop_string(bool* temporary)
+{
+    auto* item = reinterpret_cast<StackString*>(gBas.stackPointer);
+    if (temporary) *temporary = item->tag == stk::kStringTemp;
+    BasString s{item->length, item->text};
+    gBas.stackPointer += sizeof(StackString);
+    return s;
+}
 
 void bas_push_gosub(BYTE* returnPoint);
 void bas_push_while(BYTE* condition, BYTE* body);
@@ -155,8 +174,19 @@ void bas_pop_while();
 void bas_pop_for();
 
 void bas_discard_item();
-StackWhile* bas_find_while();
-StackFor* bas_find_for();
+// The innermost WHILE or FOR frame, discarding the items above it; nullptr when another frame
+// or the bottom marker comes first. The frame is nearly always the top item.
+StackWhile* bas_find_while_below();
+StackFor* bas_find_for_below();
+inline StackWhile* bas_find_while()
+{
+    return bas_top_tag() == stk::kWhile ? bas_top_item<StackWhile>() : bas_find_while_below();
+}
+inline StackFor* bas_find_for()
+{
+    const int32_t tag = bas_top_tag();
+    return tag == stk::kForInt || tag == stk::kForFloat ? bas_top_item<StackFor>() : bas_find_for_below();
+}
 void bas_unwind_to_tag(int32_t tag);
 void bas_init_stack();
 // Removes every item above the bottom marker's position as it was when the run started.

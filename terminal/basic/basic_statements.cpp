@@ -176,10 +176,7 @@ void bas_end_program()
     throw BasicRunEnd{};
 }
 
-void bas_check_statement_end()
-{
-    if (!bas_is_statement_end(*gBas.token)) bas_error(5);
-}
+void bas_statement_not_ended() { bas_error(5); }
 
 void bas_statement_end()
 {
@@ -221,17 +218,10 @@ BYTE* bas_next_line_exec(BYTE* endOfLine)
     return bas_line_exec(next);
 }
 
-void bas_check_stop()
-{
-    // A loop that never waits must still end when its task is told to: every 64th line end or
-    // jump asks, which costs little next to the statements and answers within microseconds.
-    if ((++gBas.stopPoll & 63u) == 0) Task_EndIfDeleted();
-}
+void bas_stop_if_asked() { Task_EndIfDeleted(); }
 
-void bas_poll_events()
+void bas_poll_traps()
 {
-    bas_check_stop();
-    gBas.loopPoll = 0;
     if (eventPoll) eventPoll();
 }
 

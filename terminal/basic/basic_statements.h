@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/types/types.h"
+#include "terminal/basic/basic_event_traps.h"
 #include "terminal/basic/basic_lines.h"
+#include "terminal/basic/basic_state.h"
 
 using BasStatementHandler = void (*)();
 // Later statement sets (terminal, file, PRINT) register their handlers by token byte.
@@ -17,8 +19,12 @@ BasStatementHandler bas_statement_handler(BYTE token);
 [[noreturn]] void bas_exec_loop(BYTE* start);
 void bas_line_end();
 [[noreturn]] void bas_end_program();
-void bas_check_statement_end();
 inline bool bas_is_statement_end(BYTE c) { return c == 0x00 || c == ':' || c == 0x9F || c == 0xA0; }
+[[noreturn]] void bas_statement_not_ended();
+inline void bas_check_statement_end()
+{
+    if (!bas_is_statement_end(*gBas.token)) bas_statement_not_ended();
+}
 void bas_vdu_out(int byte);
 void bas_init_statements();
 void bas_newline();
@@ -28,10 +34,23 @@ void bas_newline();
 BYTE* bas_skip_to_next_statement(BYTE* p);
 // The executable part of the line after the one holding p's end-of-line byte.
 BYTE* bas_next_line_exec(BYTE* endOfLine);
-// Polls the event traps through the poll that the traps install at run start.
-void bas_poll_events();
 // Ends the running task here when it has been told to stop (closing the window, a test's reset).
-void bas_check_stop();
+// A loop that never waits must still end when its task is told to: every 64th line end or jump
+// asks, which costs little next to the statements and answers within microseconds.
+void bas_stop_if_asked();
+inline void bas_check_stop()
+{
+    if ((++gBas.stopPoll & 63u) == 0) bas_stop_if_asked();
+}
+// Polls the event traps through the poll that the traps install at run start; with no trap
+// armed a poll is this test and the look for a stop request.
+void bas_poll_traps();
+inline void bas_poll_events()
+{
+    bas_check_stop();
+    gBas.loopPoll = 0;
+    if (bas_traps_armed()) bas_poll_traps();
+}
 void bas_set_event_poll(void (*poll)());
 // The event traps' parts of ON (entered on the ON token) and of RETURN and END SUB (given the
 // return position after the frame is popped).

@@ -279,19 +279,7 @@ int bas_name_length(const char* name)
     return n;
 }
 
-BYTE* bas_variable_operand(const BYTE* marker, size_t size)
-{
-    const uint32_t offset = static_cast<uint32_t>(bas_get32(marker + 1));
-    const uint64_t low = bas_offset_of(gBas.variableBase);
-    const uint64_t high = bas_offset_of(gBas.heapTop);
-    if (offset < low || offset + static_cast<uint64_t>(size) > high) bas_internal_error("variables");
-    return bas_address_of(offset);
-}
-
-BasVariable* bas_record_operand(const BYTE* marker)
-{
-    return reinterpret_cast<BasVariable*>(bas_variable_operand(marker, sizeof(BasVariable)));
-}
+void bas_stray_operand() { bas_internal_error("variables"); }
 
 const char* bas_source_operand(const BYTE* marker, uint32_t distance)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/types/types.h"
 #include "terminal/basic/basic_memory.h"
+#include "terminal/basic/basic_state.h"
 
 namespace vkind {
 inline constexpr int32_t kInt = 2;
@@ -73,6 +74,17 @@ int bas_name_length(const char* name);
 // (0x03..0x0A) names `size` bytes among the variables, an unresolved name (0x01) or a string
 // constant (0x17, 0x18) lies earlier in the program. A token pointer that strayed onto other
 // bytes stops the run with error 130 instead of following an arbitrary offset.
-BYTE* bas_variable_operand(const BYTE* marker, size_t size);
-BasVariable* bas_record_operand(const BYTE* marker);
+[[noreturn]] void bas_stray_operand();
+inline BYTE* bas_variable_operand(const BYTE* marker, size_t size)
+{
+    const uint32_t offset = static_cast<uint32_t>(bas_get32(marker + 1));
+    const uint64_t low = bas_offset_of(gBas.variableBase);
+    const uint64_t high = bas_offset_of(gBas.heapTop);
+    if (offset < low || offset + static_cast<uint64_t>(size) > high) bas_stray_operand();
+    return bas_address_of(offset);
+}
+inline BasVariable* bas_record_operand(const BYTE* marker)
+{
+    return reinterpret_cast<BasVariable*>(bas_variable_operand(marker, sizeof(BasVariable)));
+}
 const char* bas_source_operand(const BYTE* marker, uint32_t distance);

@@ -1,0 +1,324 @@
+// Compiled numeric expressions by their place in the executable form. A place's expression is
+// compiled the first time it is evaluated with all its names resolved, and its compiled form
+// serves the rest of the run: the executable form changes only by resolving names and jumps,
+// which an expression with resolved names no longer contains, the variables and array records
+// it points at stay where they are for the whole run, and array contents and dimensions are read
+// when it runs. A new run starts with an empty cache.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "terminal/basic/basic_eval_number.h"
+#include "terminal/basic/basic_expr_code.h"
+#include "terminal/basic/basic_operator_stack.h"
+#include "terminal/basic/basic_keywords.h"
+#include "terminal/basic/basic_state.h"
+#include "terminal/basic/basic_variables.h"
+
+namespace {
+
+constexpr int32_t kNotNumeric = -1;
+constexpr int32_t kMissing = -2;
+
+// Open addressing on the expression's workspace offset; a key of 0 marks a free slot, so keys
+// are offsets + 1.
+class ExpressionCache {
+public:
+    int32_t Find(uint32_t key) const
+    {
+        if (slots_.empty()) return kMissing;
+        for (uint32_t i = Hash(key);; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.key == key) return s.entry;
+            if (s.key == 0) return kMissing;
+        }
+    }
+
+    void Insert(uint32_t key, int32_t entry)
+    {
+        if ((used_ + 1) * 2 > slots_.size()) Grow();
+        for (uint32_t i = Hash(key);; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.key == 0) {
+                s = Slot{key, entry};
+                ++used_;
+                return;
+            }
+        }
+    }
+
+    void Clear()
+    {
+        slots_.clear();
+        code.clear();
+        used_ = 0;
+        mask_ = 0;
+    }
+
+    std::vector<bexpr::Op> code;
+
+private:
+    struct Slot {
+        uint32_t key = 0;
+        int32_t entry = 0;
+    };
+
+    uint32_t Hash(uint32_t key) const { return (key * 2654435761u) >> 7 & mask_; }
+
+    void Grow()
+    {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        mask_ = static_cast<uint32_t>(slots_.size() - 1);
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.key != 0) Insert(s.key, s.entry);
+    }
+
+    std::vector<Slot> slots_;
+    uint32_t mask_ = 0;
+    size_t used_ = 0;
+};
+
+ExpressionCache cache;
+
+[[gnu::noinline]] int32_t EntryFor(BYTE* token, uint32_t key)
+{
+    const auto start = static_cast<int32_t>(cache.code.size());
+    switch (bexpr::Compile(token, cache.code)) {
+    case bexpr::CompileResult::kDone: cache.Insert(key, start); return start;
+    case bexpr::CompileResult::kNotNumeric: cache.Insert(key, kNotNumeric); return kNotNumeric;
+    case bexpr::CompileResult::kUnresolved: return kNotNumeric;  // the general path resolves it; next time
+    }
+    return kNotNumeric;
+}
+
+// Statements and expressions never begin at the same byte, but their keys are kept apart anyway.
+constexpr uint32_t kStatementKey = 1u << 31;
+
+[[gnu::noinline]] int32_t AssignmentEntryFor(BYTE* token, uint32_t key)
+{
+    const auto start = static_cast<int32_t>(cache.code.size());
+    switch (bexpr::CompileAssignment(token, cache.code)) {
+    case bexpr::CompileResult::kDone: cache.Insert(key, start); return start;
+    case bexpr::CompileResult::kNotNumeric: cache.Insert(key, kNotNumeric); return kNotNumeric;
+    case bexpr::CompileResult::kUnresolved: return kNotNumeric;
+    }
+    return kNotNumeric;
+}
+
+[[gnu::noinline]] bool Compiled(BYTE*& token, BasNum& result)
+{
+    const uint32_t key = bas_offset_of(token) + 1;
+    int32_t entry = cache.Find(key);
+    if (entry == kMissing) entry = EntryFor(token, key);
+    if (entry < 0) return false;
+    const bexpr::Op* code = cache.code.data() + entry;
+    // Where the general loop's operator stack would overflow, it is the one to report it.
+    if (gBasOps.top + code->entries >= gBasOps.limit) return false;
+    if (!bexpr::Run(code + 1, result)) return false;
+    token = bas_address_of(code->aux);
+    return true;
+}
+
+// A resolved variable's value when it lies among the variables; nullptr for a stray token
+// pointer, which the general evaluator reports.
+[[gnu::always_inline]] inline const BYTE* Operand(const BYTE* marker, size_t size)
+{
+    const uint32_t offset = static_cast<uint32_t>(bas_get32(marker + 1));
+    const uint64_t low = bas_offset_of(gBas.variableBase);
+    const uint64_t high = bas_offset_of(gBas.heapTop);
+    if (offset < low || offset + static_cast<uint64_t>(size) > high) return nullptr;
+    return bas_address_of(offset);
+}
+
+// Variables and constants, read in place: most expressions are one of them, or two and an
+// operator, and cost less read directly than looked up.
+[[gnu::always_inline]] inline bool Simple(BYTE*& p, BasNum& result)
+{
+    const BYTE* t = p;
+    switch (*t) {
+    case tok::kStaticVar:
+        result = BasNum::Int(gBasStatic[t[1]]);
+        p += 2;
+        return true;
+    case tok::kIntVar: {
+        const BYTE* value = Operand(t, 4);
+        if (!value) return false;
+        int32_t v;
+        std::memcpy(&v, value, 4);
+        result = BasNum::Int(v);
+        p += 5;
+        return true;
+    }
+    case tok::kFloatVar: {
+        const BYTE* value = Operand(t, 8);
+        if (!value) return false;
+        double v;
+        std::memcpy(&v, value, 8);
+        result = BasNum::Float(v);
+        p += 5;
+        return true;
+    }
+    case tok::kInt0:
+        result = BasNum::Int(0);
+        p += 1;
+        return true;
+    case tok::kInt1:
+        result = BasNum::Int(1);
+        p += 1;
+        return true;
+    case tok::kIntSmall:
+        result = BasNum::Int(t[1] + 1);
+        p += 2;
+        return true;
+    case tok::kInt32:
+        result = BasNum::Int(bas_get32(t + 1));
+        p += 5;
+        return true;
+    case tok::kFloat0:
+        result = BasNum::Float(0.0);
+        p += 1;
+        return true;
+    case tok::kFloat1:
+        result = BasNum::Float(1.0);
+        p += 1;
+        return true;
+    case tok::kFloat: {
+        double v;
+        std::memcpy(&v, t + 1, 8);
+        result = BasNum::Float(v);
+        p += 9;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// The bytes of a variable or constant factor by its first byte (0 for every other factor), and
+// whether it is a float.
+struct SimpleFactor {
+    uint8_t length = 0;
+    bool isFloat = false;
+};
+constexpr std::array<SimpleFactor, 256> kSimple = [] {
+    std::array<SimpleFactor, 256> t{};
+    t[tok::kStaticVar] = {2, false};
+    t[tok::kIntVar] = {5, false};
+    t[tok::kFloatVar] = {5, true};
+    t[tok::kInt0] = {1, false};
+    t[tok::kInt1] = {1, false};
+    t[tok::kIntSmall] = {2, false};
+    t[tok::kInt32] = {5, false};
+    t[tok::kFloat0] = {1, true};
+    t[tok::kFloat1] = {1, true};
+    t[tok::kFloat] = {9, true};
+    return t;
+}();
+
+// The first bytes a compiled expression may begin with: the factors it takes, and a name not yet
+// resolved, which it will once resolved.
+constexpr std::array<bool, 256> kCompilable = [] {
+    std::array<bool, 256> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = kSimple[i].length != 0;
+    for (int c : {int{tok::kVarUnresolved}, int{tok::kArrayElement}, int{tok::kArrayElement2}, int{'('}, int{'+'}, int{'-'}, int{tok::kNot}})
+        t[static_cast<size_t>(c)] = true;
+    return t;
+}();
+
+}  // namespace
+
+bool bas_eval_number_fast(BYTE*& token, BasNum& result)
+{
+    // A variable or constant alone, or two and an operator, is read in place; the shape is told
+    // from the markers before anything is read.
+    BYTE* p = token;
+    const SimpleFactor first = kSimple[*p];
+    if (first.length != 0) {
+        const uint32_t op = kBasOperators[p[first.length]];
+        if (op == 0) return Simple(token, result);
+        BYTE* q = p + first.length + 1;
+        const SimpleFactor second = kSimple[*q];
+        if (second.length != 0 && kBasOperators[q[second.length]] == 0) {
+            BasNum left;
+            BasNum right;
+            if (!Simple(p, left) || !Simple(q, right)) return false;
+            const int number = static_cast<int>(op & 0xFF);
+            const bool done = first.isFloat || second.isFloat ? bas_num_op(number, left, right, result)
+                                                              : basnum::IntOp(number, left.i, right.i, result);
+            if (!done) return false;
+            token = q;
+            return true;
+        }
+    } else if (!kCompilable[*p]) {
+        return false;
+    }
+    return Compiled(token, result);
+}
+
+bool bas_assign_number_fast()
+{
+    BYTE* const token = gBas.token;
+    const uint32_t key = (bas_offset_of(token) + 1) | kStatementKey;
+    int32_t entry = cache.Find(key);
+    if (entry == kMissing) entry = AssignmentEntryFor(token, key);
+    if (entry < 0) return false;
+    const bexpr::Op* code = cache.code.data() + entry;
+    if (code[1].code == bexpr::kAddIntConst) {
+        // X = X + constant, the counters of most loops.
+        int32_t* slot = code[1].ip;
+        *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) + code[1].aux);
+    } else {
+        if (gBasOps.top + code->entries >= gBasOps.limit) return false;
+        BasNum unused;
+        if (!bexpr::Run(code + 1, unused)) return false;
+    }
+    gBas.token = bas_address_of(code->aux);
+    return true;
+}
+
+namespace {
+
+// An integer variable compared with a constant, the condition of most IF and WHILE statements:
+// its truth, read without running the code.
+[[gnu::always_inline]] inline bool CompareWithConstant(const bexpr::Op* code, bool& truth)
+{
+    if (code[1].code != bexpr::kLoadInt || code[3].code != bexpr::kReturnInt) return false;
+    const int32_t a = *code[1].ip;
+    const int32_t b = code[2].ci;
+    switch (code[2].code) {
+    case bexpr::kIntEqualConst: truth = a == b; return true;
+    case bexpr::kIntNotEqualConst: truth = a != b; return true;
+    case bexpr::kIntGreaterConst: truth = a > b; return true;
+    case bexpr::kIntLessConst: truth = a < b; return true;
+    case bexpr::kIntGreaterEqualConst: truth = a >= b; return true;
+    case bexpr::kIntLessEqualConst: truth = a <= b; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool bas_eval_truth_fast(BYTE*& token, bool& truth)
+{
+    const uint32_t key = bas_offset_of(token) + 1;
+    int32_t entry = cache.Find(key);
+    if (entry == kMissing) {
+        if (!kCompilable[*token]) return false;
+        entry = EntryFor(token, key);
+    }
+    if (entry < 0) return false;
+    const bexpr::Op* code = cache.code.data() + entry;
+    if (!CompareWithConstant(code, truth)) {
+        if (gBasOps.top + code->entries >= gBasOps.limit) return false;
+        BasNum number;
+        if (!bexpr::Run(code + 1, number)) return false;
+        truth = (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
+    }
+    token = bas_address_of(code->aux);
+    return true;
+}
+
+void bas_expr_cache_reset() { cache.Clear(); }

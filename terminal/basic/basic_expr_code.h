@@ -1,0 +1,132 @@
+// The compiled form of a numeric expression: typed operations on a small value stack, made once
+// per run from the executable form and run in place of reading its tokens again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types/types.h"
+#include "terminal/basic/basic_numeric_ops.h"
+
+struct BasVariable;
+
+namespace bexpr {
+
+// The value stack of one compiled expression never holds more than this.
+inline constexpr int kMaxValues = 32;
+
+enum Code : uint8_t {
+    kHeader,      // count unused; entries = operator-stack entries needed; aux = offset after it
+    kLoadInt,     // *ip
+    kLoadFloat,   // *fp
+    kConstInt,    // ci
+    kConstFloat,  // cf
+    kIntToFloat,  // the value `count` places below the top becomes a float
+    kFloatToInt,  // the same, truncated to an integer
+    kIntAdd,
+    kIntSub,
+    kIntMul,
+    kIntMod,
+    kIntPow,
+    kIntShiftLeft,
+    kIntShiftRightLogical,
+    kIntShiftRight,
+    kIntAnd,
+    kIntOr,
+    kIntXor,
+    kIntEqual,
+    kIntNotEqual,
+    kIntGreater,
+    kIntLess,
+    kIntGreaterEqual,
+    kIntLessEqual,
+    kFloatAdd,
+    kFloatSub,
+    kFloatMul,
+    kFloatDiv,
+    kFloatPow,
+    kFloatEqual,
+    kFloatNotEqual,
+    kFloatGreater,
+    kFloatLess,
+    kFloatGreaterEqual,
+    kFloatLessEqual,
+    // The same operators with a constant right operand (ci, cf) in place of the top value.
+    kIntAddConst,
+    kIntSubConst,
+    kIntMulConst,
+    kIntModConst,  // never with 0, which the general operator reports
+    kIntAndConst,
+    kIntEqualConst,
+    kIntNotEqualConst,
+    kIntGreaterConst,
+    kIntLessConst,
+    kIntGreaterEqualConst,
+    kIntLessEqualConst,
+    kFloatAddConst,
+    kFloatSubConst,
+    kFloatMulConst,
+    kFloatDivConst,  // never with 0.0
+    kFloatEqualConst,
+    kFloatNotEqualConst,
+    kFloatGreaterConst,
+    kFloatLessConst,
+    kFloatGreaterEqualConst,
+    kFloatLessEqualConst,
+    kIntNegate,
+    kFloatNegate,
+    kIntNot,
+    kIntElement,    // record; count indexes on the stack
+    kFloatElement,  // record; count indexes on the stack
+    kReturnInt,
+    kReturnFloat,
+    // Assignments: the value on top goes into a variable (ip, fp) or into the element whose
+    // address lies under it; the run then ends.
+    kIntElementAddress,    // record; count indexes on the stack, replaced by the element's address
+    kFloatElementAddress,
+    kStoreInt,
+    kStoreStaticFromFloat,  // a static integer variable takes a float up to 2147483647
+    kAddIntConst,           // ip += aux with nothing on the stack: X = X + constant, X += constant
+    kAddInt,
+    kSubtractInt,
+    kStoreFloat,
+    kAddFloat,
+    kSubtractFloat,
+    kStoreIntAt,
+    kAddIntAt,
+    kSubtractIntAt,
+    kStoreFloatAt,
+    kAddFloatAt,
+    kSubtractFloatAt,
+};
+
+struct Op {
+    Code code = kHeader;
+    uint8_t count = 0;
+    uint16_t entries = 0;
+    // The header: the offset just past the expression or statement. kAddIntConst: the constant.
+    uint32_t aux = 0;
+    union {
+        int32_t* ip;
+        double* fp;
+        int32_t ci;
+        double cf;
+        const BasVariable* record;
+    };
+    Op() : ip(nullptr) {}
+};
+
+enum class CompileResult { kDone, kNotNumeric, kUnresolved };
+
+// Compiles the expression at `token` onto the end of `code`, header first. kNotNumeric: it holds
+// something but numbers (it never will); kUnresolved: a name not yet resolved (it may later).
+CompileResult Compile(BYTE* token, std::vector<Op>& code);
+// The same for an assignment statement beginning at `token` whose target is a numeric variable
+// (not @%) or an element of a numeric array, ending where the statement ends.
+CompileResult CompileAssignment(BYTE* token, std::vector<Op>& code);
+
+// Runs compiled code (after its header); false when an operation would raise an error or an
+// array is not as it was compiled for, so that the general evaluator must take over.
+bool Run(const Op* op, BasNum& result);
+
+}  // namespace bexpr
