@@ -29,7 +29,7 @@ TEST_F(ReaderScreensTest, ScanLineTestShowsEachBarcodeUntilEsc)
     BootInto(kInspectKeyScanLine, '0');
     ASSERT_TRUE(WaitFor(kTextScanLineTitle)) << Block();
     EXPECT_TRUE(WaitFor(kTextEscToExit)) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("  Inspect V1.00")) << Block();
+    EXPECT_TRUE(WaitFor("  Inspect V1.00")) << Block();
     for (const char* code : {"ABC123", "4711"}) {
         const auto openBy = std::chrono::steady_clock::now() + 30s;
         bool handed = false;
@@ -40,7 +40,7 @@ TEST_F(ReaderScreensTest, ScanLineTestShowsEachBarcodeUntilEsc)
     }
     Keys("ESC");
     EXPECT_TRUE(WaitGone(kTextEscToExit)) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("  Inspect V1.00")) << Block();
+    EXPECT_TRUE(WaitFor("  Inspect V1.00")) << Block();
     EXPECT_EQ(Scan_IsOpened(), 0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ReaderScreensTest, ImagerDofTestMeasuresNoReadUntilEsc)
     EXPECT_TRUE(WaitFor("Read Rate = NG")) << Block();
     Keys("ESC");
     EXPECT_TRUE(WaitGone(kTextDofHead)) << Block();
-    EXPECT_TRUE(terminal.ScreenShows("  Inspect V1.00")) << Block();
+    EXPECT_TRUE(WaitFor("  Inspect V1.00")) << Block();
 }
 
 // Presses scripted by which of them bring a decode (1-based), and an ESC at a press.
