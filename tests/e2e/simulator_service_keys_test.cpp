@@ -55,15 +55,19 @@ public:
     bool StartProcess(const std::string&, const std::vector<std::string>& arguments) override
     {
         const std::string program = arguments.empty() ? std::string() : arguments.front();
-        bool listening = false;
-        QMetaObject::invokeMethod(qApp, [&] {
+        // The answer comes back through a future: the designer's thread then owns nothing the
+        // window thread still reads, in a way a thread checker can follow.
+        auto started = std::make_shared<std::promise<bool>>();
+        std::future<bool> listening = started->get_future();
+        QMetaObject::invokeMethod(qApp, [this, program, started] {
             terminal = std::make_unique<WindowTerminal>(program);
             host = std::make_unique<simhost::HostMessages>(terminal->Window());
             std::string error;
-            listening = host->Listen(kSimulatorWindowTitle, &error);
-            if (!listening) ADD_FAILURE() << error;
-        }, Qt::BlockingQueuedConnection);
-        return listening;
+            const bool ok = host->Listen(kSimulatorWindowTitle, &error);
+            if (!ok) ADD_FAILURE() << error;
+            started->set_value(ok);
+        }, Qt::QueuedConnection);
+        return listening.get();
     }
     void Close()
     {
