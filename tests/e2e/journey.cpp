@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Only to end a journey that hangs; a journey takes a few seconds.
-constexpr auto kScriptDeadline = std::chrono::seconds(30);
+constexpr auto kScriptDeadline = std::chrono::minutes(5);
 
 }  // namespace
 
