@@ -167,7 +167,9 @@ void Bios_SetFactoryDefaults()
     Ident_SetDefaults();
     const DWORD language = Ident_GetDefaultLanguage();
     {
+        // The whole record goes, the message queue with it: the link task counts that queue.
         const auto lock = Bios_LockSettings();
+        const auto queueLock = Bios_LockMsgQueue();
         std::memset(&r, 0xFF, sizeof r);
         r.magic = kBiosMagic;
         r.uiLanguage = language;

@@ -178,13 +178,18 @@ void Bios_UpgradeDefaults()
     if (Ident_GetScannerEngine() == '0') Bios_PointCcdRecords();
     if (!ValidStoredPassword(r)) Bios_StoreFactoryPassword(r);
 
-    const MSG_QUEUE& queue = r.msgQueue;
-    if (!(queue.count <= kQueueEntries && queue.writeIndex < kQueueEntries && queue.readIndex < kQueueEntries))
-        ClearQueueAndHostMessage(r);
-    if (r.hostMessage.length > kMaxHostMessageLength) std::memset(&r.hostMessage, 0, sizeof r.hostMessage);
-    Repair(r.rfRegion, InRange(r.rfRegion, 1, 2), kFactoryRfRegion);
-    r.magic = kBiosMagic;
-    if (oldMagic == kBiosMagicOld1) ClearQueueAndHostMessage(r);
+    {
+        // The link task reads the message queue while it is repaired.
+        const auto lock = Bios_LockSettings();
+        const auto queueLock = Bios_LockMsgQueue();
+        const MSG_QUEUE& queue = r.msgQueue;
+        if (!(queue.count <= kQueueEntries && queue.writeIndex < kQueueEntries && queue.readIndex < kQueueEntries))
+            ClearQueueAndHostMessage(r);
+        if (r.hostMessage.length > kMaxHostMessageLength) std::memset(&r.hostMessage, 0, sizeof r.hostMessage);
+        Repair(r.rfRegion, InRange(r.rfRegion, 1, 2), kFactoryRfRegion);
+        r.magic = kBiosMagic;
+        if (oldMagic == kBiosMagicOld1) ClearQueueAndHostMessage(r);
+    }
 
     Bios_SaveToFlash();
     Bios_HideNotice();
