@@ -285,7 +285,11 @@ namespace {
 // its truth, read without running the code.
 [[gnu::always_inline]] inline bool CompareWithConstant(const bexpr::Op* code, bool& truth)
 {
-    if (code[1].code != bexpr::kLoadInt || code[3].code != bexpr::kReturnInt) return false;
+    // A variable alone ends with its return at code[2], maybe the last operation compiled: code[3]
+    // is looked at only after code[2] has shown a comparison, which a return follows.
+    if (code[1].code != bexpr::kLoadInt || code[2].code < bexpr::kIntEqualConst || code[2].code > bexpr::kIntLessEqualConst ||
+        code[3].code != bexpr::kReturnInt)
+        return false;
     const int32_t a = *code[1].ip;
     const int32_t b = code[2].ci;
     switch (code[2].code) {

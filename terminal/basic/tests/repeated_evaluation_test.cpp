@@ -157,6 +157,19 @@ TEST_F(RepeatedEvaluationTest, AProgramRunAfterAnotherOfTheSameShapeGetsItsOwnRe
     EXPECT_EQ(second.values.at("Hit%"), "2");
 }
 
+TEST_F(RepeatedEvaluationTest, AConditionOfOneVariableIsReadWhereverItsCompiledFormEnds)
+{
+    // The compiled forms of a run lie end to end: each group below adds eight operations, its
+    // condition's ending the group's first three, so one of the conditions ends exactly where
+    // the room for them ends, whatever room earlier runs left.
+    std::string program = "W% = 0\nX% = X% + 1\n";
+    for (int i = 0; i < 300; ++i) program += "IF A% THEN Z% = 1\nX% = X% + 1\nW% = 1\n";
+    const RunResult r = Run(program, {"X%", "Z%"});
+    EXPECT_EQ(r.error, 0) << r.errorText;
+    EXPECT_EQ(r.values.at("X%"), "301");
+    EXPECT_EQ(r.values.at("Z%"), "0");
+}
+
 TEST_F(RepeatedEvaluationTest, AnArrayElementIsReadAsItIsNow)
 {
     const RunResult r = Run("DIM A%(2)\nFOR K% = 1 TO 3\nA%() = K% * 10\nR% = A%(1) + 1\nNEXT\n", {"R%"});
