@@ -21,11 +21,66 @@ namespace {
 constexpr int32_t kNotNumeric = -1;
 constexpr int32_t kMissing = -2;
 
-// Open addressing on the expression's workspace offset; a key of 0 marks a free slot, so keys
-// are offsets + 1.
+// Programs up to this size find their entries by offset alone; past it (and for tokens outside
+// the program, which nothing compiles today) a hashed table holds them.
+constexpr size_t kDirectLimit = size_t{1} << 20;
+
+// The entries of the program's bytes by their offset from the program's start, an expression's
+// and a statement's apart: the lookup runs for every condition and assignment, so it is one load.
 class ExpressionCache {
 public:
-    int32_t Find(uint32_t key) const
+    int32_t Find(const BYTE* token, bool statement) const
+    {
+        const auto at = static_cast<size_t>(reinterpret_cast<uintptr_t>(token) - reinterpret_cast<uintptr_t>(base_));
+        if (at < direct_.size()) return statement ? direct_[at].statement : direct_[at].expression;
+        return FindHashed(Key(token, statement));
+    }
+
+    void Insert(const BYTE* token, bool statement, int32_t entry)
+    {
+        const auto at = static_cast<size_t>(reinterpret_cast<uintptr_t>(token) - reinterpret_cast<uintptr_t>(base_));
+        if (at < direct_.size()) {
+            (statement ? direct_[at].statement : direct_[at].expression) = entry;
+            return;
+        }
+        InsertHashed(Key(token, statement), entry);
+    }
+
+    // Sized to the program in place now: the cache is cleared whenever a program is loaded.
+    void Clear()
+    {
+        slots_.clear();
+        code.clear();
+        used_ = 0;
+        mask_ = 0;
+        direct_.clear();
+        base_ = gBas.programStart;
+        if (gBas.programStart && gBas.programEnd > gBas.programStart) {
+            const auto size = static_cast<size_t>(gBas.programEnd - gBas.programStart);
+            if (size <= kDirectLimit) direct_.assign(size, Entries{});
+        }
+    }
+
+    std::vector<bexpr::Op> code;
+
+private:
+    struct Entries {
+        int32_t expression = kMissing;
+        int32_t statement = kMissing;
+    };
+    struct Slot {
+        uint32_t key = 0;
+        int32_t entry = 0;
+    };
+
+    // Workspace offsets + 1, so that a key of 0 marks a free slot; statements and expressions
+    // never begin at the same byte, but their keys are kept apart anyway.
+    static uint32_t Key(const BYTE* token, bool statement)
+    {
+        return (bas_offset_of(token) + 1) | (statement ? 1u << 31 : 0u);
+    }
+
+    int32_t FindHashed(uint32_t key) const
     {
         if (slots_.empty()) return kMissing;
         for (uint32_t i = Hash(key);; i = (i + 1) & mask_) {
@@ -35,7 +90,7 @@ public:
         }
     }
 
-    void Insert(uint32_t key, int32_t entry)
+    void InsertHashed(uint32_t key, int32_t entry)
     {
         if ((used_ + 1) * 2 > slots_.size()) Grow();
         for (uint32_t i = Hash(key);; i = (i + 1) & mask_) {
@@ -48,22 +103,6 @@ public:
         }
     }
 
-    void Clear()
-    {
-        slots_.clear();
-        code.clear();
-        used_ = 0;
-        mask_ = 0;
-    }
-
-    std::vector<bexpr::Op> code;
-
-private:
-    struct Slot {
-        uint32_t key = 0;
-        int32_t entry = 0;
-    };
-
     uint32_t Hash(uint32_t key) const { return (key * 2654435761u) >> 7 & mask_; }
 
     void Grow()
@@ -74,9 +113,11 @@ private:
         mask_ = static_cast<uint32_t>(slots_.size() - 1);
         used_ = 0;
         for (const Slot& s : old)
-            if (s.key != 0) Insert(s.key, s.entry);
+            if (s.key != 0) InsertHashed(s.key, s.entry);
     }
 
+    std::vector<Entries> direct_;
+    const BYTE* base_ = nullptr;
     std::vector<Slot> slots_;
     uint32_t mask_ = 0;
     size_t used_ = 0;
@@ -84,36 +125,24 @@ private:
 
 ExpressionCache cache;
 
-[[gnu::noinline]] int32_t EntryFor(BYTE* token, uint32_t key)
+// Compiles the expression (or, for `statement`, the assignment) at `token` and notes the result.
+[[gnu::noinline]] int32_t EntryFor(BYTE* token, bool statement)
 {
     const auto start = static_cast<int32_t>(cache.code.size());
-    switch (bexpr::Compile(token, cache.code)) {
-    case bexpr::CompileResult::kDone: cache.Insert(key, start); return start;
-    case bexpr::CompileResult::kNotNumeric: cache.Insert(key, kNotNumeric); return kNotNumeric;
+    const bexpr::CompileResult result =
+        statement ? bexpr::CompileAssignment(token, cache.code) : bexpr::Compile(token, cache.code);
+    switch (result) {
+    case bexpr::CompileResult::kDone: cache.Insert(token, statement, start); return start;
+    case bexpr::CompileResult::kNotNumeric: cache.Insert(token, statement, kNotNumeric); return kNotNumeric;
     case bexpr::CompileResult::kUnresolved: return kNotNumeric;  // the general path resolves it; next time
-    }
-    return kNotNumeric;
-}
-
-// Statements and expressions never begin at the same byte, but their keys are kept apart anyway.
-constexpr uint32_t kStatementKey = 1u << 31;
-
-[[gnu::noinline]] int32_t AssignmentEntryFor(BYTE* token, uint32_t key)
-{
-    const auto start = static_cast<int32_t>(cache.code.size());
-    switch (bexpr::CompileAssignment(token, cache.code)) {
-    case bexpr::CompileResult::kDone: cache.Insert(key, start); return start;
-    case bexpr::CompileResult::kNotNumeric: cache.Insert(key, kNotNumeric); return kNotNumeric;
-    case bexpr::CompileResult::kUnresolved: return kNotNumeric;
     }
     return kNotNumeric;
 }
 
 [[gnu::noinline]] bool Compiled(BYTE*& token, BasNum& result)
 {
-    const uint32_t key = bas_offset_of(token) + 1;
-    int32_t entry = cache.Find(key);
-    if (entry == kMissing) entry = EntryFor(token, key);
+    int32_t entry = cache.Find(token, false);
+    if (entry == kMissing) entry = EntryFor(token, false);
     if (entry < 0) return false;
     const bexpr::Op* code = cache.code.data() + entry;
     // Where the general loop's operator stack would overflow, it is the one to report it.
@@ -261,9 +290,8 @@ bool bas_eval_number_fast(BYTE*& token, BasNum& result)
 bool bas_assign_number_fast()
 {
     BYTE* const token = gBas.token;
-    const uint32_t key = (bas_offset_of(token) + 1) | kStatementKey;
-    int32_t entry = cache.Find(key);
-    if (entry == kMissing) entry = AssignmentEntryFor(token, key);
+    int32_t entry = cache.Find(token, true);
+    if (entry == kMissing) entry = EntryFor(token, true);
     if (entry < 0) return false;
     const bexpr::Op* code = cache.code.data() + entry;
     if (code[1].code == bexpr::kAddIntConst) {
@@ -303,11 +331,10 @@ namespace {
 
 bool bas_eval_truth_fast(BYTE*& token, bool& truth)
 {
-    const uint32_t key = bas_offset_of(token) + 1;
-    int32_t entry = cache.Find(key);
+    int32_t entry = cache.Find(token, false);
     if (entry == kMissing) {
         if (!kCompilable[*token]) return false;
-        entry = EntryFor(token, key);
+        entry = EntryFor(token, false);
     }
     if (entry < 0) return false;
     const bexpr::Op* code = cache.code.data() + entry;
