@@ -463,13 +463,10 @@ void AssignFloat(BYTE* slot, BYTE* opAt)
     std::memcpy(slot, &v, 8);
 }
 
-}  // namespace
-
-void bas_statement_assign()
+// Every assignment the compiled form does not carry out; apart so that the compiled path
+// sets up none of its frame.
+[[gnu::noinline]] void AssignGeneral()
 {
-    // Numbers into numeric variables and array elements, compiled: the assignments of nearly
-    // every loop.
-    if (bas_assign_number_fast()) return;
     BYTE* const marker = gBas.token;
     switch (*marker) {
     case tok::kStaticVar:
@@ -557,6 +554,16 @@ void bas_statement_assign()
     default:
         bas_internal_error("assign");
     }
+}
+
+}  // namespace
+
+void bas_statement_assign()
+{
+    // Numbers into numeric variables and array elements, compiled: the assignments of nearly
+    // every loop.
+    if (bas_assign_number_fast()) return;
+    AssignGeneral();
 }
 
 void bas_write_word(int64_t offset, int32_t value)

@@ -264,6 +264,19 @@ int32_t bas_eval_int_factor()
     return bas_pop_number_as_int();
 }
 
+namespace {
+
+[[gnu::noinline]] bool EvalConditionGeneral()
+{
+    bas_eval_expr();
+    const int32_t tag = bas_top_tag();
+    if (tag == stk::kInt) return bas_pop_int() != 0;
+    if (tag == stk::kFloat) return bas_float_to_int(bas_pop_float()) != 0;
+    bas_error(63);
+}
+
+}  // namespace
+
 bool bas_eval_condition()
 {
     BYTE* token = gBas.token;
@@ -272,11 +285,7 @@ bool bas_eval_condition()
         gBas.token = token;
         return truth;
     }
-    bas_eval_expr();
-    const int32_t tag = bas_top_tag();
-    if (tag == stk::kInt) return bas_pop_int() != 0;
-    if (tag == stk::kFloat) return bas_float_to_int(bas_pop_float()) != 0;
-    bas_error(63);
+    return EvalConditionGeneral();
 }
 
 void bas_opstack_init()

@@ -22,10 +22,17 @@ int32_t Truth(bool b) { return b ? -1 : 0; }
 
 // The element an index list selects, or false when the array has no dimensions yet, another
 // number of them, or an index out of its range.
-bool ElementAt(const BasVariable* record, int count, const Value* indexes, BYTE*& at, int size)
+[[gnu::always_inline]] inline bool ElementAt(const BasVariable* record, int count, const Value* indexes, BYTE*& at, int size)
 {
     const BasArray* array = record->value.array;
     if (!array || array->dimensions != count) return false;
+    if (count == 1) {
+        // Most arrays have one dimension: no products to form.
+        const int32_t i = indexes[0].i;
+        if (i < 0 || i >= array->size[0]) return false;
+        at = array->data + int64_t{i} * size;
+        return true;
+    }
     int64_t element = 0;
     for (int d = 0; d < count; ++d) {
         const int32_t i = indexes[d].i;
@@ -195,6 +202,7 @@ bool Run(const Op* op, BasNum& result)
             std::memcpy(top[-1].at, &sum, 8);
             return true;
         }
+        default: __builtin_unreachable();  // the compiler makes no other code
         }
     }
 }
