@@ -78,12 +78,18 @@ enum Code : uint8_t {
     kIntNot,
     kIntElement,    // record; count indexes on the stack
     kFloatElement,  // record; count indexes on the stack
+    // An element of a one-dimensional array indexed by an integer variable (ip), whose record
+    // lies at workspace offset aux: the usual A(I), with no index on the stack.
+    kIntElementOfVariable,
+    kFloatElementOfVariable,
     kReturnInt,
     kReturnFloat,
     // Assignments: the value on top goes into a variable (ip, fp) or into the element whose
     // address lies under it; the run then ends.
     kIntElementAddress,    // record; count indexes on the stack, replaced by the element's address
     kFloatElementAddress,
+    kIntElementAddressOfVariable,  // as kIntElementOfVariable, the element's address pushed
+    kFloatElementAddressOfVariable,
     kStoreInt,
     kStoreStaticFromFloat,  // a static integer variable takes a float up to 2147483647
     kAddIntConst,           // ip += aux with nothing on the stack: X = X + constant, X += constant
@@ -105,6 +111,7 @@ struct Op {
     uint8_t count = 0;
     uint16_t entries = 0;
     // The header: the offset just past the expression or statement. kAddIntConst: the constant.
+    // The element operations of a variable: the array record's workspace offset.
     uint32_t aux = 0;
     union {
         int32_t* ip;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "terminal/basic/basic_expr_code.h"
+#include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_variables.h"
 
 namespace bexpr {
@@ -20,27 +21,35 @@ union Value {
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 int32_t Truth(bool b) { return b ? -1 : 0; }
 
-// The element an index list selects, or false when the array has no dimensions yet, another
-// number of them, or an index out of its range.
-[[gnu::always_inline]] inline bool ElementAt(const BasVariable* record, int count, const Value* indexes, BYTE*& at, int size)
+// The address of the element an index list selects, or nullptr when the array has no dimensions
+// yet, another number of them, or an index out of its range. Addresses come back as values: an
+// output through memory would keep a slot of Run's frame live across every operation.
+[[gnu::always_inline]] inline BYTE* ElementAt(const BasVariable* record, int32_t index, int size)
 {
     const BasArray* array = record->value.array;
-    if (!array || array->dimensions != count) return false;
-    if (count == 1) {
-        // Most arrays have one dimension: no products to form.
-        const int32_t i = indexes[0].i;
-        if (i < 0 || i >= array->size[0]) return false;
-        at = array->data + int64_t{i} * size;
-        return true;
-    }
+    if (!array || array->dimensions != 1 || index < 0 || index >= array->size[0]) return nullptr;
+    return array->data + int64_t{index} * size;
+}
+
+// The same for an element indexed by a variable, whose record lies at `op->aux`.
+[[gnu::always_inline]] inline BYTE* ElementOfVariable(const Op* op, int size)
+{
+    return ElementAt(reinterpret_cast<const BasVariable*>(bas_address_of(op->aux)), *op->ip, size);
+}
+
+BYTE* ElementAt(const BasVariable* record, int count, const Value* indexes, int size)
+{
+    // Most arrays have one dimension: no products to form.
+    if (count == 1) return ElementAt(record, indexes[0].i, size);
+    const BasArray* array = record->value.array;
+    if (!array || array->dimensions != count) return nullptr;
     int64_t element = 0;
     for (int d = 0; d < count; ++d) {
         const int32_t i = indexes[d].i;
-        if (i < 0 || i >= array->size[d]) return false;
+        if (i < 0 || i >= array->size[d]) return nullptr;
         element = element * array->size[d] + i;
     }
-    at = array->data + element * size;
-    return true;
+    return array->data + element * size;
 }
 
 }  // namespace
@@ -142,29 +151,46 @@ bool Run(const Op* op, BasNum& result)
         case kFloatNegate: top->f = -top->f; break;
         case kIntNot: top->i = ~top->i; break;
         case kIntElement: {
-            BYTE* at;
             top -= op->count - 1;
-            if (!ElementAt(op->record, op->count, top, at, 4)) return false;
+            const BYTE* at = ElementAt(op->record, op->count, top, 4);
+            if (!at) return false;
             std::memcpy(&top->i, at, 4);
             break;
         }
         case kFloatElement: {
-            BYTE* at;
             top -= op->count - 1;
-            if (!ElementAt(op->record, op->count, top, at, 8)) return false;
+            const BYTE* at = ElementAt(op->record, op->count, top, 8);
+            if (!at) return false;
             std::memcpy(&top->f, at, 8);
+            break;
+        }
+        case kIntElementOfVariable: {
+            const BYTE* at = ElementOfVariable(op, 4);
+            if (!at) return false;
+            std::memcpy(&(++top)->i, at, 4);
+            break;
+        }
+        case kFloatElementOfVariable: {
+            const BYTE* at = ElementOfVariable(op, 8);
+            if (!at) return false;
+            std::memcpy(&(++top)->f, at, 8);
             break;
         }
         case kReturnInt: result = BasNum::Int(top->i); return true;
         case kReturnFloat: result = BasNum::Float(top->f); return true;
         case kIntElementAddress:
         case kFloatElementAddress: {
-            BYTE* at;
             top -= op->count - 1;
-            if (!ElementAt(op->record, op->count, top, at, op->code == kIntElementAddress ? 4 : 8)) return false;
-            top->at = at;
+            top->at = ElementAt(op->record, op->count, top, op->code == kIntElementAddress ? 4 : 8);
+            if (!top->at) return false;
             break;
         }
+        case kIntElementAddressOfVariable:
+            if (!((++top)->at = ElementOfVariable(op, 4))) return false;
+            break;
+        case kFloatElementAddressOfVariable:
+            if (!((++top)->at = ElementOfVariable(op, 8))) return false;
+            break;
         case kStoreInt: *op->ip = top->i; return true;
         case kAddIntConst: *op->ip = Wrap(int64_t{*op->ip} + static_cast<int32_t>(op->aux)); return true;
         case kStoreStaticFromFloat:
