@@ -463,9 +463,9 @@ void AssignFloat(BYTE* slot, BYTE* opAt)
     std::memcpy(slot, &v, 8);
 }
 
-// Every assignment the compiled form does not carry out; apart so that the compiled path
-// sets up none of its frame.
-[[gnu::noinline]] void AssignGeneral()
+}  // namespace
+
+void bas_statement_assign_general()
 {
     BYTE* const marker = gBas.token;
     switch (*marker) {
@@ -554,16 +554,6 @@ void AssignFloat(BYTE* slot, BYTE* opAt)
     default:
         bas_internal_error("assign");
     }
-}
-
-}  // namespace
-
-void bas_statement_assign()
-{
-    // Numbers into numeric variables and array elements, compiled: the assignments of nearly
-    // every loop.
-    if (bas_assign_number_fast()) return;
-    AssignGeneral();
 }
 
 void bas_write_word(int64_t offset, int32_t value)

@@ -264,28 +264,13 @@ int32_t bas_eval_int_factor()
     return bas_pop_number_as_int();
 }
 
-namespace {
-
-[[gnu::noinline]] bool EvalConditionGeneral()
+bool bas_eval_condition_general()
 {
     bas_eval_expr();
     const int32_t tag = bas_top_tag();
     if (tag == stk::kInt) return bas_pop_int() != 0;
     if (tag == stk::kFloat) return bas_float_to_int(bas_pop_float()) != 0;
     bas_error(63);
-}
-
-}  // namespace
-
-bool bas_eval_condition()
-{
-    BYTE* token = gBas.token;
-    bool truth;
-    if (bas_eval_truth_fast(token, truth)) {
-        gBas.token = token;
-        return truth;
-    }
-    return EvalConditionGeneral();
 }
 
 void bas_opstack_init()

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "terminal/basic/basic_assign.h"
+#include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_eval_number.h"
 #include "terminal/basic/basic_expr_code.h"
 #include "terminal/basic/basic_operator_stack.h"
@@ -287,24 +289,42 @@ bool bas_eval_number_fast(BYTE*& token, BasNum& result)
     return Compiled(token, result);
 }
 
-bool bas_assign_number_fast()
+namespace {
+
+// An assignment the compiled code runs: false where it gives up.
+[[gnu::noinline]] bool AssignByRun(const bexpr::Op* code)
 {
-    BYTE* const token = gBas.token;
-    int32_t entry = cache.Find(token, true);
-    if (entry == kMissing) entry = EntryFor(token, true);
-    if (entry < 0) return false;
+    if (gBasOps.top + code->entries >= gBasOps.limit) return false;
+    BasNum unused;
+    if (!bexpr::Run(code + 1, unused)) return false;
+    gBas.token = bas_address_of(code->aux);
+    return true;
+}
+
+// An assignment met for the first time, or one the compiled form does not take.
+[[gnu::noinline]] void AssignmentNotCompiled(int32_t entry)
+{
+    if (entry == kMissing) entry = EntryFor(gBas.token, true);
+    if (entry < 0 || !AssignByRun(cache.code.data() + entry)) bas_statement_assign_general();
+}
+
+}  // namespace
+
+// Here rather than beside the general path: the statement reaches the compiled code with no
+// call between.
+void bas_statement_assign()
+{
+    const int32_t entry = cache.Find(gBas.token, true);
+    if (entry < 0) return AssignmentNotCompiled(entry);
     const bexpr::Op* code = cache.code.data() + entry;
     if (code[1].code == bexpr::kAddIntConst) {
         // X = X + constant, the counters of most loops.
         int32_t* slot = code[1].ip;
         *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) + code[1].aux);
-    } else {
-        if (gBasOps.top + code->entries >= gBasOps.limit) return false;
-        BasNum unused;
-        if (!bexpr::Run(code + 1, unused)) return false;
+        gBas.token = bas_address_of(code->aux);
+        return;
     }
-    gBas.token = bas_address_of(code->aux);
-    return true;
+    if (!AssignByRun(code)) bas_statement_assign_general();
 }
 
 namespace {
@@ -327,25 +347,42 @@ namespace {
     }
 }
 
+// A condition the compiled code runs: false where it gives up.
+[[gnu::noinline]] bool TruthByRun(const bexpr::Op* code, bool& truth)
+{
+    if (gBasOps.top + code->entries >= gBasOps.limit) return false;
+    BasNum number;
+    if (!bexpr::Run(code + 1, number)) return false;
+    truth = (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
+    return true;
+}
+
+// A condition met for the first time, or one the compiled form does not take.
+[[gnu::noinline]] bool ConditionNotCompiled(int32_t entry)
+{
+    BYTE* const token = gBas.token;
+    if (entry == kMissing && kCompilable[*token]) entry = EntryFor(token, false);
+    if (entry < 0) return bas_eval_condition_general();
+    const bexpr::Op* code = cache.code.data() + entry;
+    bool truth;
+    if (!CompareWithConstant(code, truth) && !TruthByRun(code, truth)) return bas_eval_condition_general();
+    gBas.token = bas_address_of(code->aux);
+    return truth;
+}
+
 }  // namespace
 
-bool bas_eval_truth_fast(BYTE*& token, bool& truth)
+// Here rather than beside the general evaluator: IF and WHILE reach the compiled code with no
+// call between.
+bool bas_eval_condition()
 {
-    int32_t entry = cache.Find(token, false);
-    if (entry == kMissing) {
-        if (!kCompilable[*token]) return false;
-        entry = EntryFor(token, false);
-    }
-    if (entry < 0) return false;
+    const int32_t entry = cache.Find(gBas.token, false);
+    if (entry < 0) return ConditionNotCompiled(entry);
     const bexpr::Op* code = cache.code.data() + entry;
-    if (!CompareWithConstant(code, truth)) {
-        if (gBasOps.top + code->entries >= gBasOps.limit) return false;
-        BasNum number;
-        if (!bexpr::Run(code + 1, number)) return false;
-        truth = (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
-    }
-    token = bas_address_of(code->aux);
-    return true;
+    bool truth;
+    if (!CompareWithConstant(code, truth) && !TruthByRun(code, truth)) return bas_eval_condition_general();
+    gBas.token = bas_address_of(code->aux);
+    return truth;
 }
 
 void bas_expr_cache_reset() { cache.Clear(); }
