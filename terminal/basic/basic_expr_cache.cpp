@@ -127,6 +127,17 @@ private:
 
 ExpressionCache cache;
 
+// The header's count, unused otherwise, marks the code of an integer variable compared with a
+// constant: load, comparison, return.
+constexpr uint8_t kIntCompareShape = 1;
+
+void MarkShape(bexpr::Op* code)
+{
+    if (code[1].code == bexpr::kLoadInt && code[2].code >= bexpr::kIntEqualConst &&
+        code[2].code <= bexpr::kIntLessEqualConst && code[3].code == bexpr::kReturnInt)
+        code->count = kIntCompareShape;
+}
+
 // Compiles the expression (or, for `statement`, the assignment) at `token` and notes the result.
 [[gnu::noinline]] int32_t EntryFor(BYTE* token, bool statement)
 {
@@ -134,7 +145,10 @@ ExpressionCache cache;
     const bexpr::CompileResult result =
         statement ? bexpr::CompileAssignment(token, cache.code) : bexpr::Compile(token, cache.code);
     switch (result) {
-    case bexpr::CompileResult::kDone: cache.Insert(token, statement, start); return start;
+    case bexpr::CompileResult::kDone:
+        if (!statement) MarkShape(cache.code.data() + start);
+        cache.Insert(token, statement, start);
+        return start;
     case bexpr::CompileResult::kNotNumeric: cache.Insert(token, statement, kNotNumeric); return kNotNumeric;
     case bexpr::CompileResult::kUnresolved: return kNotNumeric;  // the general path resolves it; next time
     }
@@ -329,32 +343,40 @@ void bas_statement_assign()
 
 namespace {
 
-// An integer variable compared with a constant, the condition of most IF and WHILE statements:
-// its truth, read without running the code.
-[[gnu::always_inline]] inline bool CompareWithConstant(const bexpr::Op* code, bool& truth)
+bool Compare(bexpr::Code c, int32_t a, int32_t b)
 {
-    if (code[1].code != bexpr::kLoadInt || code[3].code != bexpr::kReturnInt) return false;
-    const int32_t a = *code[1].ip;
-    const int32_t b = code[2].ci;
-    switch (code[2].code) {
-    case bexpr::kIntEqualConst: truth = a == b; return true;
-    case bexpr::kIntNotEqualConst: truth = a != b; return true;
-    case bexpr::kIntGreaterConst: truth = a > b; return true;
-    case bexpr::kIntLessConst: truth = a < b; return true;
-    case bexpr::kIntGreaterEqualConst: truth = a >= b; return true;
-    case bexpr::kIntLessEqualConst: truth = a <= b; return true;
-    default: return false;
+    switch (c) {
+    case bexpr::kIntEqualConst: return a == b;
+    case bexpr::kIntNotEqualConst: return a != b;
+    case bexpr::kIntGreaterConst: return a > b;
+    case bexpr::kIntLessConst: return a < b;
+    case bexpr::kIntGreaterEqualConst: return a >= b;
+    case bexpr::kIntLessEqualConst: return a <= b;
+    default: __builtin_unreachable();  // marked as a comparison when compiled
     }
 }
 
-// A condition the compiled code runs: false where it gives up.
-[[gnu::noinline]] bool TruthByRun(const bexpr::Op* code, bool& truth)
+// Runs a compiled condition; the general evaluator takes it where the code gives up.
+[[gnu::noinline]] bool ConditionByRun(const bexpr::Op* code)
 {
-    if (gBasOps.top + code->entries >= gBasOps.limit) return false;
-    BasNum number;
-    if (!bexpr::Run(code + 1, number)) return false;
-    truth = (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
-    return true;
+    if (gBasOps.top + code->entries < gBasOps.limit) {
+        BasNum number;
+        if (bexpr::Run(code + 1, number)) {
+            gBas.token = bas_address_of(code->aux);
+            return (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
+        }
+    }
+    return bas_eval_condition_general();
+}
+
+// An integer variable compared with a constant, the condition of most IF and WHILE statements,
+// is read without running the code.
+[[gnu::always_inline]] inline bool ConditionCompiled(const bexpr::Op* code)
+{
+    if (code->count != kIntCompareShape) return ConditionByRun(code);
+    const bool truth = Compare(code[2].code, *code[1].ip, code[2].ci);
+    gBas.token = bas_address_of(code->aux);
+    return truth;
 }
 
 // A condition met for the first time, or one the compiled form does not take.
@@ -363,11 +385,7 @@ namespace {
     BYTE* const token = gBas.token;
     if (entry == kMissing && kCompilable[*token]) entry = EntryFor(token, false);
     if (entry < 0) return bas_eval_condition_general();
-    const bexpr::Op* code = cache.code.data() + entry;
-    bool truth;
-    if (!CompareWithConstant(code, truth) && !TruthByRun(code, truth)) return bas_eval_condition_general();
-    gBas.token = bas_address_of(code->aux);
-    return truth;
+    return ConditionCompiled(cache.code.data() + entry);
 }
 
 }  // namespace
@@ -378,11 +396,7 @@ bool bas_eval_condition()
 {
     const int32_t entry = cache.Find(gBas.token, false);
     if (entry < 0) return ConditionNotCompiled(entry);
-    const bexpr::Op* code = cache.code.data() + entry;
-    bool truth;
-    if (!CompareWithConstant(code, truth) && !TruthByRun(code, truth)) return bas_eval_condition_general();
-    gBas.token = bas_address_of(code->aux);
-    return truth;
+    return ConditionCompiled(cache.code.data() + entry);
 }
 
 void bas_expr_cache_reset() { cache.Clear(); }

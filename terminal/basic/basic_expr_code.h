@@ -16,7 +16,7 @@ namespace bexpr {
 inline constexpr int kMaxValues = 32;
 
 enum Code : uint8_t {
-    kHeader,      // count unused; entries = operator-stack entries needed; aux = offset after it
+    kHeader,      // count free for the cache's use; entries = operator-stack entries needed; aux = offset after it
     kLoadInt,     // *ip
     kLoadFloat,   // *fp
     kConstInt,    // ci
