@@ -23,8 +23,8 @@ namespace {
 constexpr int32_t kNotNumeric = -1;
 constexpr int32_t kMissing = -2;
 
-// Programs up to this size find their entries by offset alone; past it (and for tokens outside
-// the program, which nothing compiles today) a hashed table holds them.
+// Programs up to this size find their entries by offset alone; past it, and for tokens outside
+// the program, a hashed table holds them.
 constexpr size_t kDirectLimit = size_t{1} << 20;
 
 // The entries of the program's bytes by their offset from the program's start, an expression's
