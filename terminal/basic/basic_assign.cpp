@@ -465,11 +465,8 @@ void AssignFloat(BYTE* slot, BYTE* opAt)
 
 }  // namespace
 
-void bas_statement_assign()
+void bas_statement_assign_general()
 {
-    // Numbers into numeric variables and array elements, compiled: the assignments of nearly
-    // every loop.
-    if (bas_assign_number_fast()) return;
     BYTE* const marker = gBas.token;
     switch (*marker) {
     case tok::kStaticVar:

@@ -134,12 +134,9 @@ bool NextSimple()
     return true;
 }
 
-}  // namespace
-
-void bas_statement_next()
+// Every other NEXT; apart so that the usual one sets up none of its frame.
+[[gnu::noinline]] void NextGeneral()
 {
-    bas_check_stop();
-    if (NextSimple()) return;
     ++gBas.token;
     for (;;) {
         StackFor* frame = bas_find_for();
@@ -177,6 +174,15 @@ void bas_statement_next()
         bas_check_statement_end();
         return;
     }
+}
+
+}  // namespace
+
+void bas_statement_next()
+{
+    bas_check_stop();
+    if (NextSimple()) return;
+    NextGeneral();
 }
 
 void bas_statement_while()

@@ -264,14 +264,8 @@ int32_t bas_eval_int_factor()
     return bas_pop_number_as_int();
 }
 
-bool bas_eval_condition()
+bool bas_eval_condition_general()
 {
-    BYTE* token = gBas.token;
-    bool truth;
-    if (bas_eval_truth_fast(token, truth)) {
-        gBas.token = token;
-        return truth;
-    }
     bas_eval_expr();
     const int32_t tag = bas_top_tag();
     if (tag == stk::kInt) return bas_pop_int() != 0;

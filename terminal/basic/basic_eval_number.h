@@ -12,13 +12,14 @@
 // whatever error is due at the same point.
 bool bas_eval_number_fast(BYTE*& token, BasNum& result);
 
-// The same for a condition: its truth (an integer, or a float truncated, not zero).
-bool bas_eval_truth_fast(BYTE*& token, bool& truth);
+// A condition through the general evaluator, for the conditions the compiled form does not take
+// (bas_eval_condition, which lives beside the compiled forms, tries them first).
+bool bas_eval_condition_general();
 
-// Carries out the assignment statement at the token pointer when its target is a numeric
-// variable or an element of a numeric array and its expression one the fast path takes; then the
-// token pointer is left at the statement's end. Otherwise returns false having changed nothing.
-bool bas_assign_number_fast();
+// The assignment statement through the general path, for the assignments the compiled form
+// does not take (bas_statement_assign, which lives beside the compiled forms, tries them first:
+// numbers into numeric variables and array elements, the assignments of nearly every loop).
+void bas_statement_assign_general();
 
 // Forgets every compiled expression: at each run's set-up, when a program is loaded afresh.
 void bas_expr_cache_reset();

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "terminal/basic/basic_assign.h"
+#include "terminal/basic/basic_eval.h"
 #include "terminal/basic/basic_eval_number.h"
 #include "terminal/basic/basic_expr_code.h"
 #include "terminal/basic/basic_operator_stack.h"
@@ -21,11 +23,66 @@ namespace {
 constexpr int32_t kNotNumeric = -1;
 constexpr int32_t kMissing = -2;
 
-// Open addressing on the expression's workspace offset; a key of 0 marks a free slot, so keys
-// are offsets + 1.
+// Programs up to this size find their entries by offset alone; past it, and for tokens outside
+// the program, a hashed table holds them.
+constexpr size_t kDirectLimit = size_t{1} << 20;
+
+// The entries of the program's bytes by their offset from the program's start, an expression's
+// and a statement's apart: the lookup runs for every condition and assignment, so it is one load.
 class ExpressionCache {
 public:
-    int32_t Find(uint32_t key) const
+    int32_t Find(const BYTE* token, bool statement) const
+    {
+        const auto at = static_cast<size_t>(reinterpret_cast<uintptr_t>(token) - reinterpret_cast<uintptr_t>(base_));
+        if (at < direct_.size()) return statement ? direct_[at].statement : direct_[at].expression;
+        return FindHashed(Key(token, statement));
+    }
+
+    void Insert(const BYTE* token, bool statement, int32_t entry)
+    {
+        const auto at = static_cast<size_t>(reinterpret_cast<uintptr_t>(token) - reinterpret_cast<uintptr_t>(base_));
+        if (at < direct_.size()) {
+            (statement ? direct_[at].statement : direct_[at].expression) = entry;
+            return;
+        }
+        InsertHashed(Key(token, statement), entry);
+    }
+
+    // Sized to the program in place now: the cache is cleared whenever a program is loaded.
+    void Clear()
+    {
+        slots_.clear();
+        code.clear();
+        used_ = 0;
+        mask_ = 0;
+        direct_.clear();
+        base_ = gBas.programStart;
+        if (gBas.programStart && gBas.programEnd > gBas.programStart) {
+            const auto size = static_cast<size_t>(gBas.programEnd - gBas.programStart);
+            if (size <= kDirectLimit) direct_.assign(size, Entries{});
+        }
+    }
+
+    std::vector<bexpr::Op> code;
+
+private:
+    struct Entries {
+        int32_t expression = kMissing;
+        int32_t statement = kMissing;
+    };
+    struct Slot {
+        uint32_t key = 0;
+        int32_t entry = 0;
+    };
+
+    // Workspace offsets + 1, so that a key of 0 marks a free slot; statements and expressions
+    // never begin at the same byte, but their keys are kept apart anyway.
+    static uint32_t Key(const BYTE* token, bool statement)
+    {
+        return (bas_offset_of(token) + 1) | (statement ? 1u << 31 : 0u);
+    }
+
+    int32_t FindHashed(uint32_t key) const
     {
         if (slots_.empty()) return kMissing;
         for (uint32_t i = Hash(key);; i = (i + 1) & mask_) {
@@ -35,7 +92,7 @@ public:
         }
     }
 
-    void Insert(uint32_t key, int32_t entry)
+    void InsertHashed(uint32_t key, int32_t entry)
     {
         if ((used_ + 1) * 2 > slots_.size()) Grow();
         for (uint32_t i = Hash(key);; i = (i + 1) & mask_) {
@@ -48,22 +105,6 @@ public:
         }
     }
 
-    void Clear()
-    {
-        slots_.clear();
-        code.clear();
-        used_ = 0;
-        mask_ = 0;
-    }
-
-    std::vector<bexpr::Op> code;
-
-private:
-    struct Slot {
-        uint32_t key = 0;
-        int32_t entry = 0;
-    };
-
     uint32_t Hash(uint32_t key) const { return (key * 2654435761u) >> 7 & mask_; }
 
     void Grow()
@@ -74,9 +115,11 @@ private:
         mask_ = static_cast<uint32_t>(slots_.size() - 1);
         used_ = 0;
         for (const Slot& s : old)
-            if (s.key != 0) Insert(s.key, s.entry);
+            if (s.key != 0) InsertHashed(s.key, s.entry);
     }
 
+    std::vector<Entries> direct_;
+    const BYTE* base_ = nullptr;
     std::vector<Slot> slots_;
     uint32_t mask_ = 0;
     size_t used_ = 0;
@@ -84,36 +127,38 @@ private:
 
 ExpressionCache cache;
 
-[[gnu::noinline]] int32_t EntryFor(BYTE* token, uint32_t key)
+// The header's count, unused otherwise, marks the code of an integer variable compared with a
+// constant: load, comparison, return.
+constexpr uint8_t kIntCompareShape = 1;
+
+void MarkShape(bexpr::Op* code)
 {
-    const auto start = static_cast<int32_t>(cache.code.size());
-    switch (bexpr::Compile(token, cache.code)) {
-    case bexpr::CompileResult::kDone: cache.Insert(key, start); return start;
-    case bexpr::CompileResult::kNotNumeric: cache.Insert(key, kNotNumeric); return kNotNumeric;
-    case bexpr::CompileResult::kUnresolved: return kNotNumeric;  // the general path resolves it; next time
-    }
-    return kNotNumeric;
+    if (code[1].code == bexpr::kLoadInt && code[2].code >= bexpr::kIntEqualConst &&
+        code[2].code <= bexpr::kIntLessEqualConst && code[3].code == bexpr::kReturnInt)
+        code->count = kIntCompareShape;
 }
 
-// Statements and expressions never begin at the same byte, but their keys are kept apart anyway.
-constexpr uint32_t kStatementKey = 1u << 31;
-
-[[gnu::noinline]] int32_t AssignmentEntryFor(BYTE* token, uint32_t key)
+// Compiles the expression (or, for `statement`, the assignment) at `token` and notes the result.
+[[gnu::noinline]] int32_t EntryFor(BYTE* token, bool statement)
 {
     const auto start = static_cast<int32_t>(cache.code.size());
-    switch (bexpr::CompileAssignment(token, cache.code)) {
-    case bexpr::CompileResult::kDone: cache.Insert(key, start); return start;
-    case bexpr::CompileResult::kNotNumeric: cache.Insert(key, kNotNumeric); return kNotNumeric;
-    case bexpr::CompileResult::kUnresolved: return kNotNumeric;
+    const bexpr::CompileResult result =
+        statement ? bexpr::CompileAssignment(token, cache.code) : bexpr::Compile(token, cache.code);
+    switch (result) {
+    case bexpr::CompileResult::kDone:
+        if (!statement) MarkShape(cache.code.data() + start);
+        cache.Insert(token, statement, start);
+        return start;
+    case bexpr::CompileResult::kNotNumeric: cache.Insert(token, statement, kNotNumeric); return kNotNumeric;
+    case bexpr::CompileResult::kUnresolved: return kNotNumeric;  // the general path resolves it; next time
     }
     return kNotNumeric;
 }
 
 [[gnu::noinline]] bool Compiled(BYTE*& token, BasNum& result)
 {
-    const uint32_t key = bas_offset_of(token) + 1;
-    int32_t entry = cache.Find(key);
-    if (entry == kMissing) entry = EntryFor(token, key);
+    int32_t entry = cache.Find(token, false);
+    if (entry == kMissing) entry = EntryFor(token, false);
     if (entry < 0) return false;
     const bexpr::Op* code = cache.code.data() + entry;
     // Where the general loop's operator stack would overflow, it is the one to report it.
@@ -258,71 +303,100 @@ bool bas_eval_number_fast(BYTE*& token, BasNum& result)
     return Compiled(token, result);
 }
 
-bool bas_assign_number_fast()
+namespace {
+
+// An assignment the compiled code runs: false where it gives up.
+[[gnu::noinline]] bool AssignByRun(const bexpr::Op* code)
 {
-    BYTE* const token = gBas.token;
-    const uint32_t key = (bas_offset_of(token) + 1) | kStatementKey;
-    int32_t entry = cache.Find(key);
-    if (entry == kMissing) entry = AssignmentEntryFor(token, key);
-    if (entry < 0) return false;
+    if (gBasOps.top + code->entries >= gBasOps.limit) return false;
+    BasNum unused;
+    if (!bexpr::Run(code + 1, unused)) return false;
+    gBas.token = bas_address_of(code->aux);
+    return true;
+}
+
+// An assignment met for the first time, or one the compiled form does not take.
+[[gnu::noinline]] void AssignmentNotCompiled(int32_t entry)
+{
+    if (entry == kMissing) entry = EntryFor(gBas.token, true);
+    if (entry < 0 || !AssignByRun(cache.code.data() + entry)) bas_statement_assign_general();
+}
+
+}  // namespace
+
+// Here rather than beside the general path: the statement reaches the compiled code with no
+// call between.
+void bas_statement_assign()
+{
+    const int32_t entry = cache.Find(gBas.token, true);
+    if (entry < 0) return AssignmentNotCompiled(entry);
     const bexpr::Op* code = cache.code.data() + entry;
     if (code[1].code == bexpr::kAddIntConst) {
         // X = X + constant, the counters of most loops.
         int32_t* slot = code[1].ip;
         *slot = static_cast<int32_t>(static_cast<uint32_t>(*slot) + code[1].aux);
-    } else {
-        if (gBasOps.top + code->entries >= gBasOps.limit) return false;
-        BasNum unused;
-        if (!bexpr::Run(code + 1, unused)) return false;
+        gBas.token = bas_address_of(code->aux);
+        return;
     }
-    gBas.token = bas_address_of(code->aux);
-    return true;
+    if (!AssignByRun(code)) bas_statement_assign_general();
 }
 
 namespace {
 
-// An integer variable compared with a constant, the condition of most IF and WHILE statements:
-// its truth, read without running the code.
-[[gnu::always_inline]] inline bool CompareWithConstant(const bexpr::Op* code, bool& truth)
+bool Compare(bexpr::Code c, int32_t a, int32_t b)
 {
-    // A variable alone ends with its return at code[2], maybe the last operation compiled: code[3]
-    // is looked at only after code[2] has shown a comparison, which a return follows.
-    if (code[1].code != bexpr::kLoadInt || code[2].code < bexpr::kIntEqualConst || code[2].code > bexpr::kIntLessEqualConst ||
-        code[3].code != bexpr::kReturnInt)
-        return false;
-    const int32_t a = *code[1].ip;
-    const int32_t b = code[2].ci;
-    switch (code[2].code) {
-    case bexpr::kIntEqualConst: truth = a == b; return true;
-    case bexpr::kIntNotEqualConst: truth = a != b; return true;
-    case bexpr::kIntGreaterConst: truth = a > b; return true;
-    case bexpr::kIntLessConst: truth = a < b; return true;
-    case bexpr::kIntGreaterEqualConst: truth = a >= b; return true;
-    case bexpr::kIntLessEqualConst: truth = a <= b; return true;
-    default: return false;
+    switch (c) {
+    case bexpr::kIntEqualConst: return a == b;
+    case bexpr::kIntNotEqualConst: return a != b;
+    case bexpr::kIntGreaterConst: return a > b;
+    case bexpr::kIntLessConst: return a < b;
+    case bexpr::kIntGreaterEqualConst: return a >= b;
+    case bexpr::kIntLessEqualConst: return a <= b;
+    default: __builtin_unreachable();  // marked as a comparison when compiled
     }
+}
+
+// Runs a compiled condition; the general evaluator takes it where the code gives up.
+[[gnu::noinline]] bool ConditionByRun(const bexpr::Op* code)
+{
+    if (gBasOps.top + code->entries < gBasOps.limit) {
+        BasNum number;
+        if (bexpr::Run(code + 1, number)) {
+            gBas.token = bas_address_of(code->aux);
+            return (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
+        }
+    }
+    return bas_eval_condition_general();
+}
+
+// An integer variable compared with a constant, the condition of most IF and WHILE statements,
+// is read without running the code.
+[[gnu::always_inline]] inline bool ConditionCompiled(const bexpr::Op* code)
+{
+    if (code->count != kIntCompareShape) return ConditionByRun(code);
+    const bool truth = Compare(code[2].code, *code[1].ip, code[2].ci);
+    gBas.token = bas_address_of(code->aux);
+    return truth;
+}
+
+// A condition met for the first time, or one the compiled form does not take.
+[[gnu::noinline]] bool ConditionNotCompiled(int32_t entry)
+{
+    BYTE* const token = gBas.token;
+    if (entry == kMissing && kCompilable[*token]) entry = EntryFor(token, false);
+    if (entry < 0) return bas_eval_condition_general();
+    return ConditionCompiled(cache.code.data() + entry);
 }
 
 }  // namespace
 
-bool bas_eval_truth_fast(BYTE*& token, bool& truth)
+// Here rather than beside the general evaluator: IF and WHILE reach the compiled code with no
+// call between.
+bool bas_eval_condition()
 {
-    const uint32_t key = bas_offset_of(token) + 1;
-    int32_t entry = cache.Find(key);
-    if (entry == kMissing) {
-        if (!kCompilable[*token]) return false;
-        entry = EntryFor(token, key);
-    }
-    if (entry < 0) return false;
-    const bexpr::Op* code = cache.code.data() + entry;
-    if (!CompareWithConstant(code, truth)) {
-        if (gBasOps.top + code->entries >= gBasOps.limit) return false;
-        BasNum number;
-        if (!bexpr::Run(code + 1, number)) return false;
-        truth = (number.isFloat ? bas_float_to_int(number.f) : number.i) != 0;
-    }
-    token = bas_address_of(code->aux);
-    return true;
+    const int32_t entry = cache.Find(gBas.token, false);
+    if (entry < 0) return ConditionNotCompiled(entry);
+    return ConditionCompiled(cache.code.data() + entry);
 }
 
 void bas_expr_cache_reset() { cache.Clear(); }

@@ -15,89 +15,101 @@ namespace bexpr {
 // The value stack of one compiled expression never holds more than this.
 inline constexpr int kMaxValues = 32;
 
+// The operations, in the order of their codes; Run dispatches on the same list.
+#define QV_BEXPR_CODES(X) \
+    X(kHeader) /* count free for the cache's use; entries = operator-stack entries needed; aux = offset after it */ \
+    X(kLoadInt) /* *ip */ \
+    X(kLoadFloat) /* *fp */ \
+    X(kConstInt) /* ci */ \
+    X(kConstFloat) /* cf */ \
+    X(kIntToFloat) /* the value `count` places below the top becomes a float */ \
+    X(kFloatToInt) /* the same, truncated to an integer */ \
+    X(kIntAdd) \
+    X(kIntSub) \
+    X(kIntMul) \
+    X(kIntMod) \
+    X(kIntPow) \
+    X(kIntShiftLeft) \
+    X(kIntShiftRightLogical) \
+    X(kIntShiftRight) \
+    X(kIntAnd) \
+    X(kIntOr) \
+    X(kIntXor) \
+    X(kIntEqual) \
+    X(kIntNotEqual) \
+    X(kIntGreater) \
+    X(kIntLess) \
+    X(kIntGreaterEqual) \
+    X(kIntLessEqual) \
+    X(kFloatAdd) \
+    X(kFloatSub) \
+    X(kFloatMul) \
+    X(kFloatDiv) \
+    X(kFloatPow) \
+    X(kFloatEqual) \
+    X(kFloatNotEqual) \
+    X(kFloatGreater) \
+    X(kFloatLess) \
+    X(kFloatGreaterEqual) \
+    X(kFloatLessEqual) \
+    /* The same operators with a constant right operand (ci, cf) in place of the top value. */ \
+    X(kIntAddConst) \
+    X(kIntSubConst) \
+    X(kIntMulConst) \
+    X(kIntModConst) /* never with 0, which the general operator reports */ \
+    X(kIntAndConst) \
+    X(kIntEqualConst) \
+    X(kIntNotEqualConst) \
+    X(kIntGreaterConst) \
+    X(kIntLessConst) \
+    X(kIntGreaterEqualConst) \
+    X(kIntLessEqualConst) \
+    X(kFloatAddConst) \
+    X(kFloatSubConst) \
+    X(kFloatMulConst) \
+    X(kFloatDivConst) /* never with 0.0 */ \
+    X(kFloatEqualConst) \
+    X(kFloatNotEqualConst) \
+    X(kFloatGreaterConst) \
+    X(kFloatLessConst) \
+    X(kFloatGreaterEqualConst) \
+    X(kFloatLessEqualConst) \
+    X(kIntNegate) \
+    X(kFloatNegate) \
+    X(kIntNot) \
+    X(kIntElement) /* record; count indexes on the stack */ \
+    X(kFloatElement) /* record; count indexes on the stack */ \
+    /* An element of a one-dimensional array indexed by an integer variable (ip), whose record */ \
+    /* lies at workspace offset aux: the usual A(I), with no index on the stack. */ \
+    X(kIntElementOfVariable) \
+    X(kFloatElementOfVariable) \
+    X(kReturnInt) \
+    X(kReturnFloat) \
+    /* Assignments: the value on top goes into a variable (ip, fp) or into the element whose */ \
+    /* address lies under it; the run then ends. */ \
+    X(kIntElementAddress) /* record; count indexes on the stack, replaced by the element's address */ \
+    X(kFloatElementAddress) \
+    X(kIntElementAddressOfVariable) /* as kIntElementOfVariable, the element's address pushed */ \
+    X(kFloatElementAddressOfVariable) \
+    X(kStoreInt) \
+    X(kStoreStaticFromFloat) /* a static integer variable takes a float up to 2147483647 */ \
+    X(kAddIntConst) /* ip += aux with nothing on the stack: X = X + constant, X += constant */ \
+    X(kAddInt) \
+    X(kSubtractInt) \
+    X(kStoreFloat) \
+    X(kAddFloat) \
+    X(kSubtractFloat) \
+    X(kStoreIntAt) \
+    X(kAddIntAt) \
+    X(kSubtractIntAt) \
+    X(kStoreFloatAt) \
+    X(kAddFloatAt) \
+    X(kSubtractFloatAt)
+
 enum Code : uint8_t {
-    kHeader,      // count unused; entries = operator-stack entries needed; aux = offset after it
-    kLoadInt,     // *ip
-    kLoadFloat,   // *fp
-    kConstInt,    // ci
-    kConstFloat,  // cf
-    kIntToFloat,  // the value `count` places below the top becomes a float
-    kFloatToInt,  // the same, truncated to an integer
-    kIntAdd,
-    kIntSub,
-    kIntMul,
-    kIntMod,
-    kIntPow,
-    kIntShiftLeft,
-    kIntShiftRightLogical,
-    kIntShiftRight,
-    kIntAnd,
-    kIntOr,
-    kIntXor,
-    kIntEqual,
-    kIntNotEqual,
-    kIntGreater,
-    kIntLess,
-    kIntGreaterEqual,
-    kIntLessEqual,
-    kFloatAdd,
-    kFloatSub,
-    kFloatMul,
-    kFloatDiv,
-    kFloatPow,
-    kFloatEqual,
-    kFloatNotEqual,
-    kFloatGreater,
-    kFloatLess,
-    kFloatGreaterEqual,
-    kFloatLessEqual,
-    // The same operators with a constant right operand (ci, cf) in place of the top value.
-    kIntAddConst,
-    kIntSubConst,
-    kIntMulConst,
-    kIntModConst,  // never with 0, which the general operator reports
-    kIntAndConst,
-    kIntEqualConst,
-    kIntNotEqualConst,
-    kIntGreaterConst,
-    kIntLessConst,
-    kIntGreaterEqualConst,
-    kIntLessEqualConst,
-    kFloatAddConst,
-    kFloatSubConst,
-    kFloatMulConst,
-    kFloatDivConst,  // never with 0.0
-    kFloatEqualConst,
-    kFloatNotEqualConst,
-    kFloatGreaterConst,
-    kFloatLessConst,
-    kFloatGreaterEqualConst,
-    kFloatLessEqualConst,
-    kIntNegate,
-    kFloatNegate,
-    kIntNot,
-    kIntElement,    // record; count indexes on the stack
-    kFloatElement,  // record; count indexes on the stack
-    kReturnInt,
-    kReturnFloat,
-    // Assignments: the value on top goes into a variable (ip, fp) or into the element whose
-    // address lies under it; the run then ends.
-    kIntElementAddress,    // record; count indexes on the stack, replaced by the element's address
-    kFloatElementAddress,
-    kStoreInt,
-    kStoreStaticFromFloat,  // a static integer variable takes a float up to 2147483647
-    kAddIntConst,           // ip += aux with nothing on the stack: X = X + constant, X += constant
-    kAddInt,
-    kSubtractInt,
-    kStoreFloat,
-    kAddFloat,
-    kSubtractFloat,
-    kStoreIntAt,
-    kAddIntAt,
-    kSubtractIntAt,
-    kStoreFloatAt,
-    kAddFloatAt,
-    kSubtractFloatAt,
+#define QV_BEXPR_ENUM(name) name,
+    QV_BEXPR_CODES(QV_BEXPR_ENUM)
+#undef QV_BEXPR_ENUM
 };
 
 struct Op {
@@ -105,6 +117,7 @@ struct Op {
     uint8_t count = 0;
     uint16_t entries = 0;
     // The header: the offset just past the expression or statement. kAddIntConst: the constant.
+    // The element operations of a variable: the array record's workspace offset.
     uint32_t aux = 0;
     union {
         int32_t* ip;

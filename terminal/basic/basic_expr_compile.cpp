@@ -151,6 +151,8 @@ private:
         case kConstFloat: return 1;
         case kIntElement:
         case kFloatElement: return 1 - op.count;
+        case kIntElementOfVariable:
+        case kFloatElementOfVariable: return 1;
         case kIntToFloat:
         case kFloatToInt:
         case kIntNegate:
@@ -242,6 +244,16 @@ private:
         return true;
     }
 
+    // One index that is an integer variable just loaded: the element operation reads it itself.
+    bool IndexedByVariable(int count, const BasVariable* record, Code c)
+    {
+        Op& last = code_.back();
+        if (count != 1 || last.code != kLoadInt) return false;
+        last.code = c;
+        last.aux = bas_offset_of(record);
+        return true;
+    }
+
     bool Element(Kind& kind)
     {
         const auto* record = reinterpret_cast<const BasVariable*>(Operand(p_, sizeof(BasVariable)));
@@ -251,7 +263,8 @@ private:
         int count;
         if (!Indexes(count)) return false;
         const bool integer = record->kind == vkind::kIntArray;
-        Emit(integer ? kIntElement : kFloatElement, count).record = record;
+        if (!IndexedByVariable(count, record, integer ? kIntElementOfVariable : kFloatElementOfVariable))
+            Emit(integer ? kIntElement : kFloatElement, count).record = record;
         values_ -= count - 1;
         kind = integer ? Kind::kInt : Kind::kFloat;
         return true;
@@ -418,7 +431,8 @@ private:
             p_ += 5;
             int count;
             if (!Indexes(count)) return false;
-            Emit(kind == Kind::kInt ? kIntElementAddress : kFloatElementAddress, count).record = record;
+            if (!IndexedByVariable(count, record, kind == Kind::kInt ? kIntElementAddressOfVariable : kFloatElementAddressOfVariable))
+                Emit(kind == Kind::kInt ? kIntElementAddress : kFloatElementAddress, count).record = record;
             values_ -= count - 1;
             break;
         }

@@ -63,6 +63,8 @@ TEST_F(RepeatedEvaluationTest, EveryPassGivesTheFirstPassValue)
         {"DIM A%(3)\nA%() = 5, 6, 7, 8\n", "R% = A%(1) + A%(3) * 2", "R%", "22"},
         {"DIM A%(3)\nA%() = 5, 6, 7, 8\nI% = 2\n", "R% = A%(I% - 1) + A%(2.9) + A%(-0.5)", "R%", "18"},
         {"DIM M!(2, 3)\nM!(1, 2) = 2.5\n", "R! = M!(1, 2) * 2", "R!", "5"},
+        {"DIM F!(2)\nF!(2) = 1.5\nI% = 2\n", "R! = F!(I%) * 2", "R!", "3"},
+        {"DIM F!(2)\nI% = 1\n", "F!(I%) = 2.5 : R! = F!(1) + F!(I%)", "R!", "5"},
         {"DIM B% 16\n", "B%!0 = 41 : R% = B%!0 + 1", "R%", "42"},
         {"S$ = \"ab\"\n", "R% = LEN S$ + 1", "R%", "3"},
     };
@@ -127,6 +129,12 @@ TEST_F(RepeatedEvaluationTest, AnErrorOnALaterPassIsTheOneTheFirstPassWouldRaise
          "Array index value of 2 is out of range in reference to 'A%()'"},
         {"DIM A%(1)\nFOR K% = 1 TO 3\nIF K% = 2 THEN R% = A%(1, 1)\nNEXT\n", 29, 3,
          "Number of array indexes in reference to 'A%()' is wrong"},
+        {"DIM A%(1, 1)\nJ% = 1\nFOR K% = 1 TO 3\nIF K% = 2 THEN R% = A%(J%)\nNEXT\n", 29, 4,
+         "Number of array indexes in reference to 'A%()' is wrong"},
+        {"DIM F!(1)\nFOR K% = 1 TO 3\nR! = F!(K%) * 2\nNEXT\n", 28, 3,
+         "Array index value of 2 is out of range in reference to 'F!()'"},
+        {"DIM F!(1)\nFOR K% = 0 TO 3\nF!(K%) = 1\nNEXT\n", 28, 3,
+         "Array index value of 2 is out of range in reference to 'F!()'"},
     };
     for (const LaterError& c : cases) {
         const RunResult r = Run(c.program);
