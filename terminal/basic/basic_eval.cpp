@@ -67,6 +67,16 @@ struct Registers {
     item->value = value;
 }
 
+[[gnu::always_inline]] inline void PushConstant(Registers& r)
+{
+    BasNum constant;
+    r.token += basnum::ReadConstant(r.token, constant);
+    if (constant.isFloat)
+        PushFloat(r, constant.f);
+    else
+        PushInt(r, constant.i);
+}
+
 // One factor. Variables and constants, the factors of nearly every expression, are read here;
 // every other first byte goes to its handler in the factor table.
 [[gnu::always_inline]] inline void Factor(Registers& r)
@@ -91,37 +101,6 @@ struct Registers {
         r.token += 5;
         return;
     }
-    case tok::kInt0:
-        PushInt(r, 0);
-        r.token += 1;
-        return;
-    case tok::kInt1:
-        PushInt(r, 1);
-        r.token += 1;
-        return;
-    case tok::kIntSmall:
-        PushInt(r, t[1] + 1);
-        r.token += 2;
-        return;
-    case tok::kInt32:
-        PushInt(r, bas_get32(t + 1));
-        r.token += 5;
-        return;
-    case tok::kFloat0:
-        PushFloat(r, 0.0);
-        r.token += 1;
-        return;
-    case tok::kFloat1:
-        PushFloat(r, 1.0);
-        r.token += 1;
-        return;
-    case tok::kFloat: {
-        double v;
-        std::memcpy(&v, t + 1, 8);
-        PushFloat(r, v);
-        r.token += 9;
-        return;
-    }
     case '(':
         r.token += 1;
         Store(r);
@@ -130,6 +109,14 @@ struct Registers {
         if (*r.token != ')') RaiseAt(r.token, r.sp, 41);
         r.token += 1;
         return;
+    // One case each: the constant's reader then knows which it reads and makes no second switch.
+    case tok::kInt0: return PushConstant(r);
+    case tok::kInt1: return PushConstant(r);
+    case tok::kIntSmall: return PushConstant(r);
+    case tok::kInt32: return PushConstant(r);
+    case tok::kFloat0: return PushConstant(r);
+    case tok::kFloat1: return PushConstant(r);
+    case tok::kFloat: return PushConstant(r);
     default:
         Store(r);
         gBasFactorTable[*t]();

@@ -179,6 +179,12 @@ void MarkShape(bexpr::Op* code)
     return bas_address_of(offset);
 }
 
+[[gnu::always_inline]] inline bool SimpleConstant(BYTE*& p, BasNum& result)
+{
+    p += basnum::ReadConstant(p, result);
+    return true;
+}
+
 // Variables and constants, read in place: most expressions are one of them, or two and an
 // operator, and cost less read directly than looked up.
 [[gnu::always_inline]] inline bool Simple(BYTE*& p, BasNum& result)
@@ -207,37 +213,14 @@ void MarkShape(bexpr::Op* code)
         p += 5;
         return true;
     }
-    case tok::kInt0:
-        result = BasNum::Int(0);
-        p += 1;
-        return true;
-    case tok::kInt1:
-        result = BasNum::Int(1);
-        p += 1;
-        return true;
-    case tok::kIntSmall:
-        result = BasNum::Int(t[1] + 1);
-        p += 2;
-        return true;
-    case tok::kInt32:
-        result = BasNum::Int(bas_get32(t + 1));
-        p += 5;
-        return true;
-    case tok::kFloat0:
-        result = BasNum::Float(0.0);
-        p += 1;
-        return true;
-    case tok::kFloat1:
-        result = BasNum::Float(1.0);
-        p += 1;
-        return true;
-    case tok::kFloat: {
-        double v;
-        std::memcpy(&v, t + 1, 8);
-        result = BasNum::Float(v);
-        p += 9;
-        return true;
-    }
+    // One case each: the constant's reader then knows which it reads and makes no second switch.
+    case tok::kInt0: return SimpleConstant(p, result);
+    case tok::kInt1: return SimpleConstant(p, result);
+    case tok::kIntSmall: return SimpleConstant(p, result);
+    case tok::kInt32: return SimpleConstant(p, result);
+    case tok::kFloat0: return SimpleConstant(p, result);
+    case tok::kFloat1: return SimpleConstant(p, result);
+    case tok::kFloat: return SimpleConstant(p, result);
     default: return false;
     }
 }

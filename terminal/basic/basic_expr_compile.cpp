@@ -8,6 +8,7 @@
 
 #include "terminal/basic/basic_expr_code.h"
 #include "terminal/basic/basic_keywords.h"
+#include "terminal/basic/basic_numeric_ops.h"
 #include "terminal/basic/basic_operator_stack.h"
 #include "terminal/basic/basic_state.h"
 #include "terminal/basic/basic_variables.h"
@@ -290,17 +291,6 @@ private:
         }
         case tok::kArrayElement:
         case tok::kArrayElement2: return Element(kind);
-        case tok::kInt0: return ConstInt(kind, 0, 1);
-        case tok::kInt1: return ConstInt(kind, 1, 1);
-        case tok::kIntSmall: return ConstInt(kind, t[1] + 1, 2);
-        case tok::kInt32: return ConstInt(kind, bas_get32(t + 1), 5);
-        case tok::kFloat0: return ConstFloat(kind, 0.0, 1);
-        case tok::kFloat1: return ConstFloat(kind, 1.0, 1);
-        case tok::kFloat: {
-            double v;
-            std::memcpy(&v, t + 1, 8);
-            return ConstFloat(kind, v, 9);
-        }
         case '(':
             ++p_;
             if (!Expression(kind)) return false;
@@ -323,7 +313,12 @@ private:
             Emit(kIntNot);
             kind = Kind::kInt;
             return true;
-        default: return Fail(CompileResult::kNotNumeric);
+        default: {
+            BasNum constant;
+            const int length = basnum::ReadConstant(t, constant);
+            if (length == 0) return Fail(CompileResult::kNotNumeric);
+            return constant.isFloat ? ConstFloat(kind, constant.f, length) : ConstInt(kind, constant.i, length);
+        }
         }
     }
 

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "terminal/basic/basic_eval.h"
+#include "terminal/basic/basic_keywords.h"
 #include "terminal/basic/basic_stack.h"
+#include "terminal/basic/basic_state.h"
 
 // A number as the fast paths hold it in registers: an integer or a float, as isFloat says. Left
 // uninitialised when declared, as the evaluator keeps arrays of them.
@@ -35,6 +38,27 @@ struct BasNum {
 };
 
 namespace basnum {
+
+// The numeric constant at t, read as every evaluator reads it: its length in bytes, with its
+// value in `value`; 0 when t holds no numeric constant.
+[[gnu::always_inline]] inline int ReadConstant(const BYTE* t, BasNum& value)
+{
+    switch (*t) {
+    case tok::kInt0: value = BasNum::Int(0); return 1;
+    case tok::kInt1: value = BasNum::Int(1); return 1;
+    case tok::kIntSmall: value = BasNum::Int(t[1] + 1); return 2;
+    case tok::kInt32: value = BasNum::Int(bas_get32(t + 1)); return 5;
+    case tok::kFloat0: value = BasNum::Float(0.0); return 1;
+    case tok::kFloat1: value = BasNum::Float(1.0); return 1;
+    case tok::kFloat: {
+        double v;
+        std::memcpy(&v, t + 1, 8);
+        value = BasNum::Float(v);
+        return 9;
+    }
+    default: return 0;
+    }
+}
 
 inline int32_t Truth(bool b) { return b ? -1 : 0; }
 inline int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
