@@ -10,6 +10,7 @@
 #include "devicewindow/device/device_state.h"
 #include "devicewindow/device/task_emulation.h"
 #include "terminal/boot/terminal_start.h"
+#include "terminal/harness/waits.h"
 #include "terminal/menus/boot_state.h"
 #include "tervane.h"
 
@@ -31,12 +32,7 @@ protected:
     template <typename Pred>
     static bool WaitFor(Pred pred, int ms = 30000)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return WaitUntil(pred, std::chrono::milliseconds(ms), std::chrono::milliseconds(1));
     }
 
     static bool Parked(int prio)

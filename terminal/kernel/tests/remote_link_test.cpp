@@ -11,6 +11,7 @@
 
 #include "link_test_host.h"
 #include "terminal/harness/pty_serial.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/clock.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/comms/file_tran_log.h"
@@ -50,12 +51,7 @@ std::vector<BYTE> HostRecord(BYTE kind, const std::string& station, const std::s
 template <typename Pred>
 bool WaitFor(Pred pred, int ms = 30000)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitUntil(pred, std::chrono::milliseconds(ms));
 }
 
 // The link on COM, as the Remote Link screen starts it, over the given line.
