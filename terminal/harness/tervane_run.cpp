@@ -21,6 +21,7 @@
 #include "terminal/harness/headless_terminal.h"
 #include "terminal/harness/pty_serial.h"
 #include "terminal/harness/script.h"
+#include "terminal/harness/waits.h"
 #include "terminal/kernel/boot/kernel_start.h"
 
 namespace {
@@ -195,21 +196,29 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "tervane-run: %s\n", result.error.c_str());
             status = result.timedOut ? kExitTimeout : kExitFailure;
         }
+        // The picture printed is one the terminal has finished drawing: a page whose title is up
+        // and whose lines are still coming would read as a wrong screen. A screen that keeps
+        // changing (a program counting) gives its last picture after a short while.
+        constexpr std::chrono::milliseconds kSettleAtMost{2000};
         if (options.screen == "pbm") {
-            screen = terminal.ScreenPbm();
+            screen = ReadStable([&terminal] { return terminal.ScreenPbm(); }, kStableScreenGap, kSettleAtMost);
         } else {
-            const auto rows = terminal.ScreenText();
-            if (rows.empty()) {
+            const auto readText = [&terminal] {
+                std::string text;
+                for (const std::string& row : terminal.ScreenText()) text += row + "\n";
+                // A program's text blocks draw in their own font and grid: each shown one follows.
+                for (int id = 1; id < 20; ++id) {
+                    const auto blockRows = terminal.BlockText(id);
+                    if (blockRows.empty()) continue;
+                    text += "block " + std::to_string(id) + ":\n";
+                    for (const std::string& row : blockRows) text += row + "\n";
+                }
+                return text;
+            };
+            screen = ReadStable(readText, kStableScreenGap, kSettleAtMost);
+            if (screen.empty()) {
                 std::fprintf(stderr, "tervane-run: the screen cannot be read as text yet\n");
                 if (status == 0) status = kExitFailure;
-            }
-            for (const std::string& row : rows) screen += row + "\n";
-            // A program's text blocks draw in their own font and grid: each shown one follows.
-            for (int id = 1; id < 20; ++id) {
-                const auto blockRows = terminal.BlockText(id);
-                if (blockRows.empty()) continue;
-                screen += "block " + std::to_string(id) + ":\n";
-                for (const std::string& row : blockRows) screen += row + "\n";
             }
         }
         for (const auto& [volume, image] : options.dumps) {
