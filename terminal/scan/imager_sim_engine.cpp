@@ -82,12 +82,17 @@ void SimulatedImagerEngine::Queue(BYTE opcode, BYTE status, const std::vector<BY
 }
 
 // The barcode goes out in packets of at most 200 data bytes after the symbology id, each but the
-// last marked as followed by more.
+// last marked as followed by more. A new hand-over replaces a barcode waiting to be sent again.
 void SimulatedImagerEngine::QueueHandedOverBarcode()
 {
-    const std::optional<SimBarcode> taken = Scan_TakeSimData();
-    if (!taken || taken->pending.empty()) return;
-    const std::string& text = taken->pending;
+    std::string text;
+    if (const std::optional<SimBarcode> taken = Scan_TakeSimData(); taken && !taken->pending.empty()) {
+        text = taken->pending;
+    } else {
+        text = std::move(barcodeToResend_);
+    }
+    barcodeToResend_.clear();
+    if (text.empty()) return;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t n = std::min(kDataPerPacket, text.size() - at);
         std::vector<BYTE> data = {kSimEngineSymbology};
@@ -96,6 +101,16 @@ void SimulatedImagerEngine::QueueHandedOverBarcode()
         at += n;
         Queue(kImagerOpDecodeData, at < text.size() ? kMoreFollows : 0, data);
     }
+    barcodeBytesUnread_ = outgoing_.size();
+    barcodeInFlight_ = std::move(text);
+}
+
+void SimulatedImagerEngine::DropPending()
+{
+    if (barcodeBytesUnread_ > 0) barcodeToResend_ = std::move(barcodeInFlight_);
+    barcodeInFlight_.clear();
+    barcodeBytesUnread_ = 0;
+    outgoing_.clear();
 }
 
 int SimulatedImagerEngine::ToTerminal()
@@ -104,5 +119,6 @@ int SimulatedImagerEngine::ToTerminal()
     if (outgoing_.empty()) return -1;
     const BYTE value = outgoing_.front();
     outgoing_.pop_front();
+    if (barcodeBytesUnread_ > 0 && --barcodeBytesUnread_ == 0) barcodeInFlight_.clear();
     return value;
 }

@@ -2,7 +2,9 @@
 // sends the barcode handed over by the window as decode data.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "terminal/scan/imager_port.h"
@@ -18,7 +20,7 @@ public:
     void PowerOff() override;
     void FromTerminal(BYTE value) override;
     int ToTerminal() override;
-    void DropPending() override { outgoing_.clear(); }
+    void DropPending() override;
 
     // Back to a powered-down engine.
     void Reset();
@@ -32,6 +34,13 @@ private:
     bool scanning_ = false;
     std::vector<BYTE> incoming_;
     std::deque<BYTE> outgoing_;
+    // The window's barcode whose packets lead outgoing_, and how many of their bytes the terminal
+    // has not read yet. The driver clears its receive side around every scan enable and disable,
+    // which the scanner task's reads race with: a barcode dropped before the terminal read it
+    // whole is sent again, as a code held in front of a reader is read again.
+    std::string barcodeInFlight_;
+    std::size_t barcodeBytesUnread_ = 0;
+    std::string barcodeToResend_;
 };
 
 SimulatedImagerEngine& Imager_SimulatedEngine();

@@ -2,8 +2,13 @@
 // engine, and the simulated engine that answers in the simulator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "terminal/scan/imager_packet.h"
 #include "terminal/scan/imager_sim_engine.h"
+#include "terminal/scan/sim_input.h"
 #include "terminal/scan/tests/imager_fixture.h"
 
 namespace {
@@ -61,6 +66,55 @@ TEST_F(ImagerDriver, TheSimulatedEngineAcknowledgesAndAnswersTheRevision)
     ASSERT_EQ(Scan_GetVersion(version), 1);
     EXPECT_STREQ(version, "PAABLS00-004-R02FS");
     Scan_ConfigEnd();
+}
+
+// Up to `most` bytes the engine sends, as the terminal's reads take them.
+std::vector<BYTE> Read(SimulatedImagerEngine& engine, std::size_t most = 4096)
+{
+    std::vector<BYTE> bytes;
+    for (int value; bytes.size() < most && (value = engine.ToTerminal()) >= 0;) bytes.push_back(static_cast<BYTE>(value));
+    return bytes;
+}
+
+// The text of a one-packet decode: length, opcode, source, status, symbology, text, checksum.
+std::string DecodedText(const std::vector<BYTE>& packet)
+{
+    if (packet.size() < 7 || packet[1] != kImagerOpDecodeData) return "<no decode packet>";
+    return std::string(packet.begin() + 5, packet.end() - 2);
+}
+
+// The driver clears its receive side around each scan enable and disable while the scanner task
+// may be reading: the window's barcode must not vanish in between, nor arrive twice.
+TEST(SimulatedImagerEngineTest, ABarcodeDroppedBeforeItWasReadWholeIsSentAgainOnce)
+{
+    Scan_ClearSimInput();
+    SimulatedImagerEngine engine;
+    engine.PowerOn();
+
+    Scan_HandOverDecoded("QR-2D-0042", " ");
+    const std::vector<BYTE> part = Read(engine, 3);
+    engine.DropPending();
+    const std::vector<BYTE> whole = Read(engine);
+    EXPECT_EQ(DecodedText(whole), "QR-2D-0042");
+    ASSERT_GE(whole.size(), part.size());
+    EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.begin())) << "sent again from its start";
+    engine.DropPending();
+    EXPECT_EQ(engine.ToTerminal(), -1) << "a barcode read whole is not sent again";
+
+    Scan_HandOverDecoded("OLD", " ");
+    Read(engine, 1);
+    engine.DropPending();
+    Scan_HandOverDecoded("NEW", " ");
+    EXPECT_EQ(DecodedText(Read(engine)), "NEW") << "a newer hand-over replaces the dropped one";
+    EXPECT_EQ(engine.ToTerminal(), -1);
+
+    Scan_HandOverDecoded("GONE", " ");
+    Read(engine, 1);
+    engine.DropPending();
+    engine.PowerOff();
+    engine.PowerOn();
+    EXPECT_EQ(engine.ToTerminal(), -1) << "an engine powered off keeps nothing";
+    Scan_ClearSimInput();
 }
 
 }  // namespace
