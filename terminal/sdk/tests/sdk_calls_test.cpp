@@ -220,12 +220,14 @@ protected:
         terminal.Shutdown();
     }
 
-    // Boots and waits until the application task has loaded its settings and started: the test
-    // thread then calls the SDK as a native program on that task would, after start-up.
+    // Boots and waits until start-up is over: the application task has loaded its settings,
+    // started the PC link (whose frame buffers come from the terminal heap) and shown the user
+    // menu. The test thread then calls the SDK as a native program started from that menu would.
     void Boot(char engine = '0')
     {
         terminal.Boot("", engine);
         ASSERT_TRUE(WaitUntil([] { return MainUI_AppStarted() != 0; }));
+        ASSERT_TRUE(terminal.WaitForText("User Menu", kGenerousWait)) << terminal.ScreenDump();
     }
 
     std::atomic<int> scanDialogs{0};
