@@ -4,11 +4,14 @@
 #include <atomic>
 #include <array>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "terminal/kernel/boot/beeper.h"
 #include "terminal/scan/scan_resets.h"
 #include "terminal/kernel/boot/sys_delay.h"
+#include "terminal/kernel/boot/task_services.h"
 #include "terminal/kernel/boot/task_set.h"
 #include "terminal/kernel/device/tick_counter.h"
 #include "terminal/kernel/display/kernel_api.h"
@@ -50,6 +53,33 @@ constexpr int kGreenLed = 1, kLedPulse = 2, kGoodReadPulseTicks = 10;
 constexpr BYTE kMoreFollowsNone = 0;
 
 void SendAck() { EngineSendPacket(kImagerAck); }
+
+// The application task (opening, configuring, waking the reader for a form) and the scanner task
+// (keeping the engine's scanning as the asleep flag says, reading decode packets) both drive the
+// engine, one at a time: a switch decided on a flag the other task is about to change went out
+// twice, two packets written at once reached the engine as one broken packet, and a receive side
+// cleared in the middle of the other's read cut the barcode it was reading. Recursive, as the
+// life-cycle steps switch scanning themselves. The holder is not parked meanwhile, so a task
+// suspended while it drives the engine lets go of it before it stops.
+std::recursive_mutex engineChannel;
+
+class EngineChannelHold {
+public:
+    EngineChannelHold() : noParking_(std::in_place) { engineChannel.lock(); }
+    ~EngineChannelHold() { Release(); }
+    EngineChannelHold(const EngineChannelHold&) = delete;
+    EngineChannelHold& operator=(const EngineChannelHold&) = delete;
+
+    void Release()
+    {
+        if (!noParking_) return;
+        engineChannel.unlock();
+        noParking_.reset();
+    }
+
+private:
+    std::optional<TaskParkingHold> noParking_;
+};
 
 // Appends to a terminated code buffer, keeping its last byte for the terminator.
 struct CodeBufferWriter {
@@ -176,6 +206,7 @@ void Imager_PowerUp()
 
 void Imager_ScanDisable()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     if (state.imagerScanEnabled.load() == 0) return;
     BusyWaitDelay(kScanSwitchWait);
@@ -187,6 +218,7 @@ void Imager_ScanDisable()
 
 void Imager_ScanEnable()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     if (state.imagerScanEnabled.load() != 0) return;
     BusyWaitDelay(kScanSwitchWait);
@@ -200,6 +232,7 @@ void Imager_ScanKey(int pressed) { ImagerPort_Trigger(pressed == 1 ? 1 : 0); }
 
 void Imager_Init()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     Bios_BindImagerSetting();
     if (!(state.opened.load() && state.configMode.load())) {
@@ -218,6 +251,7 @@ void Imager_Init()
 
 void Imager_Halt()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     if (!state.opened.load()) return;
     if (!state.configMode.load()) {
@@ -229,11 +263,13 @@ void Imager_Halt()
 
 void Imager_Suspend()
 {
+    EngineChannelHold hold;
     if (Scan_State().opened.load()) Imager_PowerDown();
 }
 
 void Imager_Resume()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     if (!state.opened.load()) return;
     Imager_PowerUp();
@@ -248,6 +284,7 @@ void Imager_Resume()
 
 void Imager_ConfigStart()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     Bios_BindImagerSetting();
     if (state.configMode.load()) return;
@@ -262,6 +299,7 @@ void Imager_ConfigStart()
 
 void Imager_ConfigEnd()
 {
+    EngineChannelHold hold;
     SCAN_ENGINE_STATE& state = Scan_State();
     if (!(state.opened.load() && state.configMode.load())) return;
     if (state.started.load()) {
@@ -343,6 +381,7 @@ int Imager_TakeDecodeFlag() { return Scan_State().imagerDecodeReady.exchange(0);
 void ImagerReadDecodeData()
 {
     SCAN_ENGINE_STATE& state = Scan_State();
+    EngineChannelHold hold;
     if (state.asleep.load()) {
         Imager_ScanDisable();
         return;
@@ -390,6 +429,7 @@ void ImagerReadDecodeData()
         first = false;
         if (packet[3] == kMoreFollowsNone) break;
     }
+    hold.Release();
 
     if (Imager_MapSymbology(symbology) == 0) return;
     if (multiField) {

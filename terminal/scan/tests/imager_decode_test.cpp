@@ -2,7 +2,9 @@
 // data, the text composed for transmission, and what bad packets leave behind.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "terminal/scan/imager_packet.h"
 #include "terminal/scan/tests/imager_fixture.h"
@@ -55,6 +57,41 @@ TEST_F(ImagerDecode, ContinuationPacketsAreJoinedAndEachIsAcknowledged)
     EXPECT_EQ(CodeBuf(), "HELLO WORLD");
     EXPECT_EQ(engine->acks, 2);
     EXPECT_EQ(Imager_TakeDecodeFlag(), 1);
+}
+
+// Tells when the terminal has read every byte but the last packet's.
+class LastPacketWatch : public ScriptedImagerEngine {
+public:
+    std::size_t lastPacketBytes = 0;
+    std::atomic<bool> allButLastRead{false};
+
+    int ToTerminal() override
+    {
+        const int value = ScriptedImagerEngine::ToTerminal();
+        if (outgoing.size() == lastPacketBytes) allButLastRead = true;
+        return value;
+    }
+};
+
+// A form puts the reader to sleep while the scanner task is between two packets of a barcode:
+// the sleep waits for the read, which is not cut.
+TEST_F(ImagerDecode, PuttingTheReaderToSleepWaitsForTheBarcodeBeingRead)
+{
+    engine.reset();
+    auto watch = std::make_unique<LastPacketWatch>();
+    LastPacketWatch& peer = *watch;
+    engine = std::move(watch);
+    const std::vector<BYTE> last = Decode(0, kCode39, "WORLD");
+    peer.lastPacketBytes = last.size();
+    peer.Send(Decode(kMore, kCode39, "HELLO "));
+    peer.Send(last);
+
+    std::thread scanner(&ImagerReadDecodeData);
+    while (!peer.allButLastRead) std::this_thread::yield();
+    Imager_ScanDisable();
+    scanner.join();
+    EXPECT_EQ(Imager_TakeDecodeFlag(), 1);
+    EXPECT_EQ(CodeBuf(), "HELLO WORLD");
 }
 
 TEST_F(ImagerDecode, MultiFieldDataJoinsTheFieldsAndEmptiesTheFieldBuffer)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "terminal/scan/imager_packet.h"
@@ -55,6 +57,24 @@ TEST_F(ImagerDriver, ResetSwitchesBaudsRestoresDefaultsAndPushesThemPermanently)
     ASSERT_GE(engine->received.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(engine->received[i], expected[i]) << i;
     EXPECT_EQ(engine->bauds, (std::vector<DWORD>{460800, 9600, 460800, 9600, 460800}));
+}
+
+// The application task wakes the reader for a form while the scanner task, seeing the asleep flag
+// already cleared, wakes it too: one enable goes out, whole.
+TEST_F(ImagerDriver, TwoTasksWakingTheEngineAtOnceSendOneWholeEnable)
+{
+    Scan_State().imagerScanEnabled = 0;
+    std::latch start(2);
+    auto wake = [&start] {
+        start.arrive_and_wait();
+        Imager_ScanEnable();
+    };
+    std::thread application(wake);
+    std::thread scanner(wake);
+    application.join();
+    scanner.join();
+    EXPECT_EQ(engine->received, std::vector<std::vector<BYTE>>{V(kImagerScanEnable)});
+    EXPECT_EQ(Scan_State().imagerScanEnabled.load(), 1);
 }
 
 TEST_F(ImagerDriver, TheSimulatedEngineAcknowledgesAndAnswersTheRevision)
