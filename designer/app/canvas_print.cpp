@@ -93,6 +93,10 @@ int PrintCanvas(CDravikView& view, QPrinter& printer)
         painter.translate(-area.topLeft());
         painter.setClipRect(area);
         painter.setFont(font);
+        // The PDF engine takes a pen's width when the pen changes, and OnDraw's black pen is the
+        // one the painter began with: changed here, it is taken at the scale, or the first frame
+        // came out one printer dot wide.
+        painter.setPen(Qt::NoPen);
         view.OnDraw(painter);
         painter.restore();
         ++printed;

@@ -340,12 +340,16 @@ TEST_F(ShellCanvas, PrintPutsTheSampleCanvasOnPagesOfThePrintersResolution)
     };
     // An image a page draws is a form's screen.
     auto drawsScreens = [](const QByteArray& page) { return page.contains(" Do"); };
+    // Each screen's frame is stroked as a rectangle with the pen at the page's scale; a pen taken
+    // before the scale came out as the outline of a hairline, too thin to see on paper.
+    auto framesEveryScreen = [](const QByteArray& page) { return page.count(" re\nS") == page.count(" Do"); };
 
     // Six forms in column 1, rows 1 to 6: one page of A4 holds 5 columns and 8 rows.
     std::vector<QByteArray> pages = print();
     EXPECT_EQ(dialogs, 1);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_TRUE(drawsScreens(pages[0]));
+    EXPECT_TRUE(framesEveryScreen(pages[0]));
     if (const char* shots = std::getenv("QV_DIALOG_SHOTS")) QFile::copy(pdf, QString(shots) + "/canvas.pdf");
 
     // One form moved to column 6 and one to row 12: two pages more; the page between them
@@ -355,7 +359,10 @@ TEST_F(ShellCanvas, PrintPutsTheSampleCanvasOnPagesOfThePrintersResolution)
     doc->m_FormList[2]->m_nRow = 12;
     pages = print();
     ASSERT_EQ(pages.size(), 3u);
-    for (const QByteArray& page : pages) EXPECT_TRUE(drawsScreens(page));
+    for (const QByteArray& page : pages) {
+        EXPECT_TRUE(drawsScreens(page));
+        EXPECT_TRUE(framesEveryScreen(page));
+    }
     EXPECT_TRUE(boxes->texts.empty());
     CDravikView::SetPrintDialogHook({});
 }
