@@ -43,6 +43,58 @@ CString FormContext::FitToRow(const CString& text, int cells, const CString& wha
     return shown;
 }
 
+namespace {
+
+// The BASIC condition that the byte in `byte` leads a two-byte character, from the project's code
+// page; empty when no byte does.
+CString LeadByteCondition(const CDravikDoc& doc, const char* byte)
+{
+    CString condition;
+    for (int first = 0x80; first <= 0xFF;) {
+        if (!IsLeadByte(doc, static_cast<BYTE>(first))) {
+            ++first;
+            continue;
+        }
+        int last = first;
+        while (last < 0xFF && IsLeadByte(doc, static_cast<BYTE>(last + 1))) ++last;
+        CString range;
+        range.Format("(%s >= %d AND %s <= %d)", byte, first, byte, last);
+        if (!condition.IsEmpty()) condition += " OR ";
+        condition += range;
+        first = last + 1;
+    }
+    return condition;
+}
+
+}  // namespace
+
+void FormContext::WriteRuntimeCut(const char* variable, int cells) const
+{
+    out.LineF("IF LEN(%s) > %d THEN", variable, cells);
+    const CString leads = LeadByteCondition(Doc(), "Qel_Lead%");
+    if (leads.IsEmpty()) {
+        out.LineF("%s = LEFT$(%s, %d)", variable, variable, cells);
+        out.Line("END IF");
+        return;
+    }
+    // Walk whole characters: a lead byte takes the byte after it along. A walk that ends past
+    // cells + 1 stepped over a character that starts in the last cell; that one stays out.
+    out.Line("Qel_CutAt% = 1");
+    out.LineF("WHILE Qel_CutAt%% <= %d", cells);
+    out.LineF("Qel_Lead%% = ASC(MID$(%s, Qel_CutAt%%, 1))", variable);
+    out.LineF("IF %s THEN", leads.GetString());
+    out.Line("Qel_CutAt% = Qel_CutAt% + 2");
+    out.Line("ELSE");
+    out.Line("Qel_CutAt% = Qel_CutAt% + 1");
+    out.Line("END IF");
+    out.Line("WEND");
+    out.LineF("IF Qel_CutAt%% > %d THEN", cells + 1);
+    out.Line("Qel_CutAt% = Qel_CutAt% - 2");
+    out.Line("END IF");
+    out.LineF("%s = LEFT$(%s, Qel_CutAt%% - 1)", variable, variable);
+    out.Line("END IF");
+}
+
 void FormContext::CallPrintLine() const
 {
     build.doc.m_bPrintLineUsed = TRUE;

@@ -35,6 +35,10 @@ struct FormContext {
     // longer is cut to the row, with a warning naming what it is.
     CString FitToRow(const CString& text, int cells, const CString& what) const;
 
+    // Lines that cut a string variable to cells when the program runs: by bytes in a one-byte
+    // project; in a "2 Bytes" project never inside a character, as the code page leads them.
+    void WriteRuntimeCut(const char* variable, int cells) const;
+
     // The calls of the shared print routines; they mark FN_PrintLine as needed.
     void CallPrintLine() const;
     void CallMessage() const;

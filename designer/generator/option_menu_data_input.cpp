@@ -43,13 +43,7 @@ void writeTextByCounter(const OptionMenu& menu, const char* target, const char* 
     if (count) fc.out.Line("END IF");
 }
 
-void writeCutTo(const OptionMenu& menu, const char* text)
-{
-    const int width = menu.fc.Columns();
-    menu.fc.out.LineF("IF LEN(%s) > %d THEN", text, width);
-    menu.fc.out.LineF("%s = LEFT$(%s, %d)", text, text, width);
-    menu.fc.out.Line("END IF");
-}
+void writeCutTo(const OptionMenu& menu, const char* text) { menu.fc.WriteRuntimeCut(text, menu.fc.Columns()); }
 
 // A record's row of the filtered list, from its input text in Temp1$.
 void writeListedRow(const OptionMenu& menu)

@@ -591,6 +591,24 @@ void BuildTwoByteCells(CDravikDoc& doc, const fs::path&)
     ShopOptions(doc, "Cells", 3, {"A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", "East", "West"}, 0).m_nMenuFormat = 1;
 }
 
+// The same two-column Option Menu listing its options from a Big5 reference file: the first
+// record's name is cut in the program, when it runs.
+void BuildTwoByteFileCells(CDravikDoc& doc, const fs::path& documents)
+{
+    doc.m_nCharWidth = 1;
+    doc.m_strFontFace = "AR PL UMing TW";
+    doc.m_nFontCharSet = 136;
+    AddDataFile(doc, 1, gentest::PcFile(documents, std::string(kBig5ShopsFile.name), std::string(kBig5ShopsFile.text)), 0,
+                {3, 12});
+    CForm& cells = ShopOptions(doc, "Cells", 3, {}, 0);
+    cells.m_nMenuFormat = 1;
+    cells.m_nOptionTextSource = 1;
+    cells.m_nOptionRefFile = 1;
+    cells.m_nOptionPromptField = 2;
+    cells.m_bOptionRefer = TRUE;
+    cells.m_nOptionReferField = 1;
+}
+
 // The Option Menu "Shops" offers keys 1 to 4 on the records of a file of two shops and
 // saves the code of the shop picked; "Show" shows it until a key, and the program ends.
 void BuildFewRecords(CDravikDoc& doc, const fs::path& documents)
@@ -634,5 +652,6 @@ JourneyProject ArithmeticProject() { return {"calcs", BuildArithmetic}; }
 JourneyProject LongRowsProject() { return {"longrows", BuildLongRows}; }
 JourneyProject TwoByteCellsProject() { return {"dbcscell", BuildTwoByteCells}; }
 JourneyProject FewRecordsProject() { return {"fewshops", BuildFewRecords}; }
+JourneyProject TwoByteFileCellsProject() { return {"dbcsfile", BuildTwoByteFileCells}; }
 
 }  // namespace e2e

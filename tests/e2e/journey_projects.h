@@ -76,5 +76,8 @@ JourneyProject LongRowsProject();
 JourneyProject TwoByteCellsProject();
 // Keys on four options of a reference file that holds two records.
 JourneyProject FewRecordsProject();
+// The two-column Option Menu of TwoByteCellsProject listing a Big5 reference file, whose
+// first name the program cuts where a character starts.
+JourneyProject TwoByteFileCellsProject();
 
 }  // namespace e2e

@@ -198,6 +198,13 @@ TEST_F(JourneyTest, TwoByteOptionCellsKeepTheirNeighboursDigit)
     ASSERT_NO_FATAL_FAILURE(Travel(TwoByteCellsProject()));
 }
 
+// A Big5 name read from the reference file is cut by the program before a character, not
+// inside one.
+TEST_F(JourneyTest, TwoByteOptionCellsFromAFileKeepTheirNeighboursDigit)
+{
+    ASSERT_NO_FATAL_FAILURE(Travel(TwoByteFileCellsProject()));
+}
+
 // A key beyond the reference file's last record lists nothing and picks nothing.
 TEST_F(JourneyTest, OptionKeysBeyondTheReferenceFilesRecordsAreNotAnswered)
 {

@@ -119,6 +119,11 @@ TEST_F(WindowJourneyTest, LongPromptsOfOptionMenusAndDataManagersKeepToTheirRows
 
 TEST_F(WindowJourneyTest, TwoByteOptionCellsKeepTheirNeighboursDigit) { PlayJourney("dbcscell"); }
 
+TEST_F(WindowJourneyTest, TwoByteOptionCellsFromAFileKeepTheirNeighboursDigit)
+{
+    PlayJourney("dbcsfile", std::array{kBig5ShopsFile});
+}
+
 TEST_F(WindowJourneyTest, OptionKeysBeyondTheReferenceFilesRecordsAreNotAnswered)
 {
     PlayJourney("fewshops", std::array{kTwoShopsFile});
