@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QThreadPool>
 
 #include "devicewindow/device/device_texts.h"
 #include "devicewindow/window/sim_corvane_dlg.h"
@@ -45,5 +46,10 @@ int main(int argc, char** argv)
 
     window.exec();
     messages.Stop();
+    // Painting hands large fills to Qt's global thread pool. Its threads are let go here, with the
+    // window and the application still to be torn down, not in the pool's static destructor right
+    // before the exit: a pool thread frees its own data only after it has reported itself
+    // finished, and a process ending in between left that data behind (a leak in checked builds).
+    QThreadPool::globalInstance()->waitForDone();
     return 0;
 }
