@@ -591,6 +591,17 @@ void BuildTwoByteCells(CDravikDoc& doc, const fs::path&)
     ShopOptions(doc, "Cells", 3, {"A\xA4\xA4\xA4\xA4\xA4\xA4\xA4\xA4", "East", "West"}, 0).m_nMenuFormat = 1;
 }
 
+// The options' texts are the names (field 2) of data file 1's records, and the option picked
+// stores its record's code (field 1).
+void ListShopsOfFileOne(CForm& options)
+{
+    options.m_nOptionTextSource = 1;
+    options.m_nOptionRefFile = 1;
+    options.m_nOptionPromptField = 2;
+    options.m_bOptionRefer = TRUE;
+    options.m_nOptionReferField = 1;
+}
+
 // The same two-column Option Menu listing its options from a Big5 reference file: the first
 // record's name is cut in the program, when it runs.
 void BuildTwoByteFileCells(CDravikDoc& doc, const fs::path& documents)
@@ -602,11 +613,7 @@ void BuildTwoByteFileCells(CDravikDoc& doc, const fs::path& documents)
                 {3, 12});
     CForm& cells = ShopOptions(doc, "Cells", 3, {}, 0);
     cells.m_nMenuFormat = 1;
-    cells.m_nOptionTextSource = 1;
-    cells.m_nOptionRefFile = 1;
-    cells.m_nOptionPromptField = 2;
-    cells.m_bOptionRefer = TRUE;
-    cells.m_nOptionReferField = 1;
+    ListShopsOfFileOne(cells);
 }
 
 // The Option Menu "Shops" offers keys 1 to 4 on the records of a file of two shops and
@@ -618,11 +625,7 @@ void BuildFewRecords(CDravikDoc& doc, const fs::path& documents)
         .m_nFieldAlign = 1;
     CForm& shops = ShopOptions(doc, "Shops", 4, {}, 2);
     shops.m_strTitle = "Shop";
-    shops.m_nOptionTextSource = 1;
-    shops.m_nOptionRefFile = 1;
-    shops.m_nOptionPromptField = 2;
-    shops.m_bOptionRefer = TRUE;
-    shops.m_nOptionReferField = 1;
+    ListShopsOfFileOne(shops);
     CForm& show = Form(doc, 2, ActionForm, "Show");
     Display(show, 1, ShowVariable, HoldAnyKey, "Shop:").m_nDisplayVariable = 1;
     show.m_nEscForm = 0;
