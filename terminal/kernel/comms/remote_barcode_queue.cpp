@@ -1,8 +1,10 @@
 // The incoming barcode queue of the remote port: a ring of 20 records.
+// The link task fills it and the program's task empties it, so the ring has its own lock.
 #include "terminal/kernel/comms/remote_barcode_queue.h"
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 
 #include "terminal/kernel/boot/kernel_reset.h"
 
@@ -16,12 +18,13 @@ struct Queue {
     int count = 0;
 };
 Queue queue;
-
+std::mutex queueMutex;
 
 }  // namespace
 
 void RemoteBarcode_Push(const REMOTE_BARCODE& record)
 {
+    std::lock_guard lock(queueMutex);
     const int slot = (queue.read + queue.count) % kCapacity;
     queue.records[static_cast<size_t>(slot)] = record;
     if (queue.count < kCapacity) ++queue.count;
@@ -30,6 +33,7 @@ void RemoteBarcode_Push(const REMOTE_BARCODE& record)
 
 bool RemoteBarcode_Pop(REMOTE_BARCODE& record)
 {
+    std::lock_guard lock(queueMutex);
     if (queue.count == 0) return false;
     record = queue.records[static_cast<size_t>(queue.read)];
     queue.read = (queue.read + 1) % kCapacity;
@@ -37,10 +41,15 @@ bool RemoteBarcode_Pop(REMOTE_BARCODE& record)
     return true;
 }
 
-int RemoteBarcode_Count() { return queue.count; }
+int RemoteBarcode_Count()
+{
+    std::lock_guard lock(queueMutex);
+    return queue.count;
+}
 
 void RemoteBarcode_Clear()
 {
+    std::lock_guard lock(queueMutex);
     queue.read = 0;
     queue.count = 0;
 }
