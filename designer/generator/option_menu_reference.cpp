@@ -40,23 +40,26 @@ void writeOptionText(const OptionMenu& menu, int i)
 
 void writeCut(const OptionMenu& menu) { menu.fc.WriteRuntimeCut("Temp1$", menu.textWidth); }
 
+void writePad(const OptionMenu& menu)
+{
+    menu.fc.out.LineF("WHILE LEN(Temp1$) < %d", menu.textWidth);
+    menu.fc.out.Line("Temp1$ = Temp1$ + \" \"");
+    menu.fc.out.Line("WEND");
+}
+
 // Exactly W characters, so that the right column's text starts in the right column.
 void writeCutAndFill(const OptionMenu& menu)
 {
     if (menu.fc.Doc().m_nCharWidth != 0) {
         // A two-byte character cut off leaves its cell for a blank.
         menu.fc.WriteRuntimeCut("Temp1$", menu.textWidth);
-        menu.fc.out.LineF("WHILE LEN(Temp1$) < %d", menu.textWidth);
-        menu.fc.out.Line("Temp1$ = Temp1$ + \" \"");
-        menu.fc.out.Line("WEND");
+        writePad(menu);
         return;
     }
     menu.fc.out.LineF("IF LEN(Temp1$) > %d THEN", menu.textWidth);
     menu.fc.out.LineF("Temp1$ = LEFT$(Temp1$, %d)", menu.textWidth);
     menu.fc.out.Line("ELSE");
-    menu.fc.out.LineF("WHILE LEN(Temp1$) < %d", menu.textWidth);
-    menu.fc.out.Line("Temp1$ = Temp1$ + \" \"");
-    menu.fc.out.Line("WEND");
+    writePad(menu);
     menu.fc.out.Line("END IF");
 }
 
